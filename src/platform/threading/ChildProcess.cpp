@@ -204,10 +204,11 @@ void ChildProcess::readLoop() {
     }
     reaped_ = true;
     exited_.store(true);
+    // Nothing more can be read; stop the writer even if no one closes the input. Closed before the
+    // waiters wake, so a write after waitForExit() is always refused.
+    writes_.close();
   }
   exitedChanged_.notify_all();
-  // Nothing more can be read; stop the writer even if no one closes the input.
-  writes_.close();
   if (options_.onExit) options_.onExit(*status_);
 }
 
