@@ -1,16 +1,9 @@
 #include "platform/io/DataFolder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
+#include "platform/io/Files.h"
 #include "platform/io/Log.h"
 
 namespace platform {
@@ -36,17 +29,6 @@ fs::path defaultFolder() {
   }
   const char* home = std::getenv("HOME");
   return fs::path(home && *home ? home : ".") / ".local" / "share" / DataFolder::kAppName;
-}
-
-bool writeAll(int fd, std::string_view contents) {
-  size_t written = 0;
-  while (written < contents.size()) {
-    const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -84,21 +66,14 @@ fs::path DataFolder::path() {
 }
 
 std::optional<fs::path> DataFolder::file(std::string_view name) {
-  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
-  const fs::path relative(name);
-  if (relative.empty() ||
-      std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; })) {
-    return std::nullopt;
-  }
-  return path() / relative;
+  const auto relative = containedRelativePath(name);
+  if (!relative) return std::nullopt;
+  return path() / *relative;
 }
 
 std::optional<std::string> DataFolder::readText(std::string_view name) {
   const auto target = file(name);
-  if (!target) return std::nullopt;
-  std::ifstream in(*target, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return target ? readWholeFile(*target) : std::nullopt;
 }
 
 bool DataFolder::writeTextAtomically(std::string_view name, std::string_view contents) {
@@ -114,33 +89,6 @@ void DataFolder::startLog() {
     fs::rename(current, path() / "chessgame.old.log", error);
   }
   if (!setLogFile(current)) logWarning("The log file " + current.string() + " cannot be opened");
-}
-
-bool writeFileAtomically(const fs::path& target, std::string_view contents) {
-  static std::atomic<unsigned> counter{0};
-  std::error_code error;
-  fs::create_directories(target.parent_path(), error);
-  const fs::path temporary = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter.fetch_add(1));
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    logError("Cannot write " + target.string() + ": " + std::strerror(errno));
-    return false;
-  }
-  const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    logError("Cannot write " + target.string() + ": " + std::strerror(errno));
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  // The rename itself lasts only once the folder is synced.
-  const int folderFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
-  }
-  return true;
 }
 
 }  // namespace platform

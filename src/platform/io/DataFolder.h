@@ -33,7 +33,4 @@ class DataFolder {
   static void startLog();
 };
 
-// Writes a temporary file beside `target`, syncs it, renames it over `target` and syncs the folder.
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents);
-
 }  // namespace platform

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <sstream>
+
+#include "platform/io/Files.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -38,12 +38,6 @@ std::vector<fs::path> defaultSearchPath() {
   return folders;
 }
 
-// Resource paths come from the program, but a path that climbs out of the folder is refused anyway.
-bool safeRelative(const fs::path& path) {
-  if (path.empty() || path.is_absolute()) return false;
-  return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
-}
-
 std::optional<fs::path> findIn(const fs::path& folder, const fs::path& relative) {
   std::error_code error;
   const fs::path exact = folder / relative;
@@ -62,12 +56,6 @@ std::optional<fs::path> findIn(const fs::path& folder, const fs::path& relative)
   return *std::min_element(matches.begin(), matches.end());
 }
 
-std::optional<std::string> readWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 std::vector<fs::path> Resources::searchPath() {
@@ -81,12 +69,11 @@ void Resources::setSearchPath(std::vector<fs::path> folders) {
 }
 
 std::optional<fs::path> Resources::locate(std::string_view resourcePath) {
-  std::string_view trimmed = resourcePath;
-  while (!trimmed.empty() && trimmed.front() == '/') trimmed.remove_prefix(1);
-  const fs::path relative(trimmed);
-  if (!safeRelative(relative)) return std::nullopt;
+  // Resource paths come from the program, but one that climbs out of the folders is refused anyway.
+  const auto relative = containedRelativePath(resourcePath);
+  if (!relative) return std::nullopt;
   for (const fs::path& folder : searchPath()) {
-    if (auto found = findIn(folder, relative)) return found;
+    if (auto found = findIn(folder, *relative)) return found;
   }
   return std::nullopt;
 }
@@ -95,7 +82,7 @@ bool Resources::exists(std::string_view resourcePath) { return locate(resourcePa
 
 std::optional<std::string> Resources::loadText(std::string_view resourcePath) {
   const auto file = locate(resourcePath);
-  return file ? readWhole(*file) : std::nullopt;
+  return file ? readWholeFile(*file) : std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> Resources::loadBytes(std::string_view resourcePath) {
