@@ -113,9 +113,9 @@ TEST(PlayAt, PromotionPieceChoice) {
   ASSERT_TRUE(knight.playAt(Position("e7"), Position("e8"), Piece::Knight(), true));
   EXPECT_EQ(knight.get(Position("e8")), Piece::Knight());
   const ChessBoard board{Fen("8/4P3/8/8/8/8/k7/4K3 w - - 0 1")};
-  EXPECT_EQ(board.getMove(Position("e7"), Position("e8"), Piece::get(static_cast<Piece::Type>(11)), true)
-                .getPromotedPiece(),
-            Piece::Queen());
+  for (const Piece notAChoice : {Piece::get(static_cast<Piece::Type>(11)), Piece::King(), Piece::Pawn()}) {
+    EXPECT_EQ(board.getMove(Position("e7"), Position("e8"), notAChoice, true).getPromotedPiece(), Piece::Queen());
+  }
 }
 
 TEST(SetFen, InvalidTextChangesNothing) {

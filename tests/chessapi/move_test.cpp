@@ -104,6 +104,8 @@ TEST(MoveFromUci, ReadsAgainstTheGridAndSideToMove) {
                         {"e7e8n", Move::PROMOTION, Piece::Knight()},
                         {"e7e8N", Move::PROMOTION, Piece::Knight()},
                         {"e7e8x", Move::PROMOTION, Piece::Queen()},
+                        {"e7e8k", Move::PROMOTION, Piece::Queen()},
+                        {"e7e8p", Move::PROMOTION, Piece::Queen()},
                         {"e1d1", Move::REGULAR, Piece::King()}};
   for (const Case& c : cases) {
     const Move move = white.getMoveFromEngineString(c.text);
@@ -113,6 +115,8 @@ TEST(MoveFromUci, ReadsAgainstTheGridAndSideToMove) {
   }
   const ChessBoard black{Fen("4k3/8/8/8/8/8/4p3/K7 b - - 0 1")};
   EXPECT_EQ(black.getMoveFromEngineString("e2e1Q").getPromotedPiece(), Piece::queen());
+  EXPECT_EQ(black.getMoveFromEngineString("e2e1s").getPromotedPiece(), Piece::queen());
+  EXPECT_EQ(black.getMoveFromEngineString("e2e1r").getPromotedPiece(), Piece::rook());
   EXPECT_FALSE(white.getMoveFromEngineString("0000").isValid());
   EXPECT_FALSE(white.getMoveFromEngineString("e7").isValid());
   EXPECT_FALSE(white.getMoveFromEngineString("").isValid());
