@@ -8,7 +8,9 @@ namespace tarnlock {
 
 namespace {
 
-bool isCorner(Position pos) { return (pos.getX() == 0 || pos.getX() == 7) && (pos.getY() == 0 || pos.getY() == 7); }
+bool isCorner(Position pos) {
+  return (pos.getX() == 0 || pos.getX() == 7) && (pos.getY() == 0 || pos.getY() == 7);
+}
 
 // The right that a rook standing in this corner stands for.
 CastleState::state_t cornerRight(Position corner) {
@@ -82,7 +84,8 @@ ChessBoard::PieceMap ChessBoard::getPieces() const {
 
 Position ChessBoard::findPiece(Piece piece) const {
   for (Position pos = Position::first(); pos.isValid(); ++pos) {
-    if (_board[static_cast<unsigned>(pos.getX())][static_cast<unsigned>(pos.getY())] == piece.get()) return pos;
+    if (_board[static_cast<unsigned>(pos.getX())][static_cast<unsigned>(pos.getY())] == piece.get())
+      return pos;
   }
   return {};
 }
@@ -96,17 +99,38 @@ void ChessBoard::countPieces(std::int32_t& nQueenW, std::int32_t& nRookW, std::i
   for (const auto& column : _board) {
     for (const Piece::Type code : column) {
       switch (code) {
-        case Piece::QUEEN: ++nQueenW; break;
-        case Piece::ROOK: ++nRookW; break;
-        case Piece::BISHOP: ++nBishopW; break;
-        case Piece::KNIGHT: ++nKnightW; break;
-        case Piece::PAWN: ++nPawnW; break;
-        case Piece::B_QUEEN: ++nQueenB; break;
-        case Piece::B_ROOK: ++nRookB; break;
-        case Piece::B_BISHOP: ++nBishopB; break;
-        case Piece::B_KNIGHT: ++nKnightB; break;
-        case Piece::B_PAWN: ++nPawnB; break;
-        default: break;
+        case Piece::QUEEN:
+          ++nQueenW;
+          break;
+        case Piece::ROOK:
+          ++nRookW;
+          break;
+        case Piece::BISHOP:
+          ++nBishopW;
+          break;
+        case Piece::KNIGHT:
+          ++nKnightW;
+          break;
+        case Piece::PAWN:
+          ++nPawnW;
+          break;
+        case Piece::B_QUEEN:
+          ++nQueenB;
+          break;
+        case Piece::B_ROOK:
+          ++nRookB;
+          break;
+        case Piece::B_BISHOP:
+          ++nBishopB;
+          break;
+        case Piece::B_KNIGHT:
+          ++nKnightB;
+          break;
+        case Piece::B_PAWN:
+          ++nPawnB;
+          break;
+        default:
+          break;
       }
     }
   }
@@ -148,7 +172,8 @@ std::vector<Position> ChessBoard::getLegalMovesAtPreview(Position src, bool isUs
 }
 
 std::vector<Move> ChessBoard::getLegalMoves() const {
-  return ChessPiecesMoves::getLegalMoves(_board, _isWhiteTurn, _inPassing, _castleState.canShortCastle(_isWhiteTurn),
+  return ChessPiecesMoves::getLegalMoves(_board, _isWhiteTurn, _inPassing,
+                                         _castleState.canShortCastle(_isWhiteTurn),
                                          _castleState.canLongCastle(_isWhiteTurn));
 }
 

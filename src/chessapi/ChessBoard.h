@@ -55,9 +55,9 @@ class ChessBoard {
   PieceMap getWhite() const { return getPieces(true); }
   PieceMap getBlack() const { return getPieces(false); }
   Position findPiece(Piece piece) const;
-  void countPieces(std::int32_t& nQueenW, std::int32_t& nRookW, std::int32_t& nBishopW, std::int32_t& nKnightW,
-                   std::int32_t& nPawnW, std::int32_t& nQueenB, std::int32_t& nRookB, std::int32_t& nBishopB,
-                   std::int32_t& nKnightB, std::int32_t& nPawnB) const;
+  void countPieces(std::int32_t& nQueenW, std::int32_t& nRookW, std::int32_t& nBishopW,
+                   std::int32_t& nKnightW, std::int32_t& nPawnW, std::int32_t& nQueenB, std::int32_t& nRookB,
+                   std::int32_t& nBishopB, std::int32_t& nKnightB, std::int32_t& nPawnB) const;
   std::int32_t getScore() const;
   bool isDrawByPiecesInsufficiency() const;
   static bool isWhiteCell(std::int32_t x, std::int32_t y) { return (x + y) % 2 == 0; }
