@@ -57,7 +57,8 @@ ChessBoard ChessBoard::Clone() const {
 }
 
 KingCheckState ChessBoard::findKingCheckState() const {
-  return ChessPiecesMoves::findKingCheckState(_board, _isWhiteTurn, _inPassing);
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::findKingCheckState(grid, _isWhiteTurn, _inPassing);
 }
 
 Piece ChessBoard::get(std::int32_t x, std::int32_t y) const {
@@ -166,20 +167,23 @@ std::vector<Position> ChessBoard::getLegalMovesAt(Position src) const {
 }
 
 std::vector<Position> ChessBoard::getLegalMovesAtPreview(Position src, bool isUserWhite) const {
-  return ChessPiecesMoves::getLegalDestForPieceAt(src, _board, isUserWhite, _inPassing,
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::getLegalDestForPieceAt(src, grid, isUserWhite, _inPassing,
                                                   _castleState.canShortCastle(isUserWhite),
                                                   _castleState.canLongCastle(isUserWhite));
 }
 
 std::vector<Move> ChessBoard::getLegalMoves() const {
-  return ChessPiecesMoves::getLegalMoves(_board, _isWhiteTurn, _inPassing,
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::getLegalMoves(grid, _isWhiteTurn, _inPassing,
                                          _castleState.canShortCastle(_isWhiteTurn),
                                          _castleState.canLongCastle(_isWhiteTurn));
 }
 
 std::vector<Move> ChessBoard::getLegalMovesAttacking(Position dest, std::int32_t color) const {
   const bool isWhite = color == 0 ? _isWhiteTurn : color > 0;
-  return ChessPiecesMoves::getLegalMovesAttacking(dest, _board, isWhite, _inPassing,
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::getLegalMovesAttacking(dest, grid, isWhite, _inPassing,
                                                   _castleState.canShortCastle(isWhite),
                                                   _castleState.canLongCastle(isWhite));
 }
@@ -189,7 +193,8 @@ bool ChessBoard::canPlayAt(Position src, Position dest) const {
   if (_isWhiteTurn ? !moving.isWhite() : !moving.isBlack()) return false;
   const Piece target = get(dest);
   if (_isWhiteTurn ? target.isWhite() : target.isBlack()) return false;
-  return ChessPiecesMoves::isLegalMove(_board, src, dest, _isWhiteTurn, _inPassing,
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::isLegalMove(grid, src, dest, _isWhiteTurn, _inPassing,
                                        _castleState.canShortCastle(_isWhiteTurn),
                                        _castleState.canLongCastle(_isWhiteTurn));
 }

@@ -93,9 +93,11 @@ class ChessBoard {
   // The grid, rights, en-passant target, side and counters after a move; the check state is left stale.
   bool applyWithoutCheckState(const Move& move);
 
-  // Legality tests play a move on the grid and undo it before they return, so a const position lends
-  // its grid to them; the grid is never shared with another thread meanwhile.
-  mutable PieceGrid _board{};
+  // Legality tests play a move on the grid they are given and undo it; queries hand them a copy, so reading a
+  // position never writes to it and several threads may read one position at once.
+  PieceGrid trialGrid() const { return _board; }
+
+  PieceGrid _board{};
   bool _isWhiteTurn = true;
   CastleState _castleState;
   Position _inPassing;

@@ -146,4 +146,21 @@ TEST(Threads, TwoPositionsNeverInterfere) {
   }
 }
 
+// Queries never write to the position they read, so threads may share one (castling and en passant, whose
+// legality is tried on a grid, are both available here).
+TEST(Threads, ReadersMayShareOnePosition) {
+  const ChessBoard shared{Fen("r3k2r/8/8/8/3pP3/8/8/R3K2R b KQkq e3 0 1")};
+  const std::vector<tarnlock::Move> expected = shared.getLegalMoves();
+  const auto read = [&](bool& same) {
+    same = true;
+    for (int i = 0; i < 2000; ++i) same = same && shared.getLegalMoves() == expected;
+  };
+  bool firstSame = false, secondSame = false;
+  std::thread other(read, std::ref(secondSame));
+  read(firstSame);
+  other.join();
+  EXPECT_TRUE(firstSame);
+  EXPECT_TRUE(secondSame);
+}
+
 }  // namespace
