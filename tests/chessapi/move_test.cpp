@@ -1,11 +1,12 @@
 // The move record: kinds, derived squares, UCI text, equality and reading UCI text against a grid.
 
+#include "chessapi/Move.h"
+
 #include <gtest/gtest.h>
 
 #include <unordered_set>
 
 #include "chessapi/ChessBoard.h"
-#include "chessapi/Move.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ TEST(MoveEquality, IgnoresCheckStateAndDragFlag) {
   EXPECT_NE(a, Move(Piece::Pawn(), Position("e2"), Position("e3")));
   EXPECT_NE(promotion(Piece::Queen(), "e7", "e8"), promotion(Piece::Rook(), "e7", "e8"));
   EXPECT_TRUE(promotion(Piece::Rook(), "e7", "e8") < promotion(Piece::Queen(), "e7", "e8"));
-  EXPECT_TRUE(Move(Piece::Pawn(), Position("a2"), Position("a1")) < Move(Piece::Pawn(), Position("b2"), Position("b8")));
+  EXPECT_TRUE(Move(Piece::Pawn(), Position("a2"), Position("a1")) <
+              Move(Piece::Pawn(), Position("b2"), Position("b8")));
   EXPECT_FALSE(a > b);
 }
 
@@ -100,11 +102,11 @@ TEST(MoveFromUci, ReadsAgainstTheGridAndSideToMove) {
     Move::Type type;
     Piece piece;
   };
-  const Case cases[] = {{"e7e8", Move::PROMOTION, Piece::Queen()},
-                        {"e7e8n", Move::PROMOTION, Piece::Knight()},
-                        {"e7e8N", Move::PROMOTION, Piece::Knight()},
-                        {"e7e8x", Move::PROMOTION, Piece::Queen()},
-                        {"e1d1", Move::REGULAR, Piece::King()}};
+  const Case cases[] = {
+      {"e7e8", Move::PROMOTION, Piece::Queen()},   {"e7e8n", Move::PROMOTION, Piece::Knight()},
+      {"e7e8N", Move::PROMOTION, Piece::Knight()}, {"e7e8x", Move::PROMOTION, Piece::Queen()},
+      {"e7e8k", Move::PROMOTION, Piece::Queen()},  {"e7e8p", Move::PROMOTION, Piece::Queen()},
+      {"e1d1", Move::REGULAR, Piece::King()}};
   for (const Case& c : cases) {
     const Move move = white.getMoveFromEngineString(c.text);
     EXPECT_TRUE(move.isValid()) << c.text;
@@ -113,6 +115,8 @@ TEST(MoveFromUci, ReadsAgainstTheGridAndSideToMove) {
   }
   const ChessBoard black{Fen("4k3/8/8/8/8/8/4p3/K7 b - - 0 1")};
   EXPECT_EQ(black.getMoveFromEngineString("e2e1Q").getPromotedPiece(), Piece::queen());
+  EXPECT_EQ(black.getMoveFromEngineString("e2e1s").getPromotedPiece(), Piece::queen());
+  EXPECT_EQ(black.getMoveFromEngineString("e2e1r").getPromotedPiece(), Piece::rook());
   EXPECT_FALSE(white.getMoveFromEngineString("0000").isValid());
   EXPECT_FALSE(white.getMoveFromEngineString("e7").isValid());
   EXPECT_FALSE(white.getMoveFromEngineString("").isValid());
