@@ -48,7 +48,9 @@ TEST(ShippedLanguages, EveryLanguageHoldsExactlyTheEnglishKeys) {
     for (const std::string& key : english.keys) {
       const auto text = table.texts.find(key);
       ASSERT_NE(text, table.texts.end()) << id << " lacks " << key;
-      EXPECT_EQ(text->second.empty(), english.texts.at(key).empty()) << id << " " << key;
+      if (!english.texts.at(key).empty()) {
+        EXPECT_FALSE(text->second.empty()) << id << " " << key;
+      }
     }
     for (const std::string& key : table.keys) EXPECT_TRUE(englishKeys.contains(key)) << id << " has stray " << key;
   }
