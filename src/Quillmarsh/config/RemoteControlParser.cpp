@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Quillmarsh/language/EngineLog.h"
+#include "platform/io/Log.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ RemoteControlParser::Outcome mapNames(std::string_view jsonString, bool template
 }
 
 RemoteConfig logged(RemoteControlParser::Outcome outcome) {
-  for (const std::string& warning : outcome.warnings) engine_log::warning(warning);
-  if (outcome.error) engine_log::error(*outcome.error);
+  for (const std::string& warning : outcome.warnings) platform::logWarning(warning);
+  if (outcome.error) platform::logError(*outcome.error);
   return std::move(outcome.values);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Quillmarsh/language/EngineLog.h"
+#include "platform/io/Log.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
 #include "Quillmarsh/language/UnicodeBlocks.h"
 
@@ -61,14 +61,14 @@ void LanguageDictionary::load(Lang lang) {
   language_ = lang;
   std::vector<std::string> malformed;
   table_ = readTable(lang, malformed);
-  for (const std::string& message : malformed) engine_log::error(message);
+  for (const std::string& message : malformed) platform::logError(message);
   if (!table_.texts.empty() || QmLanguage::getLanguageId(lang) == "en") {
-    if (table_.texts.empty()) engine_log::error("The English texts are missing: every text shows its key");
+    if (table_.texts.empty()) platform::logError("The English texts are missing: every text shows its key");
     return;
   }
   // A missing or empty resource falls back to English once; the dictionary then follows English texts,
   // so right-to-left handling is not applied to them.
-  engine_log::error("Texts of language '" + QmLanguage::getLanguageId(lang) + "' are missing; using English");
+  platform::logError("Texts of language '" + QmLanguage::getLanguageId(lang) + "' are missing; using English");
   malformed.clear();
   language_ = Lang::English;
   table_ = readTable(Lang::English, malformed);

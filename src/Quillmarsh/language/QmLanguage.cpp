@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "Quillmarsh/language/EngineLog.h"
+#include "platform/io/Log.h"
 #include "Quillmarsh/language/UnicodeBlocks.h"
 
 namespace {
@@ -119,7 +119,7 @@ bool isRetired(Lang lang) { return lang == Lang::Japanese_OLD || lang == Lang::K
 
 QmLanguage::Lang QmLanguage::systemLanguageToLang(SystemLanguage code) {
   if (code < 0 || code >= static_cast<SystemLanguage>(kSystemLanguages.size())) {
-    engine_log::error("Missing language conversion");
+    platform::logError("Missing language conversion");
     return Lang::English;
   }
   return kSystemLanguages[static_cast<size_t>(code)].lang;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/io/Log.h"
+
 namespace {
 
 using K = ParameterKey;
@@ -92,10 +94,15 @@ TEST(RemoteControlParser, TemplateFormTakesEachDefaultValue) {
 }
 
 TEST(RemoteControlParser, LoggingFormsReturnTheSameValuesAndNeverThrow) {
+  platform::ScopedLogCapture log;
   const char* json = R"({"QM_LOG":"1","Nope":2})";
+  RemoteControlParser::ParseDefautValues("{}");
+  EXPECT_TRUE(log.entries().empty());
   EXPECT_EQ(RemoteControlParser::ParseDefautValues(json), RemoteControlParser::parseFlat(json).values);
   EXPECT_EQ(RemoteControlParser::ParseDefautValues("{\"QM_LOG\":"), RemoteConfig{});
   EXPECT_EQ(RemoteControlParser::ParseFullJSON("[]"), RemoteConfig{});
+  EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "Could not map key 'Nope' to ParameterKey enum."));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "An error occurred: "));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Quillmarsh/language/LanguageFileParser.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
+#include "platform/io/Log.h"
 
 namespace {
 
@@ -83,9 +84,11 @@ class DictionaryTest : public ::testing::Test {
       {"lang/lang-en", "language_english\tEnglish\nhello\tHello\nlines\tone\\ntwo\n"},
       {"lang/lang-fr", "language_french\tFrançais\nhello\tBonjour\n"},
       {"lang/lang-de", "\n  \n"},
+      {"lang/lang-nl", "no tab here\nlanguage_dutch\tNederlands\n"},
   };
   std::map<std::string, int> reads;
   QmLanguage::Lang stored = QmLanguage::Lang::French;
+  platform::ScopedLogCapture log;
 };
 
 TEST_F(DictionaryTest, LooksUpTheStoredLanguageOnFirstUse) {
@@ -99,6 +102,12 @@ TEST_F(DictionaryTest, LooksUpTheStoredLanguageOnFirstUse) {
   EXPECT_EQ(LanguageDictionary::getOrCreateInstance()->getAllKeys(),
             (std::vector<std::string>{"language_french", "hello"}));
   EXPECT_EQ(reads["lang/lang-fr"], 1);
+}
+
+TEST_F(DictionaryTest, LoadingReportsMalformedLinesAndKeepsTheRest) {
+  LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::Dutch);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "Malformed line in language '?language_dutch?': \"no tab here\""));
+  EXPECT_EQ(LanguageDictionary::getOrCreateInstance()->getCurrentLanguageString(), "Nederlands");
 }
 
 TEST_F(DictionaryTest, EscapedLineBreaksBecomeLineFeedsAtLookup) {
@@ -128,6 +137,7 @@ TEST_F(DictionaryTest, MissingOrEmptyTextsFallBackToEnglishOnce) {
     EXPECT_EQ(reads[LanguageDictionary::getDictionnaryPath(lang)], 1);
     EXPECT_EQ(reads["lang/lang-en"], 1);
   }
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "Texts of language 'it' are missing; using English"));
 }
 
 TEST_F(DictionaryTest, WithNoTextsAtAllKeysShowAndNothingIsReadAgain) {

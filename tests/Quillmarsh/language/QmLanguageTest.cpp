@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/io/Log.h"
+
 #include <functional>
 #include <stdexcept>
 
@@ -77,7 +79,11 @@ TEST(QmLanguage, DeviceLanguagesStartInTheirAppLanguage) {
                {11, Lang::Russian},  {17, Lang::Hebrew},  {22, Lang::English}, {23, Lang::English},
                {24, Lang::Russian},  {25, Lang::Russian}, {31, Lang::Serbian}, {32, Lang::Czech},
                {38, Lang::Ukrainian}, {39, Lang::Vietnamese}, {43, Lang::English}, {44, Lang::English}};
-  for (const auto& c : cases) EXPECT_EQ(QmLanguage::systemLanguageToLang(c.code), c.lang) << c.code;
+  for (const auto& c : cases) {
+    platform::ScopedLogCapture log;
+    EXPECT_EQ(QmLanguage::systemLanguageToLang(c.code), c.lang) << c.code;
+    EXPECT_EQ(log.contains(platform::LogLevel::Error, "Missing language conversion"), c.code >= 44) << c.code;
+  }
 }
 
 TEST(QmLanguage, DirectIdOfADeviceLanguage) {
