@@ -94,15 +94,17 @@ void RoutineScheduler::stopAll() {
 }
 
 bool RoutineScheduler::due(RoutineState& state) {
+  // Sums of frame deltas drift by rounding: 4 frames of 0.05 s must reach 0.2 s.
+  constexpr double kTolerance = 1e-9;
   const bool laterFrame = time_.frameCount() > state.waitFrame;
   switch (state.wait) {
     case RoutineWait::None:
     case RoutineWait::NextFrame:
       return laterFrame;
     case RoutineWait::GameSeconds:
-      return laterFrame && time_.time() >= state.waitUntilTime;
+      return laterFrame && time_.time() + kTolerance >= state.waitUntilTime;
     case RoutineWait::RealSeconds:
-      return laterFrame && time_.unscaledTime() >= state.waitUntilTime;
+      return laterFrame && time_.unscaledTime() + kTolerance >= state.waitUntilTime;
     case RoutineWait::Condition:
       return laterFrame && (!state.condition || state.condition());
     case RoutineWait::OtherRoutine:

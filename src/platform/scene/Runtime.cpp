@@ -172,13 +172,12 @@ void Runtime::destroyPending() {
 void Runtime::bury(std::unique_ptr<GameObject> object) {
   if (!object) return;
   object->setSceneRecursively(nullptr);
-  if (inFrame_) {
-    buriedObjects_.push_back(std::move(object));
-  }
+  // Kept even between frames: a hook that destroyed it may run inside a walk that still points at it.
+  buriedObjects_.push_back(std::move(object));
 }
 
 void Runtime::bury(std::unique_ptr<Component> component) {
-  if (component && inFrame_) buriedComponents_.push_back(std::move(component));
+  if (component) buriedComponents_.push_back(std::move(component));
 }
 
 void Runtime::activateLoads() {
