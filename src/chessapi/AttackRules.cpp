@@ -125,10 +125,13 @@ bool ChessPiecesMoves::isKingSafeAfterMove(PieceGrid& board, bool isAllyWhite, P
   }
   int rookCorner = -1;
   int rookEnd = -1;
+  Piece::Type besideKing = Piece::EMPTY;
   if (movedKind == Piece::KING && std::abs(src.getX() - dest.getX()) == 2) {
     const bool kingSide = dest.getX() > src.getX();
     rookCorner = squareAt(kingSide ? 7 : 0, src.getY());
     rookEnd = squareAt(src.getX() + (kingSide ? 1 : -1), src.getY());
+    // Kept so that a two-file step that is no real castling still leaves the grid as it was.
+    besideKing = codeAt(board, rookEnd);
     setCodeAt(board, rookEnd, codeAt(board, rookCorner));
     setCodeAt(board, rookCorner, Piece::EMPTY);
   }
@@ -147,7 +150,7 @@ bool ChessPiecesMoves::isKingSafeAfterMove(PieceGrid& board, bool isAllyWhite, P
   if (passedPawnSquare >= 0) setCodeAt(board, passedPawnSquare, passedPawn);
   if (rookCorner >= 0) {
     setCodeAt(board, rookCorner, codeAt(board, rookEnd));
-    setCodeAt(board, rookEnd, Piece::EMPTY);
+    setCodeAt(board, rookEnd, besideKing);
   }
   return !attacked;
 }

@@ -172,7 +172,9 @@ bool ChessBoard::canPlayAt(Position src, Position dest) const {
 Move ChessBoard::getMove(Position src, Position dest, Piece promotion, bool checkIfCanPlatAt) const {
   if (checkIfCanPlatAt && !canPlayAt(src, dest)) return {};
   Move move = ChessPiecesMoves::getMove(_board, src, dest);
-  if (move.isTypePromotion()) move.setPiece(promotion.isEmpty() ? Piece(Piece::QUEEN, _isWhiteTurn) : promotion);
+  if (move.isTypePromotion()) {
+    move.setPiece(Move::isPromotionChoice(promotion) ? promotion : Piece(Piece::QUEEN, _isWhiteTurn));
+  }
   return move;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CaseNames.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/Perft.h"
 
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         PerftCase{"under-promotion that gives check", "8/P1k5/K7/8/8/8/8/8 w - - 0 1", 6, 92683},
         PerftCase{"self stalemate", "K1k5/8/P7/8/8/8/8/8 w - - 0 1", 6, 2217},
         PerftCase{"stalemate and mate by promotion", "8/k1P5/8/1K6/8/8/8/8 w - - 0 1", 7, 567584},
-        PerftCase{"stalemate and mate with queen and knight", "8/8/2k5/5q2/5n2/8/5K2/8 b - - 0 1", 4, 23527}));
+        PerftCase{"stalemate and mate with queen and knight", "8/8/2k5/5q2/5n2/8/5K2/8 b - - 0 1", 4, 23527}),
+    chess_test_support::NameFromWhat());
 
 TEST(Perft, DivideListsEveryRootMoveInListOrder) {
   const auto roots = Perft::divide(ChessBoard(), 2);

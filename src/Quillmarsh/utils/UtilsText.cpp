@@ -29,14 +29,15 @@ double digitsValue(std::string_view digits) {
   return value;
 }
 
-// The user's case rules when the environment names a UTF-8 locale, the neutral Unicode ones otherwise.
+// The user's case rules; the plain C locale knows only ASCII, so it gives way to the neutral Unicode rules.
 const std::locale& caseLocale() {
   static const std::locale locale = [] {
     try {
-      return std::locale("");
+      std::locale user("");
+      if (user.name() != "C" && user.name() != "POSIX") return user;
     } catch (const std::runtime_error&) {
-      return std::locale("C.UTF-8");
     }
+    return std::locale("C.UTF-8");
   }();
   return locale;
 }
