@@ -4,12 +4,18 @@
 #include <memory>
 
 #include "Ravelstone/RVSManager.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Runtime.h"
 
 namespace {
 
 using platform::publisher::Argument;
+
+platform::publisher::Services defaultServices(platform::Runtime& runtime) {
+  return platform::publisher::createDesktopServices(runtime, platform::DataFolder::path(),
+                                                    std::string(RVSManager::kObjectName));
+}
 
 struct BridgeState {
   Ravelstone::OnRewardedCompleted onRewardedCompleted;
@@ -21,7 +27,7 @@ struct BridgeState {
   bool isInitialized = false;
   std::unique_ptr<platform::publisher::Manager> manager;
   std::unique_ptr<platform::publisher::Analytics> analytics;
-  Ravelstone::ServicesFactory factory;
+  Ravelstone::ServicesFactory factory = defaultServices;
   std::function<Ravelstone::Screen()> screen = [] { return Ravelstone::Screen{}; };
 };
 
@@ -54,7 +60,9 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 }  // namespace
 
-void Ravelstone::setServicesFactory(ServicesFactory factory) { bridge().factory = std::move(factory); }
+void Ravelstone::setServicesFactory(ServicesFactory factory) {
+  bridge().factory = factory ? std::move(factory) : defaultServices;
+}
 void Ravelstone::setScreen(std::function<Screen()> screen) { bridge().screen = std::move(screen); }
 
 void Ravelstone::Initialize(OnRemoteConfigInitiated callback) {

@@ -37,7 +37,8 @@ class Ravelstone {
     Rect safeArea{0, 0, 0, 0};
   };
 
-  // Where the SDKs and the screen facts come from; the desktop's by default, fakes in tests.
+  // Where the SDKs and the screen facts come from: the desktop stand-ins of the data folder by default (none
+  // given: the default again), fakes in tests.
   using ServicesFactory = std::function<platform::publisher::Services(platform::Runtime&)>;
   static void setServicesFactory(ServicesFactory factory);
   static void setScreen(std::function<Screen()> screen);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/io/Log.h"
+#include "platform/io/Resources.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
 #include "Quillmarsh/language/UnicodeBlocks.h"
 
@@ -12,7 +13,9 @@ namespace {
 using Lang = QmLanguage::Lang;
 
 struct Wiring {
-  LanguageDictionary::ResourceReader reader = [](const std::string&) { return std::nullopt; };
+  LanguageDictionary::ResourceReader reader = [](const std::string& path) {
+    return platform::Resources::loadBytes(path);
+  };
   LanguageDictionary::StoredLanguage stored = [] { return QmLanguage::Lang::English; };
   std::function<void()> onLoaded;
   std::shared_ptr<LanguageDictionary> instance;

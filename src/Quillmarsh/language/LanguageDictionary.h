@@ -20,8 +20,8 @@ class LanguageDictionary {
   using ResourceReader = std::function<std::optional<std::vector<uint8_t>>(const std::string& path)>;
   using StoredLanguage = std::function<QmLanguage::Lang()>;
 
-  // Where resources and the stored language choice come from; the start-up wires the real ones, and tests
-  // their own. Until then resources read as missing and the stored language is English.
+  // Where resources and the stored language choice come from: the app's resources and, until the start-up
+  // wires the player's setting, English; tests give their own.
   static void setResourceReader(ResourceReader reader);
   static void setStoredLanguage(StoredLanguage stored);
 
