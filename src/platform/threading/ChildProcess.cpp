@@ -196,6 +196,8 @@ void ChildProcess::readLoop() {
   siginfo_t info{};
   while (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
   }
+  // Nothing more can be sent; refused from before anyone learns of the exit.
+  writes_.close();
   {
     std::lock_guard lock(mutex_);
     status_ = decodeWaitStatus(info);
@@ -206,8 +208,6 @@ void ChildProcess::readLoop() {
     exited_.store(true);
   }
   exitedChanged_.notify_all();
-  // Nothing more can be read; stop the writer even if no one closes the input.
-  writes_.close();
   if (options_.onExit) options_.onExit(*status_);
 }
 
