@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Ravelstone/Ravelstone.h"
+#include "platform/net/WebClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 
@@ -86,7 +87,17 @@ platform::Routine progressionLater(platform::publisher::Analytics::Progression s
   }
 }
 
+platform::Routine fetchAndForget(std::string url) {
+  platform::WebRequest request;
+  request.url = std::move(url);
+  const std::shared_ptr<platform::PendingWebRequest> pending =
+      platform::WebClient::shared().get(std::move(request), platform::Runtime::current().dispatcher());
+  co_await platform::waitUntil([pending] { return pending->isDone(); });
+}
+
 }  // namespace
+
+void RVSManager::GetRequest(std::string url) { startRoutine(fetchAndForget(std::move(url))); }
 
 void RVSManager::GameAnalyticsProgression(platform::publisher::Analytics::Progression status, std::string level1,
                                           std::string level2, std::string level3, int32_t score) {

@@ -38,6 +38,9 @@ class RVSManager : public platform::Component, public platform::publisher::Messa
   bool RewardedIsPlaying() const { return rewardedPlaying; }
   // Asks the SDK to keep the banner above the app, at most once a frame.
   void PutBannerOnTop();
+  // Sends a GET of the address and waits for it to end, ignoring the answer. The web client's time limit
+  // applies, so no request stays open for ever.
+  void GetRequest(std::string url);
   // The progression event, two seconds of game time from now.
   void GameAnalyticsProgression(platform::publisher::Analytics::Progression status, std::string level1, std::string level2, std::string level3,
                                 int32_t score);

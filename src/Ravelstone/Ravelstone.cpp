@@ -178,6 +178,10 @@ void Ravelstone::HideBanner() { callManager("HideBanner"); }
 void Ravelstone::PutBannerOnTop() { callManager("PutBannerOnTop"); }
 void Ravelstone::ReachLevel(int32_t level) { callManager("ReachLevel", {level}); }
 
+void Ravelstone::GetRequest(const std::string& url) {
+  if (RVSManager::instance) RVSManager::instance->GetRequest(url);
+}
+
 void Ravelstone::GetCountryCode(OnCountryCodeReady callback) { bridge().onCountryCodeReady = std::move(callback); }
 
 void Ravelstone::GetFirestoreData(const std::string&, const std::string&, OnFirestoreCallback callback) {

@@ -70,6 +70,8 @@ class Ravelstone {
   static void HideBanner();
   static void PutBannerOnTop();
   static void ReachLevel(int32_t level);
+  // Fire and forget: the receiver sends the GET and ignores the answer. Nothing without the receiver.
+  static void GetRequest(const std::string& url);
   static void GetCountryCode(OnCountryCodeReady callback);
   static void GetFirestoreData(const std::string& collectionName, const std::string& documentName,
                                OnFirestoreCallback callback);
