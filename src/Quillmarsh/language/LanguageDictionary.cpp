@@ -45,6 +45,8 @@ std::string withLineBreaks(std::string text) {
 
 void LanguageDictionary::setResourceReader(ResourceReader reader) { wiring().reader = std::move(reader); }
 void LanguageDictionary::setStoredLanguage(StoredLanguage stored) { wiring().stored = std::move(stored); }
+QmLanguage::Lang LanguageDictionary::storedLanguage() { return wiring().stored(); }
+
 void LanguageDictionary::setOnLoaded(std::function<void()> onLoaded) { wiring().onLoaded = std::move(onLoaded); }
 
 std::string LanguageDictionary::getDictionnaryPath(Lang lang) { return "lang/lang-" + QmLanguage::getLanguageId(lang); }
@@ -78,11 +80,11 @@ void LanguageDictionary::load(Lang lang) {
 }
 
 std::shared_ptr<LanguageDictionary> LanguageDictionary::getOrCreateInstance() {
-  if (!wiring().instance) setInstanceLanguage(wiring().stored());
+  if (!wiring().instance) updateLanguage();
   return wiring().instance;
 }
 
-void LanguageDictionary::updateLanguage() { setInstanceLanguage(wiring().stored()); }
+void LanguageDictionary::updateLanguage() { setInstanceLanguage(storedLanguage()); }
 
 void LanguageDictionary::setInstanceLanguage(Lang lang) {
   auto dictionary = std::make_shared<LanguageDictionary>();

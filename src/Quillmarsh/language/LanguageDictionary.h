@@ -24,6 +24,8 @@ class LanguageDictionary {
   // wires the player's setting, English; tests give their own.
   static void setResourceReader(ResourceReader reader);
   static void setStoredLanguage(StoredLanguage stored);
+  // The player's stored language choice, as wired.
+  static QmLanguage::Lang storedLanguage();
 
   static std::string get(Key key);
   static std::string getWithDefault(Key key, std::string_view defaultString);
