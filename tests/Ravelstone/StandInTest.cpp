@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "../support/TestFolder.h"
 #include "BridgeTestSupport.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/config/RemoteControlParser.h"
@@ -12,17 +13,12 @@ namespace {
 class StandInTest : public BridgeTest {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("standin-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     Ravelstone::setServicesFactory([this](platform::Runtime& r) {
       return platform::publisher::createDesktopServices(r, folder, "RVSManager");
     });
   }
   void TearDown() override {
     BridgeTest::TearDown();
-    std::filesystem::remove_all(folder);
     unsetenv("CHESS_PUBLISHER_STANDIN");
   }
   // The start-up's configuration callback.
@@ -36,7 +32,8 @@ class StandInTest : public BridgeTest {
     return dynamic_cast<platform::publisher::DesktopManager&>(*Ravelstone::manager());
   }
 
-  std::filesystem::path folder;
+  TestFolder testFolder{"standin-test"};
+  const std::filesystem::path& folder = testFolder.path();
 };
 
 TEST_F(StandInTest, RemoteConfigurationCallbackFillsTheStateObject) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "../../support/TestFolder.h"
 #include "platform/io/Log.h"
 
 namespace platform::publisher {
@@ -12,14 +13,6 @@ namespace {
 // A stand-in with its files in a fresh folder and its messages written down in order.
 class DesktopManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("publisher-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   DesktopManager& make() {
     DesktopManager::Options options;
     options.remoteConfigFile = folder_ / "remote-config.json";
@@ -37,7 +30,8 @@ class DesktopManagerTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path folder_;
+  TestFolder testFolder_{"publisher-test"};
+  const std::filesystem::path& folder_ = testFolder_.path();
   std::optional<DesktopManager> manager_;
   std::vector<std::string> sent_;
 };
