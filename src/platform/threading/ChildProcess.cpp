@@ -196,6 +196,8 @@ void ChildProcess::readLoop() {
   siginfo_t info{};
   while (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
   }
+  // Nothing more can be sent; refused from before anyone learns of the exit.
+  writes_.close();
   {
     std::lock_guard lock(mutex_);
     status_ = decodeWaitStatus(info);
