@@ -145,7 +145,7 @@ TEST(ChessBookTest, BeginnerFilterHidesOneSquarePawnPushesEarly) {
                                  {{"e2e4",
                                    {{"e7e6", {}},
                                     {"e7e5", {{"g1f3", {{"d7d6", {}}, {"b8c6", {}}}}}},
-                                    {"c7c5", {{"d2d3", {}}, {"g2g3", {}}}}}},
+                                    {"c7c5", {{"d2d3", {}}, {"b1c3", {}}}}}},
                                   {"d2d4", {{"d7d6", {}}, {"e7e6", {}}}}}});
   struct Case {
     std::vector<Move> moves;
@@ -155,7 +155,7 @@ TEST(ChessBookTest, BeginnerFilterHidesOneSquarePawnPushesEarly) {
   const Case cases[] = {
       {game({"e2e4"}), true, {"e7e5", "c7c5"}},
       {game({"e2e4"}), false, {"e7e6", "e7e5", "c7c5"}},
-      {game({"e2e4", "c7c5"}), true, {"g2g3"}},
+      {game({"e2e4", "c7c5"}), true, {"b1c3"}},
       {game({"e2e4", "e7e5", "g1f3"}), true, {"d7d6", "b8c6"}},  // from the third move on nothing is hidden
       {game({"d2d4"}), true, {}},                                // every reply hidden
   };
