@@ -17,14 +17,17 @@ std::vector<std::uint8_t> shippedBook() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Reading the resource and building the node tree, as the first use of the book does.
 void BM_LoadShippedBook(benchmark::State& state) {
-  const std::vector<std::uint8_t> bytes = shippedBook();
+  std::size_t size = 0;
   for (auto _ : state) {
+    const std::vector<std::uint8_t> bytes = shippedBook();
     ChessBook book;
     book.loadFromBinary(bytes);
     benchmark::DoNotOptimize(book.tree());
+    size = bytes.size();
   }
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_LoadShippedBook)->Unit(benchmark::kMillisecond);
 

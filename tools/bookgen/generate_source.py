@@ -74,11 +74,15 @@ class Engine:
         self.set_position(moves)
         self.send(f"go depth {depth}")
         best = {}
-        for line in self.read_until("bestmove"):
+        output = self.read_until("bestmove")
+        for line in output:
             parsed = parse_info(line, depth)
             if parsed:
                 index, move, score = parsed
                 best[index] = (move, score)
+        # Only a position without moves may answer with no line; a search cut short must not be kept.
+        if not best and output[-1].split()[1:2] != ["(none)"]:
+            raise RuntimeError(f"search ended before depth {depth}: {output[-1]}")
         return [best[i] for i in sorted(best)]
 
     def close(self):
@@ -130,7 +134,9 @@ class SearchCache:
                         entry = json.loads(line)
                     except json.JSONDecodeError:
                         continue  # a line cut short by an interrupted run
-                    if entry.get("depth") == depth:
+                    # Entries without lines come from searches that an earlier version kept when they
+                    # were cut short; positions without moves are quick to search again.
+                    if entry.get("depth") == depth and entry.get("lines"):
                         self.keep(entry)
         self.file = open(path, "a", encoding="utf-8")
 
