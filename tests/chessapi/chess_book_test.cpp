@@ -32,7 +32,7 @@ std::vector<Move> game(std::initializer_list<const char*> moves) {
   return out;
 }
 
-// A book node in the resource's layout; `code` is a UCI text, or empty for the root.
+// A book node for the fixtures: its move as UCI text, empty for the root.
 struct Node {
   std::string move;
   std::vector<Node> children;
