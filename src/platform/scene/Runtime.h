@@ -83,7 +83,15 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
   // Raised once when the program quits (before objects are destroyed): last saves go here.
   Event<>& onQuit() { return onQuit_; }
+  // Raised once, just before the first scene is built.
+  Event<>& beforeFirstSceneLoad() { return beforeFirstSceneLoad_; }
+  // Raised by the window layer with true when the program gains focus or is paused, false when it
+  // loses focus or resumes.
+  Event<bool>& onFocusChanged() { return onFocusChanged_; }
+  Event<bool>& onPauseChanged() { return onPauseChanged_; }
 
+  // Internal: a component became enabled and may be waiting for its start.
+  void noteComponentEnabled() { startsPending_ = true; }
   // Internal: keeps destroyed objects' memory until the end of the frame.
   void bury(std::unique_ptr<GameObject> object);
   void bury(std::unique_ptr<Component> component);
@@ -118,9 +126,16 @@ class Runtime {
   };
   std::vector<FrameHook> hooks_;
   HookId nextHookId_ = 1;
+  void raiseBeforeFirstSceneLoad();
+
   Event<> onQuit_;
+  Event<> beforeFirstSceneLoad_;
+  Event<bool> onFocusChanged_;
+  Event<bool> onPauseChanged_;
+  bool sceneLoadedOnce_ = false;
   double lastClock_ = 0;
   bool inFrame_ = false;
+  bool startsPending_ = false;
   bool quitRequested_ = false;
   bool shutDown_ = false;
   Runtime* previous_ = nullptr;
