@@ -126,7 +126,7 @@ std::optional<Position> Position::fromFen(std::string_view fen) {
     pos.fullmove_ = std::max(1, fullmove);
     // The side that just moved may not have left its king in check.
     if (pos.isAttacked(pos.kingSquare(~pos.side_), pos.side_, pos.occupied())) return std::nullopt;
-    st.checkers = pos.attackersTo(pos.kingSquare(pos.side_), pos.occupied()) & pos.pieces(~pos.side_);
+    pos.updateCheckInfo();
     st.key = pos.computeKey();
     return pos;
 }
@@ -247,7 +247,7 @@ bool Position::isLegal(Move m) const {
         const Square checker = lowestSquare(checks);
         if (!((between(king, checker) | checks) & squareBit(to))) return false;
     }
-    if (!(blockersFor(us) & squareBit(from))) return true;
+    if (!(state().blockers & squareBit(from))) return true;
     return (lineThrough(from, to) & squareBit(king)) != 0;
 }
 
@@ -372,9 +372,14 @@ void Position::makeMove(Move m, DirtyPieces* dirty) {
         setEnPassantIfCapturable((from + to) / 2);
         if (states_.back().enPassant != NoSquare) key ^= z.enPassantFile[fileOf(states_.back().enPassant)];
     }
+    states_.back().key = key;
+    updateCheckInfo();
+}
+
+void Position::updateCheckInfo() {
     State& st = states_.back();
-    st.key = key;
-    st.checkers = attackersTo(kingSquare(side_), occupied()) & pieces(us);
+    st.checkers = attackersTo(kingSquare(side_), occupied()) & pieces(~side_);
+    st.blockers = blockersFor(side_);
 }
 
 void Position::unmakeMove(Move m) {
@@ -410,9 +415,9 @@ void Position::makeNullMove() {
     next.captured = NoPiece;
     next.halfmove++;
     next.pliesFromNull = 0;
-    next.checkers = 0;
     side_ = ~side_;
     states_.push_back(next);
+    updateCheckInfo();
 }
 
 void Position::unmakeNullMove() {

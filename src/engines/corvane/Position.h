@@ -78,6 +78,7 @@ private:
     struct State {
         std::uint64_t key = 0;
         Bitboard checkers = 0;
+        Bitboard blockers = 0;  // of the side to move's king
         Piece captured = NoPiece;
         Square enPassant = NoSquare;
         int castling = 0;
@@ -92,6 +93,7 @@ private:
     void removePiece(Square s);
     void movePiece(Square from, Square to);
     void setEnPassantIfCapturable(Square target);
+    void updateCheckInfo();
     std::uint64_t computeKey() const;
     bool validCastlingRights() const;
 
