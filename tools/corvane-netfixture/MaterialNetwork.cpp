@@ -1,6 +1,7 @@
 #include "MaterialNetwork.h"
 
 #include <cstring>
+#include <random>
 
 namespace corvane::fixture {
 
@@ -29,6 +30,21 @@ std::shared_ptr<const Network> materialNetwork(bool wideWeights) {
         bucket[HiddenSize + 1] = a;
         bucket[HiddenSize + 2] = std::int16_t(-a / 8);
     }
+    return std::make_shared<const Network>(std::move(w));
+}
+
+std::shared_ptr<const Network> randomNetwork(unsigned seed, bool wideWeights) {
+    using namespace network;
+    auto w = std::make_unique<NetworkWeights>();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> feature(-24, 24);
+    std::uniform_int_distribution<int> output(wideWeights ? -3000 : -127, wideWeights ? 3000 : 127);
+    for (auto& row : w->featureWeights)
+        for (auto& v : row) v = std::int16_t(feature(random));
+    for (auto& v : w->featureBias) v = std::int16_t(feature(random) * 4);
+    for (auto& bucket : w->outputWeights)
+        for (auto& v : bucket) v = std::int16_t(output(random));
+    for (auto& v : w->outputBias) v = output(random) * QA;
     return std::make_shared<const Network>(std::move(w));
 }
 

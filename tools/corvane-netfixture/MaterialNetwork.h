@@ -11,4 +11,8 @@ namespace corvane::fixture {
 // the output layer beyond +-127, which the evaluator handles on its exact 64-bit path.
 std::shared_ptr<const Network> materialNetwork(bool wideWeights = false);
 
+// Every weight drawn at random from a seeded source: each feature, bucket and square matters, so an
+// accumulator that misses a change gives a different evaluation.
+std::shared_ptr<const Network> randomNetwork(unsigned seed, bool wideWeights = false);
+
 }  // namespace corvane::fixture

@@ -257,9 +257,9 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
     while (const Move m = picker.next()) {
         if (!pos.isLegal(m)) continue;
         const bool quiet = !pos.isCaptureOrPromotion(m);
-        if (quiet && skipQuiets) continue;
-        ++moveCount;
         const bool givesCheck = pos.givesCheck(m);
+        if (quiet && skipQuiets && !givesCheck) continue;
+        ++moveCount;
         if (best > -ScoreMateInMaxPly && hasNonPawnMaterial(pos, us)) {
             if (quiet && !givesCheck) {
                 if (depth <= 8 && moveCount > lateMoveLimit) {

@@ -90,6 +90,8 @@ TEST(NotationTest, ReadsOnlyLegalMovesAndWritesUciText) {
         bool legal;
     } cases[] = {{"e1g1", true}, {"e1c1", true}, {"b7a8q", true}, {"b7b8n", true}, {"b7b8", false},
                  {"e1e3", false}, {"a1a9", false}, {"", false}, {"0000", false}, {"e1g1q", false}};
+    // En passant that would open the rank to the own king is not a move.
+    EXPECT_FALSE(moveFromUci(*Position::fromFen("8/8/8/KPp4r/8/8/8/7k w - c6 0 1"), "b5c6"));
     for (const auto& c : cases) {
         const auto m = moveFromUci(*pos, c.text);
         EXPECT_EQ(m.has_value(), c.legal) << c.text;
