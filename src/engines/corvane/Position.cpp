@@ -49,6 +49,7 @@ void Position::putPiece(Piece p, Square s) {
     board_[s] = p;
     byPiece_[p] |= squareBit(s);
     byColor_[colorOf(p)] |= squareBit(s);
+    ++pieceCount_;
 }
 
 void Position::removePiece(Square s) {
@@ -56,6 +57,7 @@ void Position::removePiece(Square s) {
     byPiece_[p] &= ~squareBit(s);
     byColor_[colorOf(p)] &= ~squareBit(s);
     board_[s] = NoPiece;
+    --pieceCount_;
 }
 
 void Position::movePiece(Square from, Square to) {
@@ -438,7 +440,7 @@ bool Position::hasInsufficientMaterial() const {
     if (byPiece_[makePiece(White, Pawn)] | byPiece_[makePiece(Black, Pawn)] | byPiece_[makePiece(White, Rook)] |
         byPiece_[makePiece(Black, Rook)] | byPiece_[makePiece(White, Queen)] | byPiece_[makePiece(Black, Queen)])
         return false;
-    return popCount(occupied()) <= 3;
+    return pieceCount_ <= 3;
 }
 
 bool Position::seeAtLeast(Move m, int threshold) const {

@@ -45,7 +45,7 @@ public:
     std::uint64_t key() const { return state().key; }
     Bitboard checkers() const { return state().checkers; }
     bool inCheck() const { return state().checkers != 0; }
-    int pieceCount() const { return popCount(occupied()); }
+    int pieceCount() const { return pieceCount_; }
 
     Bitboard attackersTo(Square s, Bitboard occupied) const;
     bool isAttacked(Square s, Color by, Bitboard occupied) const;
@@ -102,6 +102,7 @@ private:
     Bitboard byColor_[2] = {};
     Color side_ = White;
     int fullmove_ = 1;
+    int pieceCount_ = 0;
     std::vector<State> states_;
 };
 
