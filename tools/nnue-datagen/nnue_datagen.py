@@ -172,11 +172,15 @@ class GameRunner:
             ply += 1
 
 
-def count_lines(path):
+def complete_lines(path):
+    """Counts the shard's lines, first cutting off a last line that a stopped run left half written."""
     if not path.exists():
         return 0
-    with path.open("rb") as f:
-        return sum(chunk.count(b"\n") for chunk in iter(lambda: f.read(1 << 20), b""))
+    with path.open("r+b") as f:
+        data = f.read()
+        if data and not data.endswith(b"\n"):
+            f.truncate(data.rfind(b"\n") + 1)
+        return data.count(b"\n")
 
 
 def run_worker(args, worker):
@@ -184,7 +188,7 @@ def run_worker(args, worker):
     seed = args.seed + worker if args.seed is not None else int.from_bytes(os.urandom(8), "little")
     rng = random.Random(seed)
     shard = Path(args.out) / f"shard-{worker:02d}.txt"
-    written = count_lines(shard)
+    written = complete_lines(shard)
     runner = GameRunner(args, rng)
     try:
         with shard.open("a") as out:
