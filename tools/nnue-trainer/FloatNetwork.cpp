@@ -17,26 +17,26 @@ FloatNetwork FloatNetwork::randomlyInitialised(std::uint64_t seed) {
 }
 
 float FloatNetwork::effectiveWeight(int feature, int unit) const {
-  return featureWeights[feature * kHidden + unit] + featureWeights[sharedRow(feature) * kHidden + unit];
+  return featureWeights[feature * network::HiddenSize + unit] + featureWeights[sharedRow(feature) * network::HiddenSize + unit];
 }
 
-void FloatNetwork::accumulate(const TrainingPosition& position, Colour perspective, float* out) const {
+void FloatNetwork::accumulate(const TrainingPosition& position, Color perspective, float* out) const {
   std::array<std::uint16_t, kMaxActiveFeatures> features{};
   const int count = activeFeatures(position, perspective, features);
-  for (int j = 0; j < kHidden; ++j) out[j] = featureBias[j];
+  for (int j = 0; j < network::HiddenSize; ++j) out[j] = featureBias[j];
   for (int i = 0; i < count; ++i) {
-    const float* row = &featureWeights[features[i] * kHidden];
-    const float* shared = &featureWeights[sharedRow(features[i]) * kHidden];
-    for (int j = 0; j < kHidden; ++j) out[j] += row[j] + shared[j];
+    const float* row = &featureWeights[features[i] * network::HiddenSize];
+    const float* shared = &featureWeights[sharedRow(features[i]) * network::HiddenSize];
+    for (int j = 0; j < network::HiddenSize; ++j) out[j] += row[j] + shared[j];
   }
 }
 
 float FloatNetwork::rawOutput(const TrainingPosition& position) const {
   std::vector<float> acc(kOutputInputs);
-  const Colour us = position.sideToMove;
+  const Color us = position.sideToMove;
   accumulate(position, us, acc.data());
-  accumulate(position, us == White ? Black : White, acc.data() + kHidden);
-  const int bucket = outputBucket(position.pieceCount);
+  accumulate(position, us == White ? Black : White, acc.data() + network::HiddenSize);
+  const int bucket = network::outputBucket(position.pieceCount);
   const float* w = &outputWeights[bucket * kOutputInputs];
   float sum = outputBias[bucket];
   for (int i = 0; i < kOutputInputs; ++i) sum += w[i] * screlu(acc[i]);

@@ -11,20 +11,20 @@
 
 namespace trainer {
 
-inline constexpr int kFeatureRows = kInputs + kPieceSquareInputs;
-inline constexpr int kOutputInputs = 2 * kHidden;
+inline constexpr int kFeatureRows = network::InputSize + network::FeaturesPerBucket;
+inline constexpr int kOutputInputs = 2 * network::HiddenSize;
 // Clip limits keep every quantised value and the engine's int16 accumulator in range.
 inline constexpr float kFeatureWeightLimit = 0.99F;  // a bucket row and a shared row together: < 2
-inline constexpr float kOutputWeightLimit = 127.0F / kQB;
+inline constexpr float kOutputWeightLimit = 127.0F / network::QB;
 
 // The rows that carry one input: its own and the shared one.
-inline int sharedRow(int feature) { return kInputs + feature % kPieceSquareInputs; }
+inline int sharedRow(int feature) { return network::InputSize + feature % network::FeaturesPerBucket; }
 
 struct FloatNetwork {
-  std::vector<float> featureWeights = std::vector<float>(static_cast<std::size_t>(kFeatureRows) * kHidden);
-  std::vector<float> featureBias = std::vector<float>(kHidden);
-  std::vector<float> outputWeights = std::vector<float>(static_cast<std::size_t>(kOutputBuckets) * kOutputInputs);
-  std::vector<float> outputBias = std::vector<float>(kOutputBuckets);
+  std::vector<float> featureWeights = std::vector<float>(static_cast<std::size_t>(kFeatureRows) * network::HiddenSize);
+  std::vector<float> featureBias = std::vector<float>(network::HiddenSize);
+  std::vector<float> outputWeights = std::vector<float>(static_cast<std::size_t>(network::OutputBuckets) * kOutputInputs);
+  std::vector<float> outputBias = std::vector<float>(network::OutputBuckets);
 
   static FloatNetwork randomlyInitialised(std::uint64_t seed);
 
@@ -32,11 +32,11 @@ struct FloatNetwork {
   float effectiveWeight(int feature, int unit) const;
 
   // Accumulator of one perspective (hidden pre-activations).
-  void accumulate(const TrainingPosition& position, Colour perspective, float* out) const;
+  void accumulate(const TrainingPosition& position, Color perspective, float* out) const;
 
-  // Output before scaling by kEvalScale; centipawns = kEvalScale * rawOutput.
+  // Output before scaling by network::EvalScale; centipawns = network::EvalScale * rawOutput.
   float rawOutput(const TrainingPosition& position) const;
-  float evaluateCentipawns(const TrainingPosition& position) const { return kEvalScale * rawOutput(position); }
+  float evaluateCentipawns(const TrainingPosition& position) const { return network::EvalScale * rawOutput(position); }
 };
 
 inline float screlu(float x) {

@@ -11,8 +11,8 @@ namespace trainer {
 namespace {
 
 constexpr int kFeatureSlots = 2 * kMaxActiveFeatures;
-constexpr std::size_t kSmallGradientSize = static_cast<std::size_t>(kOutputBuckets) * kOutputInputs +
-                                           kOutputBuckets + kHidden;
+constexpr std::size_t kSmallGradientSize = static_cast<std::size_t>(network::OutputBuckets) * kOutputInputs +
+                                           network::OutputBuckets + network::HiddenSize;
 constexpr std::uint32_t kCheckpointMagic = 0x52545643;  // "CVTR"
 
 template <typename Work>
@@ -29,12 +29,12 @@ std::pair<std::size_t, std::size_t> share(std::size_t total, int part, int parts
   return {begin, end};
 }
 
-Colour other(Colour c) { return c == White ? Black : White; }
+Color other(Color c) { return c == White ? Black : White; }
 
 }  // namespace
 
 float targetProbability(const TrainingPosition& position, float scoreWeight) {
-  const float fromScore = sigmoid(static_cast<float>(position.score) / kEvalScale);
+  const float fromScore = sigmoid(static_cast<float>(position.score) / network::EvalScale);
   const float fromResult = static_cast<float>(position.result) * 0.5F;
   return scoreWeight * fromScore + (1.0F - scoreWeight) * fromResult;
 }
@@ -56,20 +56,20 @@ void Trainer::forwardBackward(std::span<const TrainingPosition* const> batch, st
   const float scale = 1.0F / static_cast<float>(batch.size());
   std::array<float, kOutputInputs> acc{};
   float* outputWeightGradients = smallGradients.data();
-  float* outputBiasGradients = outputWeightGradients + kOutputBuckets * kOutputInputs;
-  float* featureBiasGradients = outputBiasGradients + kOutputBuckets;
+  float* outputBiasGradients = outputWeightGradients + network::OutputBuckets * kOutputInputs;
+  float* featureBiasGradients = outputBiasGradients + network::OutputBuckets;
   for (std::size_t n = begin; n < end; ++n) {
     const TrainingPosition& position = *batch[n];
     std::uint16_t* features = &batchFeatures_[n * kFeatureSlots];
-    const std::array<Colour, 2> perspectives = {position.sideToMove, other(position.sideToMove)};
+    const std::array<Color, 2> perspectives = {position.sideToMove, other(position.sideToMove)};
     for (int side = 0; side < 2; ++side) {
       std::array<std::uint16_t, kMaxActiveFeatures> active{};
       const int count = activeFeatures(position, perspectives[side], active);
       batchFeatureCounts_[n * 2 + side] = static_cast<std::uint8_t>(count);
       std::copy_n(active.begin(), count, features + side * kMaxActiveFeatures);
-      net_.accumulate(position, perspectives[side], acc.data() + side * kHidden);
+      net_.accumulate(position, perspectives[side], acc.data() + side * network::HiddenSize);
     }
-    const int bucket = outputBucket(position.pieceCount);
+    const int bucket = network::outputBucket(position.pieceCount);
     const float* w = &net_.outputWeights[bucket * kOutputInputs];
     float raw = net_.outputBias[bucket];
     for (int i = 0; i < kOutputInputs; ++i) raw += w[i] * screlu(acc[i]);
@@ -86,7 +86,7 @@ void Trainer::forwardBackward(std::span<const TrainingPosition* const> batch, st
       hidden[i] = (a > 0.0F && a < 1.0F) ? rawGradient * w[i] * 2.0F * a : 0.0F;
     }
     outputBiasGradients[bucket] += rawGradient;
-    for (int j = 0; j < kHidden; ++j) featureBiasGradients[j] += hidden[j] + hidden[kHidden + j];
+    for (int j = 0; j < network::HiddenSize; ++j) featureBiasGradients[j] += hidden[j] + hidden[network::HiddenSize + j];
   }
 }
 
@@ -94,11 +94,11 @@ void Trainer::addFeatureGradients(std::size_t batchSize, int columnBegin, int co
   float* gradient = sections_[0].gradient.data();
   for (std::size_t n = 0; n < batchSize; ++n) {
     for (int side = 0; side < 2; ++side) {
-      const float* hidden = &hiddenGradients_[n * kOutputInputs + side * kHidden];
+      const float* hidden = &hiddenGradients_[n * kOutputInputs + side * network::HiddenSize];
       const std::uint16_t* features = &batchFeatures_[n * kFeatureSlots + side * kMaxActiveFeatures];
       for (int i = 0; i < batchFeatureCounts_[n * 2 + side]; ++i) {
-        float* row = gradient + features[i] * kHidden;
-        float* shared = gradient + sharedRow(features[i]) * kHidden;
+        float* row = gradient + features[i] * network::HiddenSize;
+        float* shared = gradient + sharedRow(features[i]) * network::HiddenSize;
         for (int j = columnBegin; j < columnEnd; ++j) {
           row[j] += hidden[j];
           shared[j] += hidden[j];
@@ -144,8 +144,8 @@ double Trainer::trainBatch(std::span<const TrainingPosition* const> batch, float
   std::vector<float>& outputWeightGradient = sections_[2].gradient;
   for (const auto& g : smallGradients) {
     for (std::size_t i = 0; i < outputWeightGradient.size(); ++i) outputWeightGradient[i] += g[i];
-    for (int b = 0; b < kOutputBuckets; ++b) sections_[3].gradient[b] += g[outputWeightGradient.size() + b];
-    for (int j = 0; j < kHidden; ++j) sections_[1].gradient[j] += g[outputWeightGradient.size() + kOutputBuckets + j];
+    for (int b = 0; b < network::OutputBuckets; ++b) sections_[3].gradient[b] += g[outputWeightGradient.size() + b];
+    for (int j = 0; j < network::HiddenSize; ++j) sections_[1].gradient[j] += g[outputWeightGradient.size() + network::OutputBuckets + j];
   }
 
   touchedRows_.clear();
@@ -169,16 +169,16 @@ double Trainer::trainBatch(std::span<const TrainingPosition* const> batch, float
   const auto stepSize = static_cast<float>(learningRate * correction);
   runOnThreads(threads, [&](int t) {
     // Columns in blocks of 16 keep each thread's inner loops whole vectors and its rows its own.
-    const auto [begin, end] = share(kHidden, t, threads, 16);
+    const auto [begin, end] = share(network::HiddenSize, t, threads, 16);
     addFeatureGradients(n, static_cast<int>(begin), static_cast<int>(end));
-    updateRows(sections_[0], touchedRows_, kHidden, static_cast<int>(begin), static_cast<int>(end), stepSize);
+    updateRows(sections_[0], touchedRows_, network::HiddenSize, static_cast<int>(begin), static_cast<int>(end), stepSize);
   });
   for (const int row : touchedRows_) rowTouched_[row] = 0;
-  updateRows(sections_[1], {0}, kHidden, 0, kHidden, stepSize);
-  std::vector<int> buckets(kOutputBuckets);
-  for (int b = 0; b < kOutputBuckets; ++b) buckets[b] = b;
+  updateRows(sections_[1], {0}, network::HiddenSize, 0, network::HiddenSize, stepSize);
+  std::vector<int> buckets(network::OutputBuckets);
+  for (int b = 0; b < network::OutputBuckets; ++b) buckets[b] = b;
   updateRows(sections_[2], buckets, kOutputInputs, 0, kOutputInputs, stepSize);
-  updateRows(sections_[3], {0}, kOutputBuckets, 0, kOutputBuckets, stepSize);
+  updateRows(sections_[3], {0}, network::OutputBuckets, 0, network::OutputBuckets, stepSize);
 
   double loss = 0;
   for (const double l : losses) loss += l;

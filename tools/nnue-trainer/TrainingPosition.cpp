@@ -6,21 +6,20 @@
 
 namespace trainer {
 
-int TrainingPosition::kingSquare(Colour colour) const {
-  const std::uint8_t king = static_cast<std::uint8_t>(colour * 6 + King);
+int TrainingPosition::kingSquare(Color color) const {
+  const std::uint8_t king = static_cast<std::uint8_t>(corvane::makePiece(color, corvane::King));
   for (int i = 0; i < pieceCount; ++i) {
     if (pieces[i] == king) return squares[i];
   }
   return -1;
 }
 
-int activeFeatures(const TrainingPosition& position, Colour perspective,
+int activeFeatures(const TrainingPosition& position, Color perspective,
                    std::array<std::uint16_t, kMaxActiveFeatures>& out) {
-  const int king = position.kingSquare(perspective);
+  const network::KingView view = network::kingView(perspective, position.kingSquare(perspective));
   for (int i = 0; i < position.pieceCount; ++i) {
-    const auto colour = static_cast<Colour>(position.pieces[i] / 6);
-    const auto type = static_cast<PieceType>(position.pieces[i] % 6);
-    out[i] = static_cast<std::uint16_t>(featureIndex(perspective, king, colour, type, position.squares[i]));
+    const auto piece = static_cast<corvane::Piece>(position.pieces[i]);
+    out[i] = static_cast<std::uint16_t>(network::featureIndex(perspective, view, piece, position.squares[i]));
   }
   return position.pieceCount;
 }
@@ -48,7 +47,7 @@ bool parseBoard(std::string_view board, TrainingPosition& position) {
     } else {
       const int code = pieceCode(c);
       if (code < 0 || file >= 8 || position.pieceCount == 32) return false;
-      if (code % 6 == King) ++kings[static_cast<std::size_t>(code / 6)];
+      if (code % 6 == corvane::King) ++kings[static_cast<std::size_t>(code / 6)];
       position.squares[position.pieceCount] = static_cast<std::uint8_t>(rank * 8 + file);
       position.pieces[position.pieceCount] = static_cast<std::uint8_t>(code);
       ++position.pieceCount;

@@ -6,26 +6,31 @@
 #include <optional>
 #include <string_view>
 
-#include "NetworkShape.h"
+#include "engines/corvane/NetworkFormat.h"
 
 namespace trainer {
+
+namespace network = corvane::network;
+using corvane::Black;
+using corvane::Color;
+using corvane::White;
 
 struct TrainingPosition {
   std::array<std::uint8_t, 32> squares{};
   std::array<std::uint8_t, 32> pieces{};  // colour * 6 + piece type
   std::uint8_t pieceCount = 0;
-  Colour sideToMove = White;
+  Color sideToMove = White;
   std::int16_t score = 0;     // centipawns, side to move's view
   std::uint8_t result = 1;    // side to move's game result: 0 loss, 1 draw, 2 win
 
-  int kingSquare(Colour colour) const;
+  int kingSquare(Color color) const;
 };
 
 // Most inputs one perspective can have: every piece once.
 inline constexpr int kMaxActiveFeatures = 32;
 
 // Fills `out` with the active inputs of `perspective`; returns how many.
-int activeFeatures(const TrainingPosition& position, Colour perspective,
+int activeFeatures(const TrainingPosition& position, Color perspective,
                    std::array<std::uint16_t, kMaxActiveFeatures>& out);
 
 // Reads "FEN;score;result" with score in centipawns and result (1, 0.5, 0) both from White's view.

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "QuantisedNetwork.h"
+#include "Quantise.h"
 #include "Trainer.h"
 #include "TrainingData.h"
 
@@ -109,7 +109,7 @@ void writeNetwork(const trainer::FloatNetwork& net, const std::filesystem::path&
   const std::filesystem::path partial = path.string() + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    trainer::QuantisedNetwork::fromFloat(net).write(out);
+    trainer::quantise(net)->write(out);
     if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
   }
   std::filesystem::rename(partial, path);

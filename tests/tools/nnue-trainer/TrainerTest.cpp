@@ -30,7 +30,7 @@ TEST(TrainerTest, FitsASmallSetOfPositions) {
   EXPECT_LT(t.meanLoss(positions), before * 0.05);
   // Compared as win probabilities: beyond a few pawns the loss no longer tells scores apart.
   for (const auto& p : positions) {
-    EXPECT_NEAR(sigmoid(net.rawOutput(p)), sigmoid(static_cast<float>(p.score) / kEvalScale), 0.03F) << p.score;
+    EXPECT_NEAR(sigmoid(net.rawOutput(p)), sigmoid(static_cast<float>(p.score) / network::EvalScale), 0.03F) << p.score;
   }
 }
 
@@ -53,7 +53,7 @@ TEST(TrainerTest, LeavesInputsNoPositionUsesUntouched) {
   train(t, positions, 5);
   std::vector<bool> active(kFeatureRows);
   for (const auto& p : positions) {
-    for (const Colour side : {White, Black}) {
+    for (const Color side : {White, Black}) {
       std::array<std::uint16_t, kMaxActiveFeatures> features{};
       const int count = activeFeatures(p, side, features);
       for (int i = 0; i < count; ++i) active[features[i]] = active[sharedRow(features[i])] = true;
@@ -61,8 +61,8 @@ TEST(TrainerTest, LeavesInputsNoPositionUsesUntouched) {
   }
   int changedActive = 0;
   for (int row = 0; row < kFeatureRows; ++row) {
-    const bool same = std::equal(net.featureWeights.begin() + row * kHidden, net.featureWeights.begin() + (row + 1) * kHidden,
-                                 start.featureWeights.begin() + row * kHidden);
+    const bool same = std::equal(net.featureWeights.begin() + row * network::HiddenSize, net.featureWeights.begin() + (row + 1) * network::HiddenSize,
+                                 start.featureWeights.begin() + row * network::HiddenSize);
     if (!active[row]) {
       ASSERT_TRUE(same) << "row " << row << " changed without being active";
     } else if (!same) {

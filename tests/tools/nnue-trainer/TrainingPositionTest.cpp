@@ -1,47 +1,44 @@
 #include <gtest/gtest.h>
 
-#include "NetworkShape.h"
+#include <algorithm>
+#include <string>
+
 #include "TrainingPosition.h"
 
 namespace trainer {
 namespace {
 
-struct FeatureCase {
-  const char* what;
-  Colour perspective;
-  int ownKing;
-  Colour colour;
-  PieceType type;
-  int square;
-  int expected;
-};
-
-TEST(FeatureIndexTest, MapsPiecesToTheirInputs) {
-  const FeatureCase cases[] = {
-      {"own pawn, king on e1 mirrored to d1", White, 4, White, Pawn, 12, 768 + 11},
-      {"black's view of the same pawn structure", Black, 60, Black, Pawn, 52, 768 + 11},
-      {"king on g1 mirrors to b1, knight f3 to c3", White, 6, White, Knight, 21, 64 + 18},
-      {"opponent queen from a1 king", White, 0, Black, Queen, 59, (6 + 4) * 64 + 59},
-      {"second rank king bucket, opponent king h8", White, 9, Black, King, 63, 2 * 768 + 767},
-      {"king on c4 is bucket three", White, 26, White, King, 26, 3 * 768 + 5 * 64 + 26},
-      {"king on h7 mirrors to a7, bucket four", White, 55, White, Bishop, 2, 4 * 768 + 2 * 64 + 5},
-      {"black's view flips white's rook a1 to a8", Black, 59, White, Rook, 0, 768 + (6 + 3) * 64 + 56},
-      {"black king on b5 is bucket three from its side", Black, 33, White, Pawn, 15, 3 * 768 + 6 * 64 + 55},
+// The trainer's inputs must be the engine's: each case names one piece's input from one side's view.
+TEST(ActiveFeaturesTest, GivesEachPieceItsInputFromBothSides) {
+  struct Case {
+    const char* fen;
+    Color perspective;
+    int expected;
+  };
+  const Case cases[] = {
+      {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", White, 768 + 11},                   // e1 king mirrors e2 to d2
+      {"4k3/4p3/8/8/8/8/8/4K3 b - - 0 1", Black, 768 + 11},                   // the same seen from Black
+      {"1k6/8/8/8/8/5N2/8/6K1 w - - 0 1", White, 64 + 18},                    // g1 king, f3 knight to c3
+      {"3q3k/8/8/8/8/8/8/K7 w - - 0 1", White, (6 + 4) * 64 + 59},            // the opponent's queen
+      {"7k/8/8/8/8/8/1K6/8 w - - 0 1", White, 2 * 768 + 767},                 // second-rank king bucket
+      {"7k/8/8/8/2K5/8/8/8 b - - 0 1", White, 3 * 768 + 5 * 64 + 26},         // fourth rank
+      {"8/7K/8/8/8/8/8/2B4k w - - 0 1", White, 4 * 768 + 2 * 64 + 5},         // h7 king mirrors to a7
+      {"3k4/8/8/8/8/8/8/R3K3 w - - 0 1", Black, 768 + (6 + 3) * 64 + 56},     // a1 rook from Black's side
+      {"8/8/8/1k6/8/8/7P/4K3 w - - 0 1", Black, 3 * 768 + 6 * 64 + 55},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(featureIndex(c.perspective, c.ownKing, c.colour, c.type, c.square), c.expected) << c.what;
+    const auto position = parseTrainingLine(std::string(c.fen) + ";0;0.5");
+    ASSERT_TRUE(position) << c.fen;
+    std::array<std::uint16_t, kMaxActiveFeatures> features{};
+    const int count = activeFeatures(*position, c.perspective, features);
+    EXPECT_NE(std::find(features.begin(), features.begin() + count, c.expected), features.begin() + count) << c.fen;
   }
-}
-
-TEST(FeatureIndexTest, OutputBucketFollowsMaterial) {
-  const std::pair<int, int> cases[] = {{2, 0}, {5, 0}, {6, 1}, {17, 3}, {29, 6}, {30, 7}, {32, 7}};
-  for (const auto& [pieces, bucket] : cases) EXPECT_EQ(outputBucket(pieces), bucket) << pieces << " pieces";
 }
 
 TEST(TrainingLineTest, ReadsScoreAndResultFromTheSideToMovesView) {
   struct Case {
     const char* line;
-    Colour side;
+    Color side;
     int score;
     int result;
   };
@@ -66,10 +63,6 @@ TEST(TrainingLineTest, KeepsEveryPieceOnItsSquare) {
   ASSERT_EQ(position->pieceCount, 3);
   EXPECT_EQ(position->kingSquare(White), 4);
   EXPECT_EQ(position->kingSquare(Black), 60);
-  std::array<std::uint16_t, kMaxActiveFeatures> features{};
-  ASSERT_EQ(activeFeatures(*position, White, features), 3);
-  // The rook on h1 seen from a king mirrored onto d1 stands on a1.
-  EXPECT_NE(std::find(features.begin(), features.begin() + 3, 768 + 3 * 64 + 0), features.begin() + 3);
 }
 
 TEST(TrainingLineTest, RejectsMalformedLines) {
