@@ -1,0 +1,30 @@
+#include "platform/threading/MainThreadDispatcher.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/io/Log.h"
+
+namespace platform {
+
+MainThreadDispatcher::MainThreadDispatcher() : mainThread_(std::this_thread::get_id()) {}
+
+void MainThreadDispatcher::post(Task task) {
+  if (task) tasks_.push(std::move(task));
+}
+
+size_t MainThreadDispatcher::drain() {
+  std::vector<Task> due = tasks_.drain();
+  for (Task& task : due) {
+    try {
+      task();
+    } catch (const std::exception& e) {
+      logError(std::string("A task posted to the main thread failed: ") + e.what());
+    } catch (...) {
+      logError("A task posted to the main thread failed with an unknown exception");
+    }
+  }
+  return due.size();
+}
+
+}  // namespace platform
