@@ -209,9 +209,10 @@ TEST_F(EngineTest, FullStrengthIsDeterministicAndTemperatureVariesTheChoice) {
     Engine::resizeHash(32);
     const std::string first = searchOnce(0, 1);
     Engine::resizeHash(32);
-    const std::string info = first.substr(0, first.find(" time "));
+    // Everything up to the speed figures must repeat.
+    const std::string info = first.substr(0, first.find(" nps "));
     const std::string again = searchOnce(0, 2);
-    EXPECT_EQ(again.substr(0, again.find(" time ")), info);
+    EXPECT_EQ(again.substr(0, again.find(" nps ")), info);
     EXPECT_EQ(again.substr(again.find(" / ")), first.substr(first.find(" / ")));
 
     std::set<std::string> chosen;
