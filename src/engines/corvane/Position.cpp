@@ -255,6 +255,8 @@ bool Position::isLegal(Move m) const {
 
 bool Position::isPseudoLegal(Move m) const {
     if (m.isNone()) return false;
+    // Only promotions use the promotion bits; any other code with them set was never generated.
+    if (m.kind() != Move::Promotion && m.promotion() != Knight) return false;
     const Color us = side_;
     const Square from = m.from(), to = m.to();
     const Piece p = board_[from];
