@@ -23,17 +23,22 @@ void addRow(std::int16_t* __restrict acc, const std::int16_t* __restrict row) {
 }
 
 CORVANE_VECTOR_CLONES
-void applyChanges(std::int16_t* __restrict out, const std::int16_t* __restrict in, const std::int16_t* const* added, int addedCount,
-                  const std::int16_t* const* removed, int removedCount) {
-    std::memcpy(out, in, HiddenSize * sizeof(std::int16_t));
+void addAndRemove(std::int16_t* __restrict acc, const std::int16_t* const* added, int addedCount, const std::int16_t* const* removed,
+                  int removedCount) {
     for (int a = 0; a < addedCount; ++a) {
         const std::int16_t* __restrict row = added[a];
-        for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(out[i] + row[i]);
+        for (int i = 0; i < HiddenSize; ++i) acc[i] = std::int16_t(acc[i] + row[i]);
     }
     for (int r = 0; r < removedCount; ++r) {
         const std::int16_t* __restrict row = removed[r];
-        for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(out[i] - row[i]);
+        for (int i = 0; i < HiddenSize; ++i) acc[i] = std::int16_t(acc[i] - row[i]);
     }
+}
+
+void applyChanges(std::int16_t* out, const std::int16_t* in, const std::int16_t* const* added, int addedCount,
+                  const std::int16_t* const* removed, int removedCount) {
+    std::memcpy(out, in, HiddenSize * sizeof(std::int16_t));
+    addAndRemove(out, added, addedCount, removed, removedCount);
 }
 
 // Exact when every |w| <= 127: v * w then fits in 16 bits, and 64 products of at most 255 * 32385 fit in
@@ -94,11 +99,50 @@ int orientationOf(Color perspective, Square king) {
 
 }  // namespace
 
+void Evaluator::rebuild(const Position& pos, Color perspective, std::int16_t* out) {
+    const NetworkWeights& w = network_->weights();
+    const KingView view = kingView(perspective, pos.kingSquare(perspective));
+    CachedAccumulator& cached = cache_[(perspective * InputBuckets + view.bucket) * 2 + (view.mirrored ? 1 : 0)];
+    if (!cached.valid) {
+        std::memcpy(cached.values, w.featureBias, sizeof(cached.values));
+        for (Bitboard& b : cached.pieces) b = 0;
+        cached.valid = true;
+    }
+    const std::int16_t* added[32];
+    const std::int16_t* removed[32];
+    for (int p = 0; p < 12; ++p) {
+        const Bitboard now = pos.pieces(Piece(p));
+        Bitboard gone = cached.pieces[p] & ~now;
+        Bitboard come = now & ~cached.pieces[p];
+        cached.pieces[p] = now;
+        // Applied in small batches so that each pass over the accumulator handles several rows.
+        while (gone || come) {
+            int addedCount = 0, removedCount = 0;
+            while (come && addedCount < 32) {
+                const Square s = popLowest(come);
+                added[addedCount++] = w.featureWeights[featureIndex(perspective, view, Piece(p), s)];
+            }
+            while (gone && removedCount < 32) {
+                const Square s = popLowest(gone);
+                removed[removedCount++] = w.featureWeights[featureIndex(perspective, view, Piece(p), s)];
+            }
+            addAndRemove(cached.values, added, addedCount, removed, removedCount);
+        }
+    }
+    std::memcpy(out, cached.values, sizeof(cached.values));
+}
+
+void Evaluator::setNetwork(std::shared_ptr<const Network> net) {
+    if (net == network_) return;
+    network_ = std::move(net);
+    for (int i = 0; i < 2 * InputBuckets * 2; ++i) cache_[i].valid = false;
+}
+
 void Evaluator::reset(const Position& pos) {
     top_ = 0;
     Entry& root = stack_[0];
     for (const Color c : {White, Black}) {
-        refreshPerspective(*network_, pos, c, root.values[c]);
+        rebuild(pos, c, root.values[c]);
         root.computed[c] = true;
         root.rebuild[c] = false;
     }
@@ -130,7 +174,7 @@ void Evaluator::bringUpToDate(const Position& pos, Color perspective) {
     int k = top_;
     while (true) {
         if (stack_[k].rebuild[perspective]) {
-            refreshPerspective(*network_, pos, perspective, stack_[top_].values[perspective]);
+            rebuild(pos, perspective, stack_[top_].values[perspective]);
             stack_[top_].computed[perspective] = true;
             return;
         }
