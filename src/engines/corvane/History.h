@@ -19,6 +19,11 @@ struct History {
     PieceTo continuation[12][64];
     // Captures by moving piece, destination and captured type.
     int capture[12][64][6];
+    // How far the search's results have differed from the static evaluation, by side and pawn structure,
+    // in 1/256 centipawn.
+    static constexpr int CorrectionSize = 16384;
+    static constexpr int CorrectionGrain = 256;
+    int correction[2][CorrectionSize];
     Move killers[MaxPly + 4][2];
     Move counters[12][64];
 
@@ -26,6 +31,7 @@ struct History {
         std::memset(butterfly, 0, sizeof(butterfly));
         std::memset(continuation, 0, sizeof(continuation));
         std::memset(capture, 0, sizeof(capture));
+        std::memset(correction, 0, sizeof(correction));
         clearKillers();
         for (auto& piece : counters)
             for (Move& m : piece) m = Move();

@@ -130,6 +130,10 @@ std::optional<Position> Position::fromFen(std::string_view fen) {
     if (pos.isAttacked(pos.kingSquare(~pos.side_), pos.side_, pos.occupied())) return std::nullopt;
     pos.updateCheckInfo();
     st.key = pos.computeKey();
+    for (const Piece pawn : {makePiece(White, Pawn), makePiece(Black, Pawn)}) {
+        Bitboard pawns = pos.byPiece_[pawn];
+        while (pawns) st.pawnKey ^= zobrist::keys().piece[pawn][popLowest(pawns)];
+    }
     return pos;
 }
 
@@ -343,6 +347,7 @@ void Position::makeMove(Move m, DirtyPieces* dirty) {
         if (captured != NoPiece) {
             removePiece(capturedSquare);
             key ^= z.piece[captured][capturedSquare];
+            if (typeOf(captured) == Pawn) next.pawnKey ^= z.piece[captured][capturedSquare];
             next.captured = captured;
             next.halfmove = 0;
             d.items[d.count++] = {captured, capturedSquare, NoSquare};
@@ -351,6 +356,8 @@ void Position::makeMove(Move m, DirtyPieces* dirty) {
         key ^= z.piece[moving][from] ^ z.piece[moving][to];
         if (typeOf(moving) == Pawn) {
             next.halfmove = 0;
+            next.pawnKey ^= z.piece[moving][from];
+            if (m.kind() != Move::Promotion) next.pawnKey ^= z.piece[moving][to];
             if (m.kind() == Move::Promotion) {
                 const Piece promoted = makePiece(us, m.promotion());
                 removePiece(to);

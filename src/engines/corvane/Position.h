@@ -43,6 +43,7 @@ public:
     int halfmoveClock() const { return state().halfmove; }
     int fullmoveNumber() const { return fullmove_; }
     std::uint64_t key() const { return state().key; }
+    std::uint64_t pawnKey() const { return state().pawnKey; }  // the pawns alone, for pawn-structure tables
     Bitboard checkers() const { return state().checkers; }
     bool inCheck() const { return state().checkers != 0; }
     int pieceCount() const { return pieceCount_; }
@@ -77,6 +78,7 @@ public:
 private:
     struct State {
         std::uint64_t key = 0;
+        std::uint64_t pawnKey = 0;
         Bitboard checkers = 0;
         Bitboard blockers = 0;  // of the side to move's king
         Piece captured = NoPiece;

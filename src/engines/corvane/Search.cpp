@@ -84,6 +84,18 @@ Score Search::evaluate(const Position& pos) {
     return raw * (200 - pos.halfmoveClock()) / 200;
 }
 
+Score Search::corrected(const Position& pos, Score raw) const {
+    const int c = history_->correction[pos.sideToMove()][pos.pawnKey() % History::CorrectionSize];
+    return std::clamp(raw + c / History::CorrectionGrain, -ScoreMateInMaxPly + 1, ScoreMateInMaxPly - 1);
+}
+
+void Search::updateCorrection(const Position& pos, Score rawEval, Score best, int depth) {
+    int& c = history_->correction[pos.sideToMove()][pos.pawnKey() % History::CorrectionSize];
+    const int difference = std::clamp(best - rawEval, -400, 400) * History::CorrectionGrain;
+    const int weight = std::min(depth + 1, 16);
+    c = std::clamp((c * (256 - weight) + difference * weight) / 256, -64 * History::CorrectionGrain, 64 * History::CorrectionGrain);
+}
+
 bool Search::checkStop() {
     if (stopped_) return true;
     if (std::int64_t(nodes_) >= limits_->nodeLimit) stopped_ = true;
@@ -164,12 +176,14 @@ Score Search::quiescence(Position& pos, Score alpha, Score beta, int ply) {
     Score best = -ScoreInfinite;
     Score staticEval = ScoreNone;
     const Score originalAlpha = alpha;
+    Score rawEval = ScoreNone;
     if (!inCheck) {
-        staticEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
+        rawEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
+        staticEval = corrected(pos, rawEval);
         best = staticEval;
         if (found && ((hit.bound == BoundLower && ttScore > best) || (hit.bound == BoundUpper && ttScore < best))) best = ttScore;
         if (best >= beta) {
-            if (!found) table.store(pos.key(), Move(), toTable(best, ply), staticEval, 0, BoundLower);
+            if (!found) table.store(pos.key(), Move(), toTable(best, ply), rawEval, 0, BoundLower);
             return best;
         }
         alpha = std::max(alpha, best);
@@ -206,7 +220,7 @@ Score Search::quiescence(Position& pos, Score alpha, Score beta, int ply) {
     }
     if (inCheck && moveCount == 0) return -ScoreMate + ply;
     const Bound bound = best >= beta ? BoundLower : (best > originalAlpha ? BoundExact : BoundUpper);
-    table.store(pos.key(), bestMove, toTable(best, ply), staticEval, 0, bound);
+    table.store(pos.key(), bestMove, toTable(best, ply), rawEval, 0, bound);
     return best;
 }
 
@@ -237,9 +251,15 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
         return ttScore;
 
     Score staticEval = ScoreNone;
+    Score rawEval = ScoreNone;
     Score eval = ScoreNone;
     if (!inCheck) {
-        staticEval = excluded ? staticEval_[ply] : found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
+        if (excluded) {
+            staticEval = staticEval_[ply];
+        } else {
+            rawEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
+            staticEval = corrected(pos, rawEval);
+        }
         eval = staticEval;
         if (found && ((hit.bound == BoundLower && ttScore > eval) || (hit.bound == BoundUpper && ttScore < eval))) eval = ttScore;
     }
@@ -360,7 +380,11 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
     if (best >= beta) rewardCutoff(pos, bestMove, quietsTried, quietCount, capturesTried, captureCount, depth, ply);
     if (!excluded) {
         const Bound bound = best >= beta ? BoundLower : (pvNode && best > originalAlpha ? BoundExact : BoundUpper);
-        table.store(pos.key(), bestMove, toTable(best, ply), staticEval, depth, bound);
+        table.store(pos.key(), bestMove, toTable(best, ply), rawEval, depth, bound);
+        // Learn from results the static evaluation did not foresee, unless the bound says nothing about it.
+        if (!inCheck && (!bestMove || !pos.isCaptureOrPromotion(bestMove)) && !(bound == BoundLower && best <= staticEval) &&
+            !(bound == BoundUpper && best >= staticEval) && std::abs(best) < ScoreMateInMaxPly)
+            updateCorrection(pos, rawEval, best, depth);
     }
     return best;
 }

@@ -73,6 +73,8 @@ private:
     Score negamax(Position& pos, Score alpha, Score beta, int depth, int ply, bool cutNode, Move excluded = Move());
     Score quiescence(Position& pos, Score alpha, Score beta, int ply);
     Score evaluate(const Position& pos);
+    Score corrected(const Position& pos, Score raw) const;
+    void updateCorrection(const Position& pos, Score rawEval, Score best, int depth);
     bool checkStop();
     void makeMove(Position& pos, Move m, int ply);
     void unmakeMove(Position& pos, Move m);

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(StandardSuite, PerftTest, testing::ValuesIn(PerftCases)
 // Walks the tree and checks that the incrementally kept key equals the key of the position read afresh.
 void expectKeysMatchFen(Position& pos, int depth) {
     ASSERT_EQ(pos.key(), Position::fromFen(pos.fen())->key()) << pos.fen();
+    ASSERT_EQ(pos.pawnKey(), Position::fromFen(pos.fen())->pawnKey()) << pos.fen();
     if (depth == 0) return;
     for (const Move m : legalMoves(pos)) {
         pos.makeMove(m);
