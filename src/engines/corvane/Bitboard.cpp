@@ -184,15 +184,4 @@ void initBitboards() {
     std::call_once(once, initTables);
 }
 
-Bitboard pieceAttacks(PieceType type, Color color, Square s, Bitboard occupied) {
-    switch (type) {
-    case Pawn: return pawnAttacks(color, s);
-    case Knight: return knightAttacks(s);
-    case Bishop: return bishopAttacks(s, occupied);
-    case Rook: return rookAttacks(s, occupied);
-    case Queen: return queenAttacks(s, occupied);
-    default: return kingAttacks(s);
-    }
-}
-
 }  // namespace corvane

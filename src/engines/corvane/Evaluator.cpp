@@ -35,8 +35,30 @@ void addAndRemove(std::int16_t* __restrict acc, const std::int16_t* const* added
     }
 }
 
+// The usual moves (a quiet move, a capture, castling) in one pass from the parent's values.
+CORVANE_VECTOR_CLONES
+void addOneRemoveOne(std::int16_t* __restrict out, const std::int16_t* __restrict in, const std::int16_t* __restrict a,
+                     const std::int16_t* __restrict r) {
+    for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(in[i] + a[i] - r[i]);
+}
+
+CORVANE_VECTOR_CLONES
+void addOneRemoveTwo(std::int16_t* __restrict out, const std::int16_t* __restrict in, const std::int16_t* __restrict a,
+                     const std::int16_t* __restrict r1, const std::int16_t* __restrict r2) {
+    for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(in[i] + a[i] - r1[i] - r2[i]);
+}
+
+CORVANE_VECTOR_CLONES
+void addTwoRemoveTwo(std::int16_t* __restrict out, const std::int16_t* __restrict in, const std::int16_t* __restrict a1,
+                     const std::int16_t* __restrict a2, const std::int16_t* __restrict r1, const std::int16_t* __restrict r2) {
+    for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(in[i] + a1[i] + a2[i] - r1[i] - r2[i]);
+}
+
 void applyChanges(std::int16_t* out, const std::int16_t* in, const std::int16_t* const* added, int addedCount,
                   const std::int16_t* const* removed, int removedCount) {
+    if (addedCount == 1 && removedCount == 1) return addOneRemoveOne(out, in, added[0], removed[0]);
+    if (addedCount == 1 && removedCount == 2) return addOneRemoveTwo(out, in, added[0], removed[0], removed[1]);
+    if (addedCount == 2 && removedCount == 2) return addTwoRemoveTwo(out, in, added[0], added[1], removed[0], removed[1]);
     std::memcpy(out, in, HiddenSize * sizeof(std::int16_t));
     addAndRemove(out, added, addedCount, removed, removedCount);
 }
