@@ -29,6 +29,17 @@ int reduction(int depth, int moveCount) { return Reductions.values[std::min(dept
 Score toTable(Score s, int ply) { return s >= ScoreMateInMaxPly ? s + ply : s <= -ScoreMateInMaxPly ? s - ply : s; }
 Score fromTable(Score s, int ply) { return s >= ScoreMateInMaxPly ? s - ply : s <= -ScoreMateInMaxPly ? s + ply : s; }
 
+// Whether a stored bound already decides the node against the window.
+bool boundDecides(const TTHit& hit, Score ttScore, Score alpha, Score beta) {
+    return hit.bound == BoundExact || (hit.bound == BoundLower && ttScore >= beta) || (hit.bound == BoundUpper && ttScore <= alpha);
+}
+
+// A stored search result is a better estimate than the static evaluation where its bound allows.
+Score refinedByTable(Score eval, bool found, const TTHit& hit, Score ttScore) {
+    if (found && ((hit.bound == BoundLower && ttScore > eval) || (hit.bound == BoundUpper && ttScore < eval))) return ttScore;
+    return eval;
+}
+
 bool hasNonPawnMaterial(const Position& pos, Color c) {
     return (pos.pieces(c, Knight) | pos.pieces(c, Bishop) | pos.pieces(c, Rook) | pos.pieces(c, Queen)) != 0;
 }
@@ -169,9 +180,7 @@ Score Search::quiescence(Position& pos, Score alpha, Score beta, int ply) {
     TTHit hit{};
     const bool found = table.probe(pos.key(), hit);
     const Score ttScore = found ? fromTable(hit.score, ply) : ScoreNone;
-    if (found && !pvNode &&
-        (hit.bound == BoundExact || (hit.bound == BoundLower && ttScore >= beta) || (hit.bound == BoundUpper && ttScore <= alpha)))
-        return ttScore;
+    if (found && !pvNode && boundDecides(hit, ttScore, alpha, beta)) return ttScore;
 
     Score best = -ScoreInfinite;
     Score staticEval = ScoreNone;
@@ -180,8 +189,7 @@ Score Search::quiescence(Position& pos, Score alpha, Score beta, int ply) {
     if (!inCheck) {
         rawEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
         staticEval = corrected(pos, rawEval);
-        best = staticEval;
-        if (found && ((hit.bound == BoundLower && ttScore > best) || (hit.bound == BoundUpper && ttScore < best))) best = ttScore;
+        best = refinedByTable(staticEval, found, hit, ttScore);
         if (best >= beta) {
             if (!found) table.store(pos.key(), Move(), toTable(best, ply), rawEval, 0, BoundLower);
             return best;
@@ -246,9 +254,7 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
     const bool found = !excluded && table.probe(pos.key(), hit);
     const Move ttMove = found ? hit.move : Move();
     const Score ttScore = found ? fromTable(hit.score, ply) : ScoreNone;
-    if (found && !pvNode && hit.depth >= depth &&
-        (hit.bound == BoundExact || (hit.bound == BoundLower && ttScore >= beta) || (hit.bound == BoundUpper && ttScore <= alpha)))
-        return ttScore;
+    if (found && !pvNode && hit.depth >= depth && boundDecides(hit, ttScore, alpha, beta)) return ttScore;
 
     Score staticEval = ScoreNone;
     Score rawEval = ScoreNone;
@@ -260,8 +266,7 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
             rawEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
             staticEval = corrected(pos, rawEval);
         }
-        eval = staticEval;
-        if (found && ((hit.bound == BoundLower && ttScore > eval) || (hit.bound == BoundUpper && ttScore < eval))) eval = ttScore;
+        eval = refinedByTable(staticEval, found, hit, ttScore);
     }
     staticEval_[ply] = staticEval;
     const bool improving = !inCheck && ply >= 2 && staticEval_[ply - 2] != ScoreNone && staticEval > staticEval_[ply - 2];
