@@ -1,0 +1,35 @@
+#include "engines/corvane/Temperature.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+int TemperatureModel::depthLimit(int temperature) {
+    if (temperature <= 0) return 0;
+    const int elo = eloOf(temperature);
+    if (elo >= 2900) return 0;
+    return std::clamp((elo - 200) / 160, 1, 20);
+}
+
+int TemperatureModel::candidateCount(int temperature) {
+    if (temperature <= 0) return 1;
+    return temperature >= 1500 ? 10 : 6;
+}
+
+double TemperatureModel::spreadCentipawns(int temperature) { return std::max(1, temperature) / 16.0; }
+
+std::size_t TemperatureModel::choose(const std::vector<Candidate>& candidates, int temperature, std::mt19937_64& random) {
+    if (temperature <= 0 || candidates.size() < 2) return 0;
+    // Mate scores count as a large but finite advantage, so a mate is still very likely to be played.
+    const auto clampScore = [](Score s) { return std::clamp(s, -3000, 3000); };
+    const Score best = clampScore(candidates.front().score);
+    const double spread = spreadCentipawns(temperature);
+    std::vector<double> weights;
+    weights.reserve(candidates.size());
+    for (const Candidate& c : candidates) weights.push_back(std::exp(-double(best - clampScore(c.score)) / spread));
+    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+    return pick(random);
+}
+
+}  // namespace corvane
