@@ -85,7 +85,8 @@ TEST_F(NotifyTest, TheRegistrationAndTheLogRecordReachTheirServices) {
   const std::vector<std::string> expected{"/push/?" + notify_request::registrationQuery(registration),
                                           "/log/?" + notify_request::logQuery(record)};
   EXPECT_EQ(std::set<std::string>(targets.begin(), targets.end()), std::set<std::string>(expected.begin(), expected.end()));
-  EXPECT_NE(targets[0].find("language=fr&os=unknown&timezone="), std::string::npos) << targets[0];
+  const std::string& push = targets[0].starts_with("/push/") ? targets[0] : targets[1];
+  EXPECT_NE(push.find("language=fr&os=unknown&timezone="), std::string::npos) << push;
 
   // Neither the token nor the device id reaches the program's log.
   for (const platform::LogEntry& entry : log.entries()) {
