@@ -107,6 +107,19 @@ TEST_F(NotifyTest, AnEmptyLogOrASwitchedOffLogSendsNothing) {
   EXPECT_EQ(targets[0].rfind("/push/?", 0), 0u);
 }
 
+TEST_F(NotifyTest, EveryUploadRepeatsTheLogFromTheStartOfTheRun) {
+  Notify::setAddresses("", server.base("/log/?"));
+  QmSingleton::addLog("@first");
+  QmSingleton::sendLog();
+  ASSERT_EQ(waitForRequests(1).size(), 1u);
+  QmSingleton::addLog("@second");
+  QmSingleton::sendLog();
+  const std::vector<std::string> targets = waitForRequests(2);
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_NE(targets[0].find("%2540first"), std::string::npos);
+  EXPECT_NE(targets[1].find("%2540first%2540second"), std::string::npos);
+}
+
 TEST_F(NotifyTest, EndingTheBridgeAbandonsARequestStillRunning) {
   Notify::setAddresses(server.base("/push/?"), "");
   Notify::NotifyViaURL("token", "", "1");
