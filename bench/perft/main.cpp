@@ -65,8 +65,8 @@ int main() {
     const tarnlock::ChessBoard board{tarnlock::Fen(w.fen)};
     const Measure a = timed([&] { return tarnlock::Perft::count(board, w.depth); });
     const Measure b = timed([&] { return referencePerft(engine, w); });
-    std::printf("%-24s rules %11llu nodes %7.2f Mnps | reference %11llu nodes %7.2f Mnps | ratio %5.1f %%\n", w.name,
-                static_cast<unsigned long long>(a.nodes), a.nodesPerSecond() / 1e6,
+    std::printf("%-24s rules %11llu nodes %7.2f Mnps | reference %11llu nodes %7.2f Mnps | ratio %5.1f %%\n",
+                w.name, static_cast<unsigned long long>(a.nodes), a.nodesPerSecond() / 1e6,
                 static_cast<unsigned long long>(b.nodes), b.nodesPerSecond() / 1e6,
                 100 * a.nodesPerSecond() / b.nodesPerSecond());
     if (a.nodes != b.nodes) {

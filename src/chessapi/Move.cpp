@@ -8,7 +8,12 @@
 namespace tarnlock {
 
 Move::Move(Piece piece, Position src, Position dest, Piece killed)
-    : _isValid(true), _piece(piece), _killed(killed), _src(src), _dest(dest), _kingCheck(KingCheckState::UNKNOWN) {
+    : _isValid(true),
+      _piece(piece),
+      _killed(killed),
+      _src(src),
+      _dest(dest),
+      _kingCheck(KingCheckState::UNKNOWN) {
   _type = findType();
 }
 

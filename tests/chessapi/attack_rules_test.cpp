@@ -18,7 +18,9 @@ using tarnlock::Piece;
 using tarnlock::PieceGrid;
 using tarnlock::Position;
 
-PieceGrid grid(const char* fen) { return Fen(fen).getBoard(); }
+PieceGrid grid(const char* fen) {
+  return Fen(fen).getBoard();
+}
 
 bool attacked(const char* fen, const char* square, bool allyWhite, bool ignoreKing = false) {
   return ChessPiecesMoves::isDynamicAttackedPosition(grid(fen), allyWhite, Position(square), ignoreKing);
@@ -32,7 +34,7 @@ TEST(AttackTest, KingsCountUnlessIgnored) {
 
 TEST(AttackTest, PawnsAttackDiagonallyForward) {
   const char* pawns = "8/8/8/8/3p4/8/3P4/8 w - - 0 1";
-  EXPECT_TRUE(attacked(pawns, "c3", true));   // black pawn d4 attacks towards rank 1
+  EXPECT_TRUE(attacked(pawns, "c3", true));  // black pawn d4 attacks towards rank 1
   EXPECT_TRUE(attacked(pawns, "e3", true));
   EXPECT_FALSE(attacked(pawns, "d3", true));  // never straight ahead
   EXPECT_TRUE(attacked(pawns, "e3", false));  // white pawn d2 attacks e3
@@ -41,12 +43,12 @@ TEST(AttackTest, PawnsAttackDiagonallyForward) {
 
 TEST(AttackTest, RaysStopAtTheFirstPiece) {
   EXPECT_TRUE(attacked("8/8/8/8/8/8/8/r3K3 w - - 0 1", "e1", true));
-  EXPECT_FALSE(attacked("8/8/8/8/8/8/8/rN2K3 w - - 0 1", "e1", true));   // own piece blocks
-  EXPECT_FALSE(attacked("8/8/8/8/8/8/8/rs2K3 w - - 0 1", "e1", true));   // the marker blocks
+  EXPECT_FALSE(attacked("8/8/8/8/8/8/8/rN2K3 w - - 0 1", "e1", true));  // own piece blocks
+  EXPECT_FALSE(attacked("8/8/8/8/8/8/8/rs2K3 w - - 0 1", "e1", true));  // the marker blocks
   EXPECT_TRUE(attacked("8/8/8/8/1b6/8/8/4K3 w - - 0 1", "e1", true));
-  EXPECT_FALSE(attacked("8/8/8/8/1r6/8/8/4K3 w - - 0 1", "e1", true));   // rooks do not slide diagonally
+  EXPECT_FALSE(attacked("8/8/8/8/1r6/8/8/4K3 w - - 0 1", "e1", true));  // rooks do not slide diagonally
   EXPECT_TRUE(attacked("8/8/8/8/8/5n2/8/4K3 w - - 0 1", "e1", true));
-  EXPECT_FALSE(attacked("8/8/8/8/8/5s2/8/4K3 w - - 0 1", "e1", true));   // the marker never attacks
+  EXPECT_FALSE(attacked("8/8/8/8/8/5s2/8/4K3 w - - 0 1", "e1", true));  // the marker never attacks
   EXPECT_FALSE(ChessPiecesMoves::isDynamicAttackedPosition(grid("8/8/8/8/8/8/8/r3K3 w - - 0 1"), true,
                                                            Position(9, 9), false));
 }
@@ -54,13 +56,15 @@ TEST(AttackTest, RaysStopAtTheFirstPiece) {
 TEST(KingSafety, EnPassantThatUncoversTheKingAlongTheRow) {
   PieceGrid board = grid("8/8/8/KPp4r/8/8/8/4k3 w - c6 0 1");
   const PieceGrid before = board;
-  EXPECT_FALSE(ChessPiecesMoves::isKingSafeAfterMove(board, true, Position("b5"), Position("c6"), Position("a5")));
+  EXPECT_FALSE(
+      ChessPiecesMoves::isKingSafeAfterMove(board, true, Position("b5"), Position("c6"), Position("a5")));
   EXPECT_EQ(board, before);
 }
 
 TEST(KingSafety, ShieldingPromotionIsUnsafeWhateverThePiece) {
   PieceGrid board = grid("3bk3/2P5/1K6/8/8/8/8/8 w - - 0 1");
-  EXPECT_FALSE(ChessPiecesMoves::isKingSafeAfterMove(board, true, Position("c7"), Position("c8"), Position("b6")));
+  EXPECT_FALSE(
+      ChessPiecesMoves::isKingSafeAfterMove(board, true, Position("c7"), Position("c8"), Position("b6")));
   const ChessBoard position{Fen("3bk3/2P5/1K6/8/8/8/8/8 w - - 0 1")};
   EXPECT_TRUE(position.getLegalMovesAttacking(Position("c8"), 1).empty());
   EXPECT_EQ(position.getLegalMovesAttacking(Position("d8"), 1).size(), 4u);  // taking the pinner is fine
@@ -87,7 +91,8 @@ TEST(KingPositions, FoundOnceAndMissingAsNone) {
   EXPECT_EQ(kings.Get(false), Position("e8"));
   const auto lesson = ChessPiecesMoves::BuildKingPositions(grid("8/8/8/3s4/8/8/8/4K3 w - - 0 1"));
   EXPECT_EQ(lesson.BlackKing, Position());
-  EXPECT_FALSE(ChessPiecesMoves::isDynamicAttackedKing(grid("8/8/8/3s4/8/8/8/4K3 w - - 0 1"), false, Position()));
+  EXPECT_FALSE(
+      ChessPiecesMoves::isDynamicAttackedKing(grid("8/8/8/3s4/8/8/8/4K3 w - - 0 1"), false, Position()));
   EXPECT_EQ(ChessPiecesMoves::findPiecePosition(grid(Fen::StartPosition), Piece::Rook(), 1), Position("h1"));
   EXPECT_EQ(ChessPiecesMoves::findPiecePosition(grid(Fen::StartPosition), Piece::Rook(), 2), Position());
 }
@@ -106,10 +111,14 @@ TEST(KingGeometry, CastlingSquaresByRights) {
 TEST(MovementRules, ForcedPawnCapturesAcceptEitherDiagonal) {
   const PieceGrid board = grid("4k3/8/8/8/8/8/3PPN2/4K3 w - - 0 1");
   const Position e2("e2");
-  EXPECT_TRUE(ChessPiecesMoves::isDynamicMove(board, Piece::Pawn(), e2, Position("f3"), Position(), false, false, true));
-  EXPECT_TRUE(ChessPiecesMoves::isDynamicMove(board, Piece::Pawn(), e2, Position("d3"), Position(), false, false, true));
-  EXPECT_FALSE(ChessPiecesMoves::isDynamicMove(board, Piece::Pawn(), e2, Position("f3"), Position(), false, false, false));
-  EXPECT_FALSE(ChessPiecesMoves::isDynamicMove(board, Piece::star(), e2, Position("e3"), Position(), false, false, true));
+  EXPECT_TRUE(ChessPiecesMoves::isDynamicMove(board, Piece::Pawn(), e2, Position("f3"), Position(), false,
+                                              false, true));
+  EXPECT_TRUE(ChessPiecesMoves::isDynamicMove(board, Piece::Pawn(), e2, Position("d3"), Position(), false,
+                                              false, true));
+  EXPECT_FALSE(ChessPiecesMoves::isDynamicMove(board, Piece::Pawn(), e2, Position("f3"), Position(), false,
+                                               false, false));
+  EXPECT_FALSE(ChessPiecesMoves::isDynamicMove(board, Piece::star(), e2, Position("e3"), Position(), false,
+                                               false, true));
 }
 
 // Two threads, each on its own position, must get exactly the answers a single thread gets.
@@ -135,6 +144,23 @@ TEST(Threads, TwoPositionsNeverInterfere) {
     ASSERT_EQ(first[i], expected[i % positions.size()]);
     ASSERT_EQ(second[i], expected[(i + 1) % positions.size()]);
   }
+}
+
+// Queries never write to the position they read, so threads may share one (castling and en passant, whose
+// legality is tried on a grid, are both available here).
+TEST(Threads, ReadersMayShareOnePosition) {
+  const ChessBoard shared{Fen("r3k2r/8/8/8/3pP3/8/8/R3K2R b KQkq e3 0 1")};
+  const std::vector<tarnlock::Move> expected = shared.getLegalMoves();
+  const auto read = [&](bool& same) {
+    same = true;
+    for (int i = 0; i < 2000; ++i) same = same && shared.getLegalMoves() == expected;
+  };
+  bool firstSame = false, secondSame = false;
+  std::thread other(read, std::ref(secondSame));
+  read(firstSame);
+  other.join();
+  EXPECT_TRUE(firstSame);
+  EXPECT_TRUE(secondSame);
 }
 
 }  // namespace

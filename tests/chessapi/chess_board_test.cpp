@@ -21,7 +21,8 @@ using tarnlock::Position;
 ChessBoard after(const std::string& fen, const std::vector<std::string>& moves) {
   ChessBoard board{Fen(fen)};
   for (const std::string& uci : moves) {
-    EXPECT_TRUE(board.playAt(board.getMoveFromEngineString(uci), true)) << uci << " on " << board.toFenString();
+    EXPECT_TRUE(board.playAt(board.getMoveFromEngineString(uci), true))
+        << uci << " on " << board.toFenString();
   }
   return board;
 }
@@ -48,38 +49,65 @@ TEST_P(PlayRules, GiveThePositionAfter) {
   EXPECT_EQ(after(c.fen, c.moves).toFenString(), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlayRules,
-    ::testing::Values(
-        PlayCase{"double step beside an enemy pawn sets the target", "4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1",
-                 {"e2e4"}, "4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1"},
-        PlayCase{"double step beside an own pawn sets none", "4k3/8/8/8/3P4/8/4P3/4K3 w - - 0 1", {"e2e4"},
-                 "4k3/8/8/8/3PP3/8/8/4K3 b - - 0 1"},
-        PlayCase{"black double step sets the square above", "4k3/4p3/8/5P2/8/8/8/4K3 b - - 0 1", {"e7e5"},
-                 "4k3/8/8/4pP2/8/8/8/4K3 w - e6 0 2"},
-        PlayCase{"en-passant capture leaves no target", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", {"e5d6"},
-                 "4k3/8/3P4/8/8/8/8/4K3 b - - 0 1"},
-        PlayCase{"en passant right after a double step that allows another one",
-                 "4k3/2p5/8/1P1P4/8/8/8/4K3 b - - 0 1", {"c7c5", "b5c6"}, "4k3/8/2P5/3P4/8/8/8/4K3 b - - 0 2"},
-        PlayCase{"the king's move clears both its rights", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"e1e2"},
-                 "r3k2r/8/8/8/8/8/4K3/R6R b kq - 1 1"},
-        PlayCase{"castling moves the rook and clears the rights", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"e1g1"},
-                 "r3k2r/8/8/8/8/8/8/R4RK1 b kq - 1 1"},
-        PlayCase{"black long castling", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", {"e8c8"},
-                 "2kr3r/8/8/8/8/8/8/R3K2R w KQ - 1 2"},
-        PlayCase{"a rook leaving h1 clears K", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {"h1h2"},
-                 "r3k2r/8/8/8/8/8/7R/R3K3 b Qkq - 1 1"},
-        PlayCase{"a rook leaving a8 clears q", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", {"a8b8"},
-                 "1r2k2r/8/8/8/8/8/8/R3K2R w KQk - 1 2"},
-        PlayCase{"capturing the rook on h1 clears K", "r3k3/8/8/8/8/8/6b1/R3K2R b KQq - 0 1", {"g2h1"},
-                 "r3k3/8/8/8/8/8/8/R3K2b w Qq - 0 2"},
-        PlayCase{"a rook leaving another square clears nothing", "4k3/8/8/8/8/8/R7/4K2R w K - 0 1", {"a2a3"},
-                 "4k3/8/8/8/8/R7/8/4K2R b K - 1 1"},
-        PlayCase{"promotion resets the clock", "8/4P3/8/8/8/8/k7/4K3 w - - 9 30", {"e7e8n"},
-                 "4N3/8/8/8/8/8/k7/4K3 b - - 0 30"},
-        PlayCase{"a capture resets the clock", "4k3/8/8/8/8/8/r7/R3K3 w - - 12 5", {"a1a2"},
-                 "4k3/8/8/8/8/8/R7/4K3 b - - 0 5"}),
-    chess_test_support::NameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Table, PlayRules,
+                         ::testing::Values(PlayCase{"double step beside an enemy pawn sets the target",
+                                                    "4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1",
+                                                    {"e2e4"},
+                                                    "4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1"},
+                                           PlayCase{"double step beside an own pawn sets none",
+                                                    "4k3/8/8/8/3P4/8/4P3/4K3 w - - 0 1",
+                                                    {"e2e4"},
+                                                    "4k3/8/8/8/3PP3/8/8/4K3 b - - 0 1"},
+                                           PlayCase{"black double step sets the square above",
+                                                    "4k3/4p3/8/5P2/8/8/8/4K3 b - - 0 1",
+                                                    {"e7e5"},
+                                                    "4k3/8/8/4pP2/8/8/8/4K3 w - e6 0 2"},
+                                           PlayCase{"en-passant capture leaves no target",
+                                                    "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+                                                    {"e5d6"},
+                                                    "4k3/8/3P4/8/8/8/8/4K3 b - - 0 1"},
+                                           PlayCase{
+                                               "en passant right after a double step that allows another one",
+                                               "4k3/2p5/8/1P1P4/8/8/8/4K3 b - - 0 1",
+                                               {"c7c5", "b5c6"},
+                                               "4k3/8/2P5/3P4/8/8/8/4K3 b - - 0 2"},
+                                           PlayCase{"the king's move clears both its rights",
+                                                    "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+                                                    {"e1e2"},
+                                                    "r3k2r/8/8/8/8/8/4K3/R6R b kq - 1 1"},
+                                           PlayCase{"castling moves the rook and clears the rights",
+                                                    "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+                                                    {"e1g1"},
+                                                    "r3k2r/8/8/8/8/8/8/R4RK1 b kq - 1 1"},
+                                           PlayCase{"black long castling",
+                                                    "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1",
+                                                    {"e8c8"},
+                                                    "2kr3r/8/8/8/8/8/8/R3K2R w KQ - 1 2"},
+                                           PlayCase{"a rook leaving h1 clears K",
+                                                    "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+                                                    {"h1h2"},
+                                                    "r3k2r/8/8/8/8/8/7R/R3K3 b Qkq - 1 1"},
+                                           PlayCase{"a rook leaving a8 clears q",
+                                                    "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1",
+                                                    {"a8b8"},
+                                                    "1r2k2r/8/8/8/8/8/8/R3K2R w KQk - 1 2"},
+                                           PlayCase{"capturing the rook on h1 clears K",
+                                                    "r3k3/8/8/8/8/8/6b1/R3K2R b KQq - 0 1",
+                                                    {"g2h1"},
+                                                    "r3k3/8/8/8/8/8/8/R3K2b w Qq - 0 2"},
+                                           PlayCase{"a rook leaving another square clears nothing",
+                                                    "4k3/8/8/8/8/8/R7/4K2R w K - 0 1",
+                                                    {"a2a3"},
+                                                    "4k3/8/8/8/8/R7/8/4K2R b K - 1 1"},
+                                           PlayCase{"promotion resets the clock",
+                                                    "8/4P3/8/8/8/8/k7/4K3 w - - 9 30",
+                                                    {"e7e8n"},
+                                                    "4N3/8/8/8/8/8/k7/4K3 b - - 0 30"},
+                                           PlayCase{"a capture resets the clock",
+                                                    "4k3/8/8/8/8/8/r7/R3K3 w - - 12 5",
+                                                    {"a1a2"},
+                                                    "4k3/8/8/8/8/8/R7/4K3 b - - 0 5"}),
+                         chess_test_support::NameFromWhat());
 
 TEST(PlayAt, RefusesIllegalMovesWhenChecking) {
   ChessBoard board;
@@ -114,7 +142,8 @@ TEST(PlayAt, PromotionPieceChoice) {
   EXPECT_EQ(knight.get(Position("e8")), Piece::Knight());
   const ChessBoard board{Fen("8/4P3/8/8/8/8/k7/4K3 w - - 0 1")};
   for (const Piece notAChoice : {Piece::get(static_cast<Piece::Type>(11)), Piece::King(), Piece::Pawn()}) {
-    EXPECT_EQ(board.getMove(Position("e7"), Position("e8"), notAChoice, true).getPromotedPiece(), Piece::Queen());
+    EXPECT_EQ(board.getMove(Position("e7"), Position("e8"), notAChoice, true).getPromotedPiece(),
+              Piece::Queen());
   }
 }
 
@@ -171,23 +200,24 @@ struct MaterialCase {
 class InsufficientMaterial : public ::testing::TestWithParam<MaterialCase> {};
 
 TEST_P(InsufficientMaterial, FollowsTheCounts) {
-  EXPECT_EQ(ChessBoard(Fen(GetParam().fen)).isDrawByPiecesInsufficiency(), GetParam().draw) << GetParam().what;
+  EXPECT_EQ(ChessBoard(Fen(GetParam().fen)).isDrawByPiecesInsufficiency(), GetParam().draw)
+      << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InsufficientMaterial,
-    ::testing::Values(MaterialCase{"king against king", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", true},
-                      MaterialCase{"king and pawn", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", false},
-                      MaterialCase{"king and rook", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1", false},
-                      MaterialCase{"king and bishop", "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1", true},
-                      MaterialCase{"bishop against bishop", "2b1k3/8/8/8/8/8/8/2B1K3 w - - 0 1", true},
-                      MaterialCase{"two knights against a lone king", "4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", true},
-                      MaterialCase{"knight against knight", "1n2k3/8/8/8/8/8/8/1N2K3 w - - 0 1", true},
-                      MaterialCase{"knight against two knights", "1n2kn2/8/8/8/8/8/8/1N2K3 w - - 0 1", true},
-                      MaterialCase{"bishop and knight against a lone king", "4k3/8/8/8/8/8/8/1NB1K3 w - - 0 1",
-                                   false},
-                      MaterialCase{"queen against a lone king", "4k3/8/8/8/8/8/8/3QK3 w - - 0 1", false},
-                      MaterialCase{"six pieces", "1nb1kn2/8/8/8/8/8/8/1NB1K3 w - - 0 1", false}),
+    ::testing::Values(
+        MaterialCase{"king against king", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", true},
+        MaterialCase{"king and pawn", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", false},
+        MaterialCase{"king and rook", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1", false},
+        MaterialCase{"king and bishop", "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1", true},
+        MaterialCase{"bishop against bishop", "2b1k3/8/8/8/8/8/8/2B1K3 w - - 0 1", true},
+        MaterialCase{"two knights against a lone king", "4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", true},
+        MaterialCase{"knight against knight", "1n2k3/8/8/8/8/8/8/1N2K3 w - - 0 1", true},
+        MaterialCase{"knight against two knights", "1n2kn2/8/8/8/8/8/8/1N2K3 w - - 0 1", true},
+        MaterialCase{"bishop and knight against a lone king", "4k3/8/8/8/8/8/8/1NB1K3 w - - 0 1", false},
+        MaterialCase{"queen against a lone king", "4k3/8/8/8/8/8/8/3QK3 w - - 0 1", false},
+        MaterialCase{"six pieces", "1nb1kn2/8/8/8/8/8/8/1NB1K3 w - - 0 1", false}),
     chess_test_support::NameFromWhat());
 
 TEST(FindMat, MateInOneForTheRightColour) {

@@ -1,11 +1,12 @@
 // FEN text: the strict validator, the field readers and the writer.
 
+#include "chessapi/Fen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "CaseNames.h"
-#include "chessapi/Fen.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValidityCase{"leading space", std::string(" ") + Start, false},
         ValidityCase{"two spaces before the side", Placement + "  w KQkq - 0 1", false},
         ValidityCase{"two spaces before the clock", Placement + " w KQkq -  0 1", false},
-        ValidityCase{"nine pawns in a rank", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", false},
+        ValidityCase{"nine pawns in a rank", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                     false},
         ValidityCase{"rank of 44p", "rnbqkbnr/44p/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", false},
         ValidityCase{"short rank", "rnbqkbnr/ppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", false},
         ValidityCase{"seven ranks", "rnbqkbnr/pppppppp/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", false},
@@ -125,7 +127,8 @@ TEST(FenWriter, WritesEveryField) {
   grid[4][7] = Piece::KING;
   grid[4][0] = Piece::B_KING;
   grid[0][4] = static_cast<Piece::Type>(9);
-  EXPECT_EQ(Fen(grid, false, CastleState::Kq(), Position("e3"), 3, 17).toString(), "4k3/8/8/8/?7/8/8/4K3 b Kq e3 3 17");
+  EXPECT_EQ(Fen(grid, false, CastleState::Kq(), Position("e3"), 3, 17).toString(),
+            "4k3/8/8/8/?7/8/8/4K3 b Kq e3 3 17");
   EXPECT_EQ(Fen(grid, true, CastleState(), Position(), -1, 1).toString(), "4k3/8/8/8/?7/8/8/4K3 w - - -1 1");
   EXPECT_FALSE(Fen(grid, true, CastleState(), Position(), -1, 1).isValid(true));
   EXPECT_EQ(Fen(Fen(Start).getBoard(), true, CastleState::QKqk(), Position(), 0, 1).toString(), Start);

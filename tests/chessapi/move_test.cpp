@@ -1,11 +1,12 @@
 // The move record: kinds, derived squares, UCI text, equality and reading UCI text against a grid.
 
+#include "chessapi/Move.h"
+
 #include <gtest/gtest.h>
 
 #include <unordered_set>
 
 #include "chessapi/ChessBoard.h"
-#include "chessapi/Move.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ TEST(MoveEquality, IgnoresCheckStateAndDragFlag) {
   EXPECT_NE(a, Move(Piece::Pawn(), Position("e2"), Position("e3")));
   EXPECT_NE(promotion(Piece::Queen(), "e7", "e8"), promotion(Piece::Rook(), "e7", "e8"));
   EXPECT_TRUE(promotion(Piece::Rook(), "e7", "e8") < promotion(Piece::Queen(), "e7", "e8"));
-  EXPECT_TRUE(Move(Piece::Pawn(), Position("a2"), Position("a1")) < Move(Piece::Pawn(), Position("b2"), Position("b8")));
+  EXPECT_TRUE(Move(Piece::Pawn(), Position("a2"), Position("a1")) <
+              Move(Piece::Pawn(), Position("b2"), Position("b8")));
   EXPECT_FALSE(a > b);
 }
 
@@ -100,13 +102,11 @@ TEST(MoveFromUci, ReadsAgainstTheGridAndSideToMove) {
     Move::Type type;
     Piece piece;
   };
-  const Case cases[] = {{"e7e8", Move::PROMOTION, Piece::Queen()},
-                        {"e7e8n", Move::PROMOTION, Piece::Knight()},
-                        {"e7e8N", Move::PROMOTION, Piece::Knight()},
-                        {"e7e8x", Move::PROMOTION, Piece::Queen()},
-                        {"e7e8k", Move::PROMOTION, Piece::Queen()},
-                        {"e7e8p", Move::PROMOTION, Piece::Queen()},
-                        {"e1d1", Move::REGULAR, Piece::King()}};
+  const Case cases[] = {
+      {"e7e8", Move::PROMOTION, Piece::Queen()},   {"e7e8n", Move::PROMOTION, Piece::Knight()},
+      {"e7e8N", Move::PROMOTION, Piece::Knight()}, {"e7e8x", Move::PROMOTION, Piece::Queen()},
+      {"e7e8k", Move::PROMOTION, Piece::Queen()},  {"e7e8p", Move::PROMOTION, Piece::Queen()},
+      {"e1d1", Move::REGULAR, Piece::King()}};
   for (const Case& c : cases) {
     const Move move = white.getMoveFromEngineString(c.text);
     EXPECT_TRUE(move.isValid()) << c.text;

@@ -16,8 +16,8 @@ using tarnlock::PositionIterator;
 
 TEST(PositionText, ReadsOnlyTwoCharacterSquares) {
   const std::vector<std::pair<std::string, Position>> cases = {
-      {"a8", {0, 0}}, {"h1", {7, 7}}, {"e4", {4, 4}}, {"h8", {7, 0}}, {"a1", {0, 7}},
-      {"E4", {}},     {"e9", {}},     {"e0", {}},     {"e", {}},      {"e44", {}}, {"", {}},
+      {"a8", {0, 0}}, {"h1", {7, 7}}, {"e4", {4, 4}}, {"h8", {7, 0}}, {"a1", {0, 7}}, {"E4", {}},
+      {"e9", {}},     {"e0", {}},     {"e", {}},      {"e44", {}},    {"", {}},
   };
   for (const auto& [text, square] : cases) EXPECT_EQ(Position::fromString(text), square) << text;
   EXPECT_EQ(Position("e4"), Position(4, 4));
@@ -85,13 +85,20 @@ struct PieceCase {
 
 TEST(PieceTable, CodesLettersValuesAndColours) {
   const std::vector<PieceCase> cases = {
-      {Piece::EMPTY, '\0', 0, false, false, true, true},    {Piece::PAWN, 'P', 1, true, false, false, true},
-      {Piece::KNIGHT, 'N', 3, true, false, false, true},    {Piece::BISHOP, 'B', 3, true, false, false, true},
-      {Piece::ROOK, 'R', 5, true, false, false, true},      {Piece::QUEEN, 'Q', 9, true, false, false, true},
-      {Piece::KING, 'K', 100, true, false, false, true},    {Piece::B_PAWN, 'p', -1, false, true, false, true},
-      {Piece::B_KNIGHT, 'n', -3, false, true, false, true}, {Piece::B_BISHOP, 'b', -3, false, true, false, true},
-      {Piece::B_ROOK, 'r', -5, false, true, false, true},   {Piece::B_QUEEN, 'q', -9, false, true, false, true},
-      {Piece::B_KING, 'k', -100, false, true, false, true}, {Piece::STAR, 's', 0, false, true, false, true},
+      {Piece::EMPTY, '\0', 0, false, false, true, true},
+      {Piece::PAWN, 'P', 1, true, false, false, true},
+      {Piece::KNIGHT, 'N', 3, true, false, false, true},
+      {Piece::BISHOP, 'B', 3, true, false, false, true},
+      {Piece::ROOK, 'R', 5, true, false, false, true},
+      {Piece::QUEEN, 'Q', 9, true, false, false, true},
+      {Piece::KING, 'K', 100, true, false, false, true},
+      {Piece::B_PAWN, 'p', -1, false, true, false, true},
+      {Piece::B_KNIGHT, 'n', -3, false, true, false, true},
+      {Piece::B_BISHOP, 'b', -3, false, true, false, true},
+      {Piece::B_ROOK, 'r', -5, false, true, false, true},
+      {Piece::B_QUEEN, 'q', -9, false, true, false, true},
+      {Piece::B_KING, 'k', -100, false, true, false, true},
+      {Piece::STAR, 's', 0, false, true, false, true},
       {static_cast<Piece::Type>(7), '\0', 0, false, false, true, false},
       {static_cast<Piece::Type>(-8), '\0', 0, false, false, true, false},
   };

@@ -13,7 +13,9 @@ void QmTimer::reset() {
   _running = false;
 }
 
-std::int32_t QmTimer::getElapsed() const { return getElapsedSince(now()); }
+std::int32_t QmTimer::getElapsed() const {
+  return getElapsedSince(now());
+}
 
 // Elapsed times are 32-bit: the 64-bit difference truncated.
 std::int32_t QmTimer::getElapsedSince(std::int64_t timeMs) const {
@@ -24,4 +26,6 @@ bool QmTimer::isDelayDone(std::int64_t delayMs, std::int64_t nowMs) const {
   return getElapsedSince(nowMs == 0 ? now() : nowMs) >= delayMs;
 }
 
-std::int64_t QmTimer::now() { return Utils::getCurrentTimeMillis(); }
+std::int64_t QmTimer::now() {
+  return Utils::getCurrentTimeMillis();
+}

@@ -19,8 +19,12 @@ double getNextDouble() {
   return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
 
-double getNextDouble(double max) { return getNextDouble() * max; }
+double getNextDouble(double max) {
+  return getNextDouble() * max;
+}
 
-double getNextDouble(double min, double max) { return min + (max - min) * getNextDouble(); }
+double getNextDouble(double min, double max) {
+  return min + (max - min) * getNextDouble();
+}
 
 }  // namespace Utils

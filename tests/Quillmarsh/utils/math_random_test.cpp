@@ -71,7 +71,8 @@ TEST(UtilsRandom, DrawsStayInRangeAndReachBothEnds) {
 
 TEST(UtilsRandom, ValuesAndShuffles) {
   const std::vector<int> list = {4, 8, 15};
-  for (int i = 0; i < 20; ++i) EXPECT_NE(std::find(list.begin(), list.end(), Utils::getRandomValue(list)), list.end());
+  for (int i = 0; i < 20; ++i)
+    EXPECT_NE(std::find(list.begin(), list.end(), Utils::getRandomValue(list)), list.end());
   EXPECT_THROW(Utils::getRandomValue(std::vector<int>{}), std::out_of_range);
   const std::array<int, 1> one = {42};
   EXPECT_EQ(Utils::getRandomValue(one), 42);

@@ -18,7 +18,8 @@ struct TextCase {
 
 TEST(UtilsTokens, EngineLineReaders) {
   const std::vector<TextCase> cases = {
-      {Utils::getParamByName(EngineLine, "depth"), "12 seldepth 20 multipv 2 score cp -35 nodes 1000 pv e2e4 e7e5"},
+      {Utils::getParamByName(EngineLine, "depth"),
+       "12 seldepth 20 multipv 2 score cp -35 nodes 1000 pv e2e4 e7e5"},
       {Utils::getParamByName(EngineLine, "depth", " "), "12"},
       {Utils::getParamByName(EngineLine, "cp", " "), "-35"},
       {Utils::getParamByName(EngineLine, "pv"), "2 score cp -35 nodes 1000 pv e2e4 e7e5"},
@@ -37,7 +38,8 @@ TEST(UtilsTokens, EngineLineReaders) {
       {Utils::getParam("", 0), ""},
       {Utils::getParam("", 3), ""},
   };
-  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
   EXPECT_EQ(Utils::toInt(Utils::getParamByName(EngineLine, "multipv")), 2);
 }
 
@@ -52,8 +54,18 @@ TEST(UtilsSubstring, ClipsToTheText) {
 
 TEST(UtilsNumbers, TolerantIntegers) {
   const std::vector<std::pair<const char*, int>> cases = {
-      {"12 x", 12}, {" 5", 0}, {"-7", -7}, {"--7", 0}, {"5-3", 5}, {"+5", 0}, {"99999999999", 0},
-      {"2147483647", 2147483647}, {"-2147483648", -2147483648}, {"-", 0}, {"", 0}, {"3.9", 3},
+      {"12 x", 12},
+      {" 5", 0},
+      {"-7", -7},
+      {"--7", 0},
+      {"5-3", 5},
+      {"+5", 0},
+      {"99999999999", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483648},
+      {"-", 0},
+      {"", 0},
+      {"3.9", 3},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(Utils::toInt(text), value) << text;
   EXPECT_EQ(Utils::toInt(static_cast<const char*>(nullptr)), 0);
@@ -61,8 +73,9 @@ TEST(UtilsNumbers, TolerantIntegers) {
 
 TEST(UtilsNumbers, TolerantDecimals) {
   const std::vector<std::pair<const char*, float>> cases = {
-      {"1.5", 1.5f}, {"1,5", 1.5f}, {"1.05", 1.05f}, {" 2,50\n", 2.5f}, {"1 234,5", 1234.5f}, {"1,000.5", 1.0f},
-      {"12px", 12.0f}, {".5", 0.5f}, {"3.", 3.0f}, {"-1.5", 0.0f}, {"1E-05", 1.0f}, {"abc", 0.0f}, {"", 0.0f},
+      {"1.5", 1.5f},     {"1,5", 1.5f},   {"1.05", 1.05f}, {" 2,50\n", 2.5f}, {"1 234,5", 1234.5f},
+      {"1,000.5", 1.0f}, {"12px", 12.0f}, {".5", 0.5f},    {"3.", 3.0f},      {"-1.5", 0.0f},
+      {"1E-05", 1.0f},   {"abc", 0.0f},   {"", 0.0f},
   };
   for (const auto& [text, value] : cases) EXPECT_FLOAT_EQ(Utils::toFloat(text), value) << text;
   EXPECT_FLOAT_EQ(Utils::toFloat(static_cast<const char*>(nullptr)), 0.0f);
@@ -87,7 +100,10 @@ TEST(UtilsCapitalize, FirstLetterOrEachWord) {
 
 TEST(UtilsFormatTime, WritesEveryUnitFromTheFirstNonZero) {
   const std::vector<std::pair<std::int64_t, const char*>> cases = {
-      {0, "0ms"}, {1500, "1s 500ms"}, {61000, "1m1s 0ms"}, {3600000, "1h0m0s 0ms"},
+      {0, "0ms"},
+      {1500, "1s 500ms"},
+      {61000, "1m1s 0ms"},
+      {3600000, "1h0m0s 0ms"},
       {86400000 + 3600000 + 60000 + 1000 + 1, "1d 1h1m1s 1ms"},
   };
   for (const auto& [millis, text] : cases) EXPECT_EQ(Utils::FormatTime(millis), text);

@@ -89,7 +89,8 @@ TEST(Sample, ChecksArgumentsAtTheCall) {
   const std::vector<int> source = {1, 2, 3};
   EXPECT_THROW(RandomExtension::Sample(source, 4), std::out_of_range);
   EXPECT_THROW(RandomExtension::Sample(source, -1), std::out_of_range);
-  EXPECT_THROW(RandomExtension::Sample(static_cast<const std::vector<int>*>(nullptr), 1), std::invalid_argument);
+  EXPECT_THROW(RandomExtension::Sample(static_cast<const std::vector<int>*>(nullptr), 1),
+               std::invalid_argument);
 }
 
 TEST(Sample, EachWalkReadsTheSourceAgain) {
