@@ -1,0 +1,56 @@
+#pragma once
+
+// Shared helpers of the player-data tests: a time zone and a local wall clock set for one test.
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "Quillmarsh/utils/QmDateTime.h"
+#include "platform/time/Clock.h"
+#include "platform/time/LocalTime.h"
+
+namespace testsupport {
+
+// POSIX rule strings need no zone database and pin the daylight-saving dates exactly.
+inline constexpr const char* kParis = "CET-1CEST,M3.5.0,M10.5.0/3";
+inline constexpr const char* kNewYork = "EST5EDT,M3.2.0,M11.1.0";
+inline constexpr const char* kTokyo = "JST-9";
+
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) previous_ = old;
+    set(zone);
+  }
+  ~ScopedTimeZone() {
+    if (previous_) setenv("TZ", previous_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+  void set(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+// The fake clock of the platform, set and moved in local wall-clock terms of the current zone.
+class LocalClock {
+ public:
+  explicit LocalClock(const platform::CivilDateTime& local) : fake_(platform::unixMillisFromLocal(local)) {}
+  void set(const platform::CivilDateTime& local) { fake_.set(platform::unixMillisFromLocal(local)); }
+  void advanceHours(int64_t hours) { fake_.advance(hours * 3'600'000); }
+
+ private:
+  platform::ScopedFakeClock fake_;
+};
+
+inline QmDateTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  return QmDateTime::fromCivil({year, month, day, hour, minute, second});
+}
+
+}  // namespace testsupport
