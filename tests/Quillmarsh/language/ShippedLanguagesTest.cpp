@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "Quillmarsh/language/LanguageDictionary.h"
+
+namespace {
+
+using Lang = QmLanguage::Lang;
+
+std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string resourcePath(const std::string& name) { return std::string(CHESS_BINARY_DIR) + "/resources/" + name; }
+std::string sourcePath(Lang lang) {
+  return std::string(CHESS_SOURCE_DIR) + "/assets/lang/lang-" + QmLanguage::getLanguageId(lang) + ".txt";
+}
+
+LanguageTable shippedTable(Lang lang) {
+  LanguageDictionary::setResourceReader([](const std::string& path) { return readFile(resourcePath(path)); });
+  std::vector<std::string> malformed;
+  LanguageTable table = LanguageDictionary::readTable(lang, malformed);
+  EXPECT_EQ(malformed, std::vector<std::string>{}) << QmLanguage::getLanguageId(lang);
+  return table;
+}
+
+TEST(ShippedLanguages, EveryResourceUnscramblesToItsSource) {
+  for (Lang lang : QmLanguage::getAllLanguages()) {
+    const auto resource = readFile(resourcePath(LanguageDictionary::getDictionnaryPath(lang)));
+    const auto source = readFile(sourcePath(lang));
+    ASSERT_TRUE(resource && source) << QmLanguage::getLanguageId(lang);
+    const std::string plain = LanguageDictionary::decrypt(*resource, static_cast<int64_t>(resource->size()));
+    EXPECT_EQ(plain, std::string(source->begin(), source->end())) << QmLanguage::getLanguageId(lang);
+  }
+}
+
+TEST(ShippedLanguages, EveryLanguageHoldsExactlyTheEnglishKeys) {
+  const LanguageTable english = shippedTable(Lang::English);
+  const std::set<std::string> englishKeys(english.keys.begin(), english.keys.end());
+  for (Lang lang : QmLanguage::getAllLanguages()) {
+    const LanguageTable table = shippedTable(lang);
+    const std::string id = QmLanguage::getLanguageId(lang);
+    for (const std::string& key : english.keys) {
+      const auto text = table.texts.find(key);
+      ASSERT_NE(text, table.texts.end()) << id << " lacks " << key;
+      if (!english.texts.at(key).empty()) {
+        EXPECT_FALSE(text->second.empty()) << id << " " << key;
+      }
+    }
+    for (const std::string& key : table.keys) EXPECT_TRUE(englishKeys.contains(key)) << id << " has stray " << key;
+  }
+}
+
+TEST(ShippedLanguages, EveryLanguageNamesAllOffered) {
+  for (Lang lang : QmLanguage::getAllLanguages()) {
+    const LanguageTable table = shippedTable(lang);
+    for (Lang named : QmLanguage::getAllLanguages()) {
+      EXPECT_TRUE(table.texts.contains(QmLanguage::getLanguageKey(named))) << QmLanguage::getLanguageId(lang);
+    }
+  }
+}
+
+TEST(ShippedLanguages, ArabicAndHebrewTextsAreRightToLeftAndNoOthers) {
+  for (Lang lang : QmLanguage::getAllLanguages()) {
+    const LanguageTable table = shippedTable(lang);
+    for (const auto& [key, text] : table.texts) {
+      if (text.empty()) continue;
+      EXPECT_EQ(LanguageDictionary::IsRTLWord(text), QmLanguage::isRightToLeft(lang))
+          << QmLanguage::getLanguageId(lang) << " " << key;
+    }
+  }
+}
+
+}  // namespace
