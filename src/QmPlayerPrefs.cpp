@@ -1,0 +1,169 @@
+#include "QmPlayerPrefs.h"
+
+#include <mutex>
+
+#include "Quillmarsh/utils/UtilsRandom.h"
+#include "Quillmarsh/utils/UtilsText.h"
+#include "platform/io/Log.h"
+
+namespace {
+
+using playerprefs::OrderedMap;
+
+struct PiecesStyleSubscriber {
+  int id;
+  QmPlayerPrefs::PiecesStyleCallback callback;
+};
+using SubscriberList = std::vector<PiecesStyleSubscriber>;
+
+// Subscribers are replaced as a whole list with a compare-and-swap, so a callback may subscribe or
+// unsubscribe while the event is being raised.
+std::atomic<std::shared_ptr<const SubscriberList>> piecesStyleSubscribers{std::make_shared<const SubscriberList>()};
+std::atomic<int> nextSubscriptionId{1};
+
+template <class Change>
+void changeSubscribers(Change change) {
+  std::shared_ptr<const SubscriberList> current = piecesStyleSubscribers.load();
+  while (true) {
+    auto next = std::make_shared<SubscriberList>(*current);
+    change(*next);
+    if (piecesStyleSubscribers.compare_exchange_weak(current, std::shared_ptr<const SubscriberList>(std::move(next))))
+      return;
+  }
+}
+
+}  // namespace
+
+bool QmPlayerPrefs::getBool(const std::string& key, bool defaultValue) { return getInt(key, defaultValue ? 1 : 0) == 1; }
+
+void QmPlayerPrefs::setBool(const std::string& key, bool value) { setInt(key, value ? 1 : 0); }
+
+std::optional<int64_t> QmPlayerPrefs::getLong(const std::string& key) {
+  if (!hasKey(key)) return std::nullopt;
+  const std::string text = getString(key);
+  const std::optional<int64_t> value = playerprefs::parseInt64(text);
+  if (!value) platform::logWarning("Stored value of " + key + " is not a 64-bit number: \"" + text + "\"");
+  return value;
+}
+
+void QmPlayerPrefs::setLong(const std::string& key, int64_t value) { setString(key, std::to_string(value)); }
+
+void QmPlayerPrefs::setDate(const std::string& key, const QmDateTime& date) {
+  const std::optional<std::string> text = playerprefs::encodeFileTime(date);
+  // Only current dates and dates a few days away are ever written; an earlier one is a programming error.
+  if (!text) throw std::out_of_range("QmPlayerPrefs::setDate: date before 1601 for " + key);
+  setString(key, *text);
+}
+
+QmDateTime QmPlayerPrefs::getDate(const std::string& key, const QmDateTime& value) {
+  const std::string text = getString(key);
+  if (text.empty()) return value;
+  const std::optional<QmDateTime> date = playerprefs::decodeFileTime(text);
+  if (!date) {
+    platform::logWarning("Stored date of " + key + " is damaged and reads as absent: \"" + text + "\"");
+    return value;
+  }
+  return *date;
+}
+
+void QmPlayerPrefs::setPackedDate(const std::string& key, const QmDateTime& date) {
+  setLong(key, playerprefs::packLocal(date));
+}
+
+std::optional<QmDateTime> QmPlayerPrefs::getPackedDate(const std::string& key) {
+  const std::optional<int64_t> packed = getLong(key);
+  if (!packed || *packed == 0) return std::nullopt;
+  return playerprefs::unpackDate(*packed);
+}
+
+void QmPlayerPrefs::addListValue(const std::string& listKey, const std::string& value, char separator) {
+  setString(listKey, playerprefs::appendItem(getString(listKey), value, separator));
+}
+
+std::vector<std::string> QmPlayerPrefs::getListValues(const std::string& listKey, char separator) {
+  return playerprefs::split(getString(listKey), separator);
+}
+
+void QmPlayerPrefs::addListValueInt(const std::string& listKey, int value, char separator) {
+  addListValue(listKey, std::to_string(value), separator);
+}
+
+std::vector<int> QmPlayerPrefs::getListValuesInt(const std::string& listKey, char separator) {
+  std::vector<int> values;
+  for (const std::string& piece : getListValues(listKey, separator)) values.push_back(Utils::toInt(piece));
+  return values;
+}
+
+QmPlayerPrefs::StringMap QmPlayerPrefs::getPropValues(const std::string& listKey, char separatorLines,
+                                                      char separatorRow) {
+  return playerprefs::readPropertyList(getString(listKey), separatorLines, separatorRow);
+}
+
+void QmPlayerPrefs::setPropValues(const std::string& listKey, const StringMap& values, char separatorLines,
+                                  char separatorRow) {
+  setString(listKey, playerprefs::writePropertyList(values, separatorLines, separatorRow));
+}
+
+bool QmPlayerPrefs::hasPropValue(const std::string& listKey, const std::string& key, char separatorLines,
+                                 char separatorRow) {
+  return getPropValue(listKey, key, separatorLines, separatorRow).has_value();
+}
+
+std::optional<std::string> QmPlayerPrefs::getPropValue(const std::string& listKey, const std::string& key,
+                                                       char separatorLines, char separatorRow) {
+  return playerprefs::findProperty(getString(listKey), key, separatorLines, separatorRow);
+}
+
+void QmPlayerPrefs::setPropValue(const std::string& listKey, const std::string& key, const std::string& value,
+                                 char separatorLines, char separatorRow) {
+  StringMap values = getPropValues(listKey, separatorLines, separatorRow);
+  playerprefs::setOrdered(values, key, value);
+  setPropValues(listKey, values, separatorLines, separatorRow);
+}
+
+int QmPlayerPrefs::getPropValueInt(const std::string& listKey, const std::string& key, char separatorLines,
+                                   char separatorRow) {
+  const std::optional<std::string> value = getPropValue(listKey, key, separatorLines, separatorRow);
+  return value ? Utils::toInt(*value) : 0;
+}
+
+void QmPlayerPrefs::setPropValueInt(const std::string& listKey, const std::string& key, int value,
+                                    char separatorLines, char separatorRow) {
+  IntMap values = getPropValuesInt(listKey, separatorLines, separatorRow);
+  playerprefs::setOrdered(values, key, value);
+  setPropValuesInt(listKey, values, separatorLines, separatorRow);
+}
+
+QmPlayerPrefs::IntMap QmPlayerPrefs::getPropValuesInt(const std::string& listKey, char separatorLines,
+                                                      char separatorRow) {
+  IntMap values;
+  for (auto& [key, text] : getPropValues(listKey, separatorLines, separatorRow)) {
+    values.emplace_back(key, Utils::toInt(text));
+  }
+  return values;
+}
+
+void QmPlayerPrefs::setPropValuesInt(const std::string& listKey, const IntMap& values, char separatorLines,
+                                     char separatorRow) {
+  StringMap texts;
+  for (const auto& [key, value] : values) texts.emplace_back(key, std::to_string(value));
+  setPropValues(listKey, texts, separatorLines, separatorRow);
+}
+
+int QmPlayerPrefs::subscribeOnSet2DPieces(PiecesStyleCallback callback) {
+  const int id = nextSubscriptionId++;
+  changeSubscribers([&](SubscriberList& list) { list.push_back({id, callback}); });
+  return id;
+}
+
+void QmPlayerPrefs::unsubscribeOnSet2DPieces(int subscription) {
+  changeSubscribers([&](SubscriberList& list) {
+    std::erase_if(list, [&](const PiecesStyleSubscriber& s) { return s.id == subscription; });
+  });
+}
+
+void QmPlayerPrefs::set2DPieces(bool is2DPieces) {
+  setBool("MainMenu_is2D", is2DPieces);
+  const std::shared_ptr<const SubscriberList> subscribers = piecesStyleSubscribers.load();
+  for (const PiecesStyleSubscriber& subscriber : *subscribers) subscriber.callback(is2DPieces);
+}
