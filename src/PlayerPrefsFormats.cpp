@@ -176,9 +176,10 @@ int64_t packLocal(const QmDateTime& local) {
   return static_cast<int64_t>((static_cast<uint64_t>(local.toUtcTicks()) & kTicksMask) | kLocalKindBit);
 }
 
-QmDateTime unpackDate(int64_t packed) {
+std::optional<QmDateTime> unpackDate(int64_t packed) {
   const uint64_t bits = static_cast<uint64_t>(packed);
   const auto ticks = static_cast<int64_t>(bits & kTicksMask);
+  if (ticks > QmDateTime::MaxTicks) return std::nullopt;
   if ((bits & (kLocalKindBit | kUtcKindBit)) != 0) return QmDateTime::fromUtcTicks(ticks);
   return QmDateTime::fromTicks(ticks);
 }

@@ -68,7 +68,8 @@ QmDateTime localFromFileTime(int64_t fileTime);
 
 // Date encoding B: the packed 64-bit form of a date-time; bit 63 marks a local time, bit 62 a UTC time.
 int64_t packLocal(const QmDateTime& local);
-QmDateTime unpackDate(int64_t packed);
+// nullopt when the ticks lie beyond year 9999 (damaged data).
+std::optional<QmDateTime> unpackDate(int64_t packed);
 
 // The saved unfinished game: seven fields joined by "@".
 struct SavedGameRecord {

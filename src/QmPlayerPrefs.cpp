@@ -73,7 +73,9 @@ void QmPlayerPrefs::setPackedDate(const std::string& key, const QmDateTime& date
 std::optional<QmDateTime> QmPlayerPrefs::getPackedDate(const std::string& key) {
   const std::optional<int64_t> packed = getLong(key);
   if (!packed || *packed == 0) return std::nullopt;
-  return playerprefs::unpackDate(*packed);
+  const std::optional<QmDateTime> date = playerprefs::unpackDate(*packed);
+  if (!date) platform::logWarning("Stored date of " + key + " is out of range and reads as absent");
+  return date;
 }
 
 void QmPlayerPrefs::addListValue(const std::string& listKey, const std::string& value, char separator) {

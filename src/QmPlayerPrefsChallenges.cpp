@@ -1,4 +1,6 @@
 // The daily series, the weekly challenge, the chest counters and the lesson marks.
+#include <cstdio>
+
 #include "QmPlayerPrefs.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
@@ -6,8 +8,9 @@
 namespace {
 
 std::string dateText(int64_t packed) {
-  if (packed == 0) return "0";
-  const platform::CivilDateTime c = playerprefs::unpackDate(packed).civil();
+  const std::optional<QmDateTime> date = playerprefs::unpackDate(packed);
+  if (packed == 0 || !date) return "0";
+  const platform::CivilDateTime c = date->civil();
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
                 c.second);

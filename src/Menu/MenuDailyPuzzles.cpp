@@ -20,11 +20,12 @@ int64_t packedToday() { return playerprefs::packLocal(QmDateTime::Today()); }
 void MenuDailyPuzzles::updateState(MenuDailyPuzzles* /*menuDailyPuzzles*/) {
   const QmDateTime now = QmDateTime::Now();
 
-  const int64_t seriesDay = QmPlayerPrefs::getDailyPuzzleLastPuzzleDoneTime();
-  if (seriesDay == 0) {
+  // A damaged day stamp restarts its series, as an absent one does.
+  const std::optional<QmDateTime> seriesDay = playerprefs::unpackDate(QmPlayerPrefs::getDailyPuzzleLastPuzzleDoneTime());
+  if (QmPlayerPrefs::getDailyPuzzleLastPuzzleDoneTime() == 0 || !seriesDay) {
     resetDailyPuzzles();
   } else {
-    const QmDateTime day = playerprefs::unpackDate(seriesDay).date();
+    const QmDateTime day = seriesDay->date();
     if (now >= day.addDays(1)) {
       const int daysDone = QmPlayerPrefs::getDailyPuzzleNumDone();
       if (QmPlayerPrefs::getDailyPuzzleCurrentDone() && daysDone < seriesDays - 1) {
@@ -39,8 +40,9 @@ void MenuDailyPuzzles::updateState(MenuDailyPuzzles* /*menuDailyPuzzles*/) {
     }
   }
 
-  const int64_t challengeDay = QmPlayerPrefs::getWeeklyChallengeLastGameDoneTime();
-  if (challengeDay == 0 || now >= playerprefs::unpackDate(challengeDay).date().addDays(challengeDays)) {
+  const int64_t challengeStamp = QmPlayerPrefs::getWeeklyChallengeLastGameDoneTime();
+  const std::optional<QmDateTime> challengeDay = playerprefs::unpackDate(challengeStamp);
+  if (challengeStamp == 0 || !challengeDay || now >= challengeDay->date().addDays(challengeDays)) {
     resetWeeklyPuzzles();
   }
 }

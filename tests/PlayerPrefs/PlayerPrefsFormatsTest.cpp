@@ -136,6 +136,7 @@ TEST(PlayerPrefsFormats, PackedDatesMarkLocalTimeAndFollowTheZone) {
   EXPECT_EQ(unpackDate(packed), local(2024, 10, 26, 18));
   const int64_t utcKind = (int64_t{1} << 62) | instant;
   EXPECT_EQ(unpackDate(utcKind), unpackDate(packed));
+  EXPECT_EQ(unpackDate(-5), std::nullopt);
   EXPECT_EQ(unpackDate(local(2024, 1, 2, 3).ticks()), local(2024, 1, 2, 3));
 }
 
