@@ -68,11 +68,12 @@ TEST_F(GenericAccessorsTest, DatesSurviveZoneChangesAndDamage) {
 TEST_F(GenericAccessorsTest, PieceStyleEventReachesSubscribersInOrderAndTheyMayUnsubscribe) {
   std::vector<std::string> calls;
   int second = 0;
+  int late = 0;
   const int first = P::subscribeOnSet2DPieces([&](bool is2D) { calls.push_back(std::string("a") + (is2D ? "2" : "3")); });
   second = P::subscribeOnSet2DPieces([&](bool) {
     calls.push_back("b");
     P::unsubscribeOnSet2DPieces(second);
-    P::subscribeOnSet2DPieces([&](bool) { calls.push_back("late"); });
+    late = P::subscribeOnSet2DPieces([&](bool) { calls.push_back("late"); });
   });
   P::set2DPieces(false);
   EXPECT_FALSE(P::is2DPieces());
@@ -82,6 +83,10 @@ TEST_F(GenericAccessorsTest, PieceStyleEventReachesSubscribersInOrderAndTheyMayU
   EXPECT_EQ(calls, (std::vector<std::string>{"a2", "late"}));
   EXPECT_EQ(P::getSelectedPiecesItemId(true), "default");
   P::unsubscribeOnSet2DPieces(first);
+  P::unsubscribeOnSet2DPieces(late);
+  calls.clear();
+  P::set2DPieces(true);
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace
