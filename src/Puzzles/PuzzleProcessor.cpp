@@ -54,6 +54,9 @@ void PuzzleProcessor::loadCacheForPuzzleIndex(int index) {
   const auto [d, c] = cache_.getDifficultyCacheFromAbsIndex(index);
   const int start = getDifficultyStartIndex(d) + cache_.nPuzzlesByCache * (relativeIndex(index) / cache_.nPuzzlesByCache);
   std::vector<PuzzleRef> puzzles = loadPuzzles(d, c, start);
+  // A difficulty whose visible count is not a whole number of chunks ends inside its last chunk.
+  const int difficultyEnd = getDifficultyStartIndex(d) + cache_.TOTAL_VISIBLE_PUZZLES;
+  if (start + static_cast<int>(puzzles.size()) > difficultyEnd) puzzles.resize(static_cast<size_t>(difficultyEnd - start));
   puzzles_ = std::move(puzzles);
   windowStart_ = start;
 }
@@ -69,7 +72,7 @@ std::vector<PuzzleRef> PuzzleProcessor::loadPuzzles(const std::string& text) {
   std::vector<std::string> lines = playerprefs::split(text, '\n');
   std::vector<PuzzleRef> puzzles;
   for (size_t i = 1; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
+    if (lines[i].empty() || lines[i] == "\r") continue;
     const std::vector<std::string> fields = playerprefs::split(lines[i], ',');
     if (fields.size() < 5) throw std::runtime_error("puzzle line with fewer than five fields: " + lines[i]);
     auto puzzle = std::make_shared<Puzzle>();

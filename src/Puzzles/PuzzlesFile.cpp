@@ -63,7 +63,7 @@ void PuzzlesFile::MigrateOldSolvedPuzzles() {
   std::map<int, std::vector<int>> lists;
   for (const int o : old) {
     const int d = (o / nPuzzlesByCache) / nCacheByDifficulty;
-    if (d < 0 || d >= nDifficulties) continue;
+    if (o < 0 || d >= nDifficulties) continue;  // damaged entries belong to no difficulty
     if (lists.find(d) == lists.end()) order.push_back(d);
     lists[d].push_back(o - nPuzzlesByDifficulty * d);
   }
