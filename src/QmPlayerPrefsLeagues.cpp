@@ -87,7 +87,8 @@ QmPlayerPrefs::IntMap usersPoints(const League& league) {
   const QmDateTime now = QmDateTime::Now();
   const bool hasPool = QmPlayerPrefs::hasKey(league.pool);
   const bool hasEnd = QmPlayerPrefs::hasKey(league.timeout);
-  const bool ended = hasPool && hasEnd && QmPlayerPrefs::getDate(league.timeout, now) < now;
+  // Ended exactly when hasWeekly/MonthlyUsersPointsTimedout says so, so the two never disagree at midnight.
+  const bool ended = hasPool && hasEnd && QmPlayerPrefs::getDate(league.timeout, now) <= now;
   if (hasPool && hasEnd && !ended) return QmPlayerPrefs::getPropValuesInt(league.pool, '\n', ';');
 
   // The final rank of an ended period is kept for its reward before the totals are wiped, so a reader

@@ -131,7 +131,9 @@ std::vector<std::string> LeaderBoard::getFlagList() {
   const std::optional<std::string> text = playerdata_platform::loadResource("flags");
   if (!text) return {};
   std::vector<std::string> flags;
-  for (const std::string& line : playerprefs::split(*text, '\n')) flags.push_back(trimmed(line));
+  for (const std::string& line : playerprefs::split(*text, '\n')) {
+    if (!trimmed(line).empty()) flags.push_back(trimmed(line));
+  }
   return flags;
 }
 
