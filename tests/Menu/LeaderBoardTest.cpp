@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "Menu/LeagueNamesCipher.h"
@@ -51,7 +50,7 @@ TEST_F(LeaderBoardTest, TheRosterIsMadeOnceFromTheNamesAndKeptInItsFile) {
     EXPECT_EQ(users[i]->id, std::to_string(i + 1));
     EXPECT_TRUE(allowedFlags.count(users[i]->flagName)) << users[i]->flagName;
     if (i >= 70) {
-      EXPECT_TRUE(std::regex_match(users[i]->pseudo, std::regex("Guest_[0-9]{6}[0-9]{1,3}")));
+      EXPECT_TRUE(testsupport::isGuestName(users[i]->pseudo, 7, 9));
     }
   }
   const std::string file = rosterText();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "support/PlayerDataFixture.h"
 
@@ -40,7 +39,7 @@ TEST_F(SettingsTest, LanguageMigratesFromTheLegacyKeyAndRetiredLanguages) {
     if (c.pseudoKept) {
       EXPECT_EQ(P::getUserPseudo(), c.pseudo);
     } else {
-      EXPECT_TRUE(std::regex_match(P::getUserPseudo(), std::regex("Guest_[0-9]{6}")));
+      EXPECT_TRUE(testsupport::isGuestName(P::getUserPseudo(), 6, 6));
     }
   }
   P::deleteAll();

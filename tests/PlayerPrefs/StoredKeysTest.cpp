@@ -3,7 +3,6 @@
 
 #include <climits>
 #include <functional>
-#include <regex>
 
 #include "chessapi/ChessBoard.h"
 #include "support/PlayerDataFixture.h"
@@ -198,7 +197,7 @@ TEST_F(StoredKeysTest, EveryKeyReadsItsDefaultFromAnEmptyStoreAndIsWrittenUnderI
 
 TEST_F(StoredKeysTest, KeysMadeOnTheirFirstReadKeepThatValue) {
   const std::string pseudo = P::getUserPseudo();
-  EXPECT_TRUE(std::regex_match(pseudo, std::regex("Guest_[1-9][0-9]{5}"))) << pseudo;
+  EXPECT_TRUE(testsupport::isGuestName(pseudo, 6, 6)) << pseudo;
   EXPECT_EQ(P::getString("UserPseudo"), pseudo);
   EXPECT_EQ(P::getUserPseudo(), pseudo);
 

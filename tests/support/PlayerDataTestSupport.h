@@ -49,6 +49,15 @@ class LocalClock {
   platform::ScopedFakeClock fake_;
 };
 
+// "Guest_" followed by digitsMin to digitsMax decimal digits, the first not 0.
+inline bool isGuestName(const std::string& name, size_t digitsMin, size_t digitsMax) {
+  const std::string prefix = "Guest_";
+  if (name.rfind(prefix, 0) != 0) return false;
+  const std::string digits = name.substr(prefix.size());
+  if (digits.size() < digitsMin || digits.size() > digitsMax || digits.front() == '0') return false;
+  return digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
 inline QmDateTime local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
   return QmDateTime::fromCivil({year, month, day, hour, minute, second});
 }
