@@ -69,12 +69,18 @@ void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
 
 bool Runtime::hasScene(const std::string& name) const { return builders_.count(name) != 0; }
 
+void Runtime::raiseBeforeFirstSceneLoad() {
+  if (std::exchange(sceneLoadedOnce_, true)) return;
+  guarded("The start-up hook", [&] { beforeFirstSceneLoad_.raise(); });
+}
+
 bool Runtime::loadScene(const std::string& name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) {
     logError("No scene is named " + name);
     return false;
   }
+  raiseBeforeFirstSceneLoad();
   auto scene = std::make_unique<Scene>(name);
   try {
     it->second(*scene);
@@ -99,6 +105,7 @@ std::shared_ptr<SceneLoad> Runtime::loadSceneAsync(const std::string& name) {
     logError("No scene is named " + name);
     return nullptr;
   }
+  raiseBeforeFirstSceneLoad();
   auto load = std::make_shared<SceneLoad>();
   load->name_ = name;
   auto build = [builder = it->second, name] {
@@ -172,13 +179,12 @@ void Runtime::destroyPending() {
 void Runtime::bury(std::unique_ptr<GameObject> object) {
   if (!object) return;
   object->setSceneRecursively(nullptr);
-  if (inFrame_) {
-    buriedObjects_.push_back(std::move(object));
-  }
+  // Kept even between frames: a hook that destroyed it may run inside a walk that still points at it.
+  buriedObjects_.push_back(std::move(object));
 }
 
 void Runtime::bury(std::unique_ptr<Component> component) {
-  if (component && inFrame_) buriedComponents_.push_back(std::move(component));
+  if (component) buriedComponents_.push_back(std::move(component));
 }
 
 void Runtime::activateLoads() {
@@ -253,6 +259,9 @@ std::vector<Component*> Runtime::liveComponents() const {
 }
 
 void Runtime::startPending() {
+  // Most frames start nothing; the walk is skipped unless a component was enabled since the last one.
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (Component* component : liveComponents()) {
     if (!Lifecycle::wantsStart(*component)) continue;
     Lifecycle::markStarted(*component);

@@ -46,10 +46,11 @@ class Recorder : public Clonable<Recorder> {
 // A runtime on a clock the test moves, with one live scene.
 class SceneTest : public ::testing::Test {
  protected:
+  // The journal outlives the runtime, whose destruction still writes to it.
+  Journal journal_;
   double clock_ = 0;
   Runtime runtime_{Runtime::Options{[this] { return clock_; }, false}};
   Scene& scene_ = runtime_.createScene("Test");
-  Journal journal_;
 
   void frame(double seconds = 0.02) {
     clock_ += seconds;
