@@ -1,17 +1,23 @@
-// The seven store operations every accessor goes through.
-#include "PlayerDataPlatform.h"
+// The seven store operations every accessor goes through: the platform's preference store.
 #include "QmPlayerPrefs.h"
+#include "platform/store/PreferenceStore.h"
 
-int QmPlayerPrefs::getInt(const std::string& key, int defaultValue) { return playerdata_platform::getInt(key, defaultValue); }
-void QmPlayerPrefs::setInt(const std::string& key, int value) { playerdata_platform::setInt(key, value); }
+namespace {
+
+platform::PreferenceStore& store() { return platform::PreferenceStore::shared(); }
+
+}  // namespace
+
+int QmPlayerPrefs::getInt(const std::string& key, int defaultValue) { return store().getInt(key, defaultValue); }
+void QmPlayerPrefs::setInt(const std::string& key, int value) { store().setInt(key, value); }
 std::string QmPlayerPrefs::getString(const std::string& key, const std::string& value) {
-  return playerdata_platform::getString(key).value_or(value);
+  return store().getString(key, value);
 }
-void QmPlayerPrefs::setString(const std::string& key, const std::string& value) { playerdata_platform::setString(key, value); }
-bool QmPlayerPrefs::hasKey(const std::string& key) { return playerdata_platform::hasKey(key); }
-void QmPlayerPrefs::deleteKey(const std::string& key) { playerdata_platform::deleteKey(key); }
+void QmPlayerPrefs::setString(const std::string& key, const std::string& value) { store().setString(key, value); }
+bool QmPlayerPrefs::hasKey(const std::string& key) { return store().hasKey(key); }
+void QmPlayerPrefs::deleteKey(const std::string& key) { store().deleteKey(key); }
 
 void QmPlayerPrefs::deleteAll() {
-  playerdata_platform::deleteAll();
+  store().deleteAll();
   resetPuzzles();
 }

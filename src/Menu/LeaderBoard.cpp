@@ -8,11 +8,13 @@
 #include "QmSingleton.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
-#include "PlayerDataPlatform.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
 
 namespace {
 
 std::vector<LeaderBoard::UserRef> rosterCache;
+constexpr const char* kRosterFile = "/leagueUsers.txt";
 
 constexpr const char* kVeryCommonFlags[] = {"flag-brazil", "flag-unitedstates", "flag-india"};
 constexpr const char* kCommonFlags[] = {"flag-russia", "flag_unitedkingdom", "flag-germany", "flag-spain",
@@ -32,7 +34,7 @@ std::string trimmed(const std::string& text) {
 
 // The roster file, or nullopt when it is missing, damaged or too short to draw both pools from.
 std::optional<std::vector<LeaderBoard::UserRef>> readRosterFile(const std::string& path) {
-  const std::optional<std::string> text = playerdata_platform::readTextFile(path);
+  const std::optional<std::string> text = platform::DataFolder::readText(path);
   if (!text) return std::nullopt;
   std::vector<LeaderBoard::UserRef> users;
   for (const std::string& line : playerprefs::splitSkippingEmpty(*text, '\n')) {
@@ -72,13 +74,13 @@ std::shared_ptr<LeaderBoard::User> LeaderBoard::User::getCurrentUser() {
 
 void LeaderBoard::addPuzzlePoints() { QmPlayerPrefs::addUsersPoints(puzzlePoints); }
 void LeaderBoard::addGamePoints(int gamePoints) { QmPlayerPrefs::addUsersPoints(gamePoints); }
-std::string LeaderBoard::getFakeUsersPath() { return playerdata_platform::dataFolder() + "/leagueUsers.txt"; }
+std::string LeaderBoard::getFakeUsersPath() { return (platform::DataFolder::path() / "leagueUsers.txt").string(); }
 void LeaderBoard::clearCache() { rosterCache.clear(); }
 
 std::vector<LeaderBoard::UserRef> LeaderBoard::getAllFakeUsers() {
   if (rosterCache.empty()) {
     try {
-      std::optional<std::vector<UserRef>> users = readRosterFile(getFakeUsersPath());
+      std::optional<std::vector<UserRef>> users = readRosterFile(kRosterFile);
       rosterCache = users ? std::move(*users) : createAllFakeUsers();
     } catch (const std::exception& error) {
       QmSingleton::addLog(std::string("@getAllFakes=") + error.what());
@@ -114,21 +116,21 @@ std::vector<LeaderBoard::UserRef> LeaderBoard::createAllFakeUsers() {
 
   std::vector<std::string> lines;
   for (const UserRef& user : users) lines.push_back(user->id + ";" + user->pseudo + ";" + user->flagName);
-  if (!playerdata_platform::writeFileAtomically(getFakeUsersPath(), playerprefs::join(lines, '\n')))
+  if (!platform::DataFolder::writeTextAtomically(kRosterFile, playerprefs::join(lines, '\n')))
     throw std::runtime_error("cannot write the league roster " + getFakeUsersPath());
   return users;
 }
 
 std::vector<std::string> LeaderBoard::getUserPseudoList() {
-  const std::optional<std::string> bytes = playerdata_platform::loadResource("usrnm");
+  const std::optional<std::vector<uint8_t>> bytes = platform::Resources::loadBytes("usrnm");
   if (!bytes) throw std::runtime_error("the league names resource usrnm is missing");
-  std::string text = decrypt(*bytes);
+  std::string text = decrypt(std::string(bytes->begin(), bytes->end()));
   std::erase(text, '\r');
   return playerprefs::splitSkippingEmpty(text, '\n');
 }
 
 std::vector<std::string> LeaderBoard::getFlagList() {
-  const std::optional<std::string> text = playerdata_platform::loadResource("flags");
+  const std::optional<std::string> text = platform::Resources::loadText("flags");
   if (!text) return {};
   std::vector<std::string> flags;
   for (const std::string& line : playerprefs::split(*text, '\n')) {

@@ -6,7 +6,7 @@
 #include "PlayerPrefsFormats.h"
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
-#include "PlayerDataPlatform.h"
+#include "platform/io/Resources.h"
 
 namespace Chess::Puzzles {
 namespace {
@@ -89,7 +89,7 @@ std::vector<PuzzleRef> PuzzleProcessor::loadPuzzles(const std::string& text) {
 
 std::vector<PuzzleRef> PuzzleProcessor::readChunk(int d, int c) const {
   const std::string path = "ppp/ppp_d" + std::to_string(d) + "_" + std::to_string(c);
-  const std::optional<std::string> text = playerdata_platform::loadResource(path);
+  const std::optional<std::string> text = platform::Resources::loadText(path);
   if (!text) throw std::runtime_error("missing puzzle resource " + path);
   return PuzzleProcessor::loadPuzzles(*text);
 }

@@ -8,7 +8,7 @@
 #include "QmSingleton.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
-#include "PlayerDataPlatform.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -45,7 +45,7 @@ bool PuzzlesFile::chooseSolvedSetPolicy(const std::string& appVersion, bool hasO
 }
 
 void PuzzlesFile::SetUpProcessor() {
-  usesSolvedSet_ = chooseSolvedSetPolicy(playerdata_platform::applicationVersion(), QmPlayerPrefs::HasSolvedPuzzlesOldSystem());
+  usesSolvedSet_ = chooseSolvedSetPolicy(platform::DeviceInfo::applicationVersion(), QmPlayerPrefs::HasSolvedPuzzlesOldSystem());
   const Chess::Puzzles::Cache cache(nDifficulties, nPuzzlesByCache, TOTAL_VISIBLE_PUZZLES(), REPEAT_OFFSET(),
                                     nPuzzlesByDifficulty, nCacheByDifficulty);
   if (usesSolvedSet_) processor_ = std::make_unique<Chess::Puzzles::PuzzleArrayProcessor>(cache);

@@ -98,7 +98,7 @@ TEST_F(LeaderBoardTest, RosterFailuresAreLoggedAndPassedOn) {
   const Case cases[] = {
       {[this] { writeResource("flags", "flag-brazil\nflag-peru\n"); }, "flags"},
       {[this] { writeNames(40); }, "too short"},
-      {[this] { std::filesystem::remove(dataFolder() / "resources/usrnm"); }, "usrnm"},
+      {[this] { std::filesystem::remove(resourceFolder() / "usrnm"); }, "usrnm"},
   };
   for (const Case& c : cases) {
     LeaderBoard::clearCache();

@@ -33,7 +33,7 @@ class PuzzlesFileTest : public testsupport::PlayerDataTest {
     }
     PuzzlesFile::Instance().SetUpProcessor();
   }
-  PuzzlesFile& catalogue = PuzzlesFile::Instance();
+  PuzzlesFile& catalogue = PuzzlesFile::Instance();  // after the base has chosen the data folder
 };
 
 TEST(PuzzleChunk, ParsingSkipsTheHeaderAndEmptyLines) {
@@ -128,11 +128,11 @@ TEST_F(PuzzlesFileTest, PuzzlesAreFoundAcrossDifficultiesAndChunks) {
 
 TEST_F(PuzzlesFileTest, ShortAndMissingChunksFailCleanlyAndKeepTheLoadedOne) {
   writeResource("ppp/ppp_d2_0", chunk(2, 0, 10));
-  std::filesystem::remove(dataFolder() / "resources/ppp/ppp_d3_0");
+  std::filesystem::remove(resourceFolder() / "ppp/ppp_d3_0");
   EXPECT_EQ(catalogue.getPuzzle(14005)->id, "2-0-5");
   EXPECT_THROW(catalogue.getPuzzle(14010), std::out_of_range);
   EXPECT_THROW(catalogue.getPuzzle(21000), std::runtime_error);
-  std::filesystem::remove(dataFolder() / "resources/ppp/ppp_d2_0");
+  std::filesystem::remove(resourceFolder() / "ppp/ppp_d2_0");
   EXPECT_EQ(catalogue.getPuzzle(14009)->id, "2-0-9") << "the loaded chunk stayed in place";
 }
 
