@@ -1,35 +1,19 @@
 #include "QmPlayerPrefs.h"
 
-#include <mutex>
 
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
+#include "platform/core/Event.h"
 #include "platform/io/Log.h"
 
 namespace {
 
 using playerprefs::OrderedMap;
 
-struct PiecesStyleSubscriber {
-  int id;
-  QmPlayerPrefs::PiecesStyleCallback callback;
-};
-using SubscriberList = std::vector<PiecesStyleSubscriber>;
-
-// Subscribers are replaced as a whole list with a compare-and-swap, so a callback may subscribe or
-// unsubscribe while the event is being raised.
-std::atomic<std::shared_ptr<const SubscriberList>> piecesStyleSubscribers{std::make_shared<const SubscriberList>()};
-std::atomic<int> nextSubscriptionId{1};
-
-template <class Change>
-void changeSubscribers(Change change) {
-  std::shared_ptr<const SubscriberList> current = piecesStyleSubscribers.load();
-  while (true) {
-    auto next = std::make_shared<SubscriberList>(*current);
-    change(*next);
-    if (piecesStyleSubscribers.compare_exchange_weak(current, std::shared_ptr<const SubscriberList>(std::move(next))))
-      return;
-  }
+// Raised on the main thread; callbacks may subscribe and unsubscribe while it runs.
+platform::Event<bool>& piecesStyleEvent() {
+  static platform::Event<bool> event;
+  return event;
 }
 
 }  // namespace
@@ -152,20 +136,13 @@ void QmPlayerPrefs::setPropValuesInt(const std::string& listKey, const IntMap& v
   setPropValues(listKey, texts, separatorLines, separatorRow);
 }
 
-int QmPlayerPrefs::subscribeOnSet2DPieces(PiecesStyleCallback callback) {
-  const int id = nextSubscriptionId++;
-  changeSubscribers([&](SubscriberList& list) { list.push_back({id, callback}); });
-  return id;
+uint64_t QmPlayerPrefs::subscribeOnSet2DPieces(PiecesStyleCallback callback) {
+  return piecesStyleEvent().subscribe(std::move(callback));
 }
 
-void QmPlayerPrefs::unsubscribeOnSet2DPieces(int subscription) {
-  changeSubscribers([&](SubscriberList& list) {
-    std::erase_if(list, [&](const PiecesStyleSubscriber& s) { return s.id == subscription; });
-  });
-}
+void QmPlayerPrefs::unsubscribeOnSet2DPieces(uint64_t subscription) { piecesStyleEvent().unsubscribe(subscription); }
 
 void QmPlayerPrefs::set2DPieces(bool is2DPieces) {
   setBool("MainMenu_is2D", is2DPieces);
-  const std::shared_ptr<const SubscriberList> subscribers = piecesStyleSubscribers.load();
-  for (const PiecesStyleSubscriber& subscriber : *subscribers) subscriber.callback(is2DPieces);
+  piecesStyleEvent().raise(is2DPieces);
 }

@@ -3,7 +3,6 @@
 // The one place where what the game keeps between runs is read and written: typed accessors over the
 // platform's preference store, each with its fixed key, default and encoding. Main thread only.
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,8 +78,8 @@ class QmPlayerPrefs {
                                char separatorRow);
 
   // Raised by set2DPieces after the style is stored: true for flat pieces.
-  static int subscribeOnSet2DPieces(PiecesStyleCallback callback);
-  static void unsubscribeOnSet2DPieces(int subscription);
+  static uint64_t subscribeOnSet2DPieces(PiecesStyleCallback callback);
+  static void unsubscribeOnSet2DPieces(uint64_t subscription);
 
   // ---- Player settings ----
   static bool is2DPieces();
