@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/Log.h"
+#include "platform/scene/Runtime.h"
+#include "platform/store/PreferenceStore.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -87,6 +89,26 @@ TEST_F(GenericAccessorsTest, PieceStyleEventReachesSubscribersInOrderAndTheyMayU
   calls.clear();
   P::set2DPieces(true);
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(GenericAccessorsTest, UpdatesOfSeveralKeysLandInTheFramesOneTransaction) {
+  double seconds = 0;
+  platform::Runtime runtime(platform::Runtime::Options{[&] { return seconds; }, false});
+  platform::PreferenceStore& store = platform::PreferenceStore::shared();
+  store.commitWith(runtime);
+  const uint64_t before = store.commitsSoFar();
+  runtime.dispatcher().post([] {
+    // A purchase, a won game with its streaks and a weekly count with its day stamp.
+    P::addMarketCurrency(-30);
+    P::addMarketItem("board_3");
+    P::addGamesWon(1);
+    P::setWeeklyPuzzleNumDone(4);
+  });
+  runtime.runFrame();
+  EXPECT_EQ(store.commitsSoFar(), before + 1);
+  EXPECT_TRUE(P::hasMarketItem("board_3"));
+  runtime.quit();
+  runtime.run();
 }
 
 }  // namespace
