@@ -56,12 +56,14 @@ void Achievements::addAchievement(AchievementType type, const std::string& id, i
 }
 
 const Achievement* Achievements::findAchievement(AchievementType type) const {
-  const auto found = std::find_if(achievements.begin(), achievements.end(), [&](const auto& a) { return a.type == type; });
+  const auto found =
+      std::find_if(achievements.begin(), achievements.end(), [&](const auto& a) { return a.type == type; });
   return found == achievements.end() ? nullptr : &*found;
 }
 
 const Achievement* Achievements::findAchievement(const std::string& id) const {
-  const auto found = std::find_if(achievements.begin(), achievements.end(), [&](const auto& a) { return a.id == id; });
+  const auto found =
+      std::find_if(achievements.begin(), achievements.end(), [&](const auto& a) { return a.id == id; });
   return found == achievements.end() ? nullptr : &*found;
 }
 

@@ -52,8 +52,8 @@ class Achievements {
 
  private:
   Achievements();
-  void addAchievement(AchievementType type, const std::string& id, int index, const std::string& descriptionKey,
-                      int goal);
+  void addAchievement(AchievementType type, const std::string& id, int index,
+                      const std::string& descriptionKey, int goal);
 
   std::vector<Achievement> achievements;
 };

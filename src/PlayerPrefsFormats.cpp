@@ -11,7 +11,9 @@ constexpr uint64_t kLocalKindBit = uint64_t{1} << 63;
 constexpr uint64_t kUtcKindBit = uint64_t{1} << 62;
 constexpr uint64_t kTicksMask = kUtcKindBit - 1;
 
-std::string_view keyOfPair(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+std::string_view keyOfPair(std::string_view entry) {
+  return entry.substr(0, entry.find('='));
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ std::vector<std::string> split(std::string_view text, char separator) {
   size_t start = 0;
   while (true) {
     const size_t end = text.find(separator, start);
-    pieces.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    pieces.emplace_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) return pieces;
     start = end + 1;
   }
@@ -57,7 +60,8 @@ OrderedMap<std::string> readPropertyList(std::string_view text, char lineSeparat
       continue;
     }
     const size_t end = line.find(rowSeparator, cut + 1);
-    setOrdered(values, line.substr(0, cut), line.substr(cut + 1, end == std::string::npos ? end : end - cut - 1));
+    setOrdered(values, line.substr(0, cut),
+               line.substr(cut + 1, end == std::string::npos ? end : end - cut - 1));
   }
   return values;
 }
@@ -156,9 +160,13 @@ std::optional<int64_t> parseInt64(std::string_view text) {
   return value;
 }
 
-int64_t fileTimeOf(const QmDateTime& local) { return local.toUtcTicks() - kFileTimeEpochTicks; }
+int64_t fileTimeOf(const QmDateTime& local) {
+  return local.toUtcTicks() - kFileTimeEpochTicks;
+}
 
-QmDateTime localFromFileTime(int64_t fileTime) { return QmDateTime::fromUtcTicks(fileTime + kFileTimeEpochTicks); }
+QmDateTime localFromFileTime(int64_t fileTime) {
+  return QmDateTime::fromUtcTicks(fileTime + kFileTimeEpochTicks);
+}
 
 std::optional<std::string> encodeFileTime(const QmDateTime& local) {
   const int64_t fileTime = fileTimeOf(local);
@@ -168,7 +176,8 @@ std::optional<std::string> encodeFileTime(const QmDateTime& local) {
 
 std::optional<QmDateTime> decodeFileTime(std::string_view text) {
   const std::optional<int64_t> fileTime = parseInt64(text);
-  if (!fileTime || *fileTime < 0 || *fileTime > QmDateTime::MaxTicks - kFileTimeEpochTicks) return std::nullopt;
+  if (!fileTime || *fileTime < 0 || *fileTime > QmDateTime::MaxTicks - kFileTimeEpochTicks)
+    return std::nullopt;
   return localFromFileTime(*fileTime);
 }
 

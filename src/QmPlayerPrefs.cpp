@@ -1,14 +1,10 @@
 #include "QmPlayerPrefs.h"
 
-
-#include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "platform/core/Event.h"
 #include "platform/io/Log.h"
 
 namespace {
-
-using playerprefs::OrderedMap;
 
 // Raised on the main thread; callbacks may subscribe and unsubscribe while it runs.
 platform::Event<bool>& piecesStyleEvent() {
@@ -18,9 +14,13 @@ platform::Event<bool>& piecesStyleEvent() {
 
 }  // namespace
 
-bool QmPlayerPrefs::getBool(const std::string& key, bool defaultValue) { return getInt(key, defaultValue ? 1 : 0) == 1; }
+bool QmPlayerPrefs::getBool(const std::string& key, bool defaultValue) {
+  return getInt(key, defaultValue ? 1 : 0) == 1;
+}
 
-void QmPlayerPrefs::setBool(const std::string& key, bool value) { setInt(key, value ? 1 : 0); }
+void QmPlayerPrefs::setBool(const std::string& key, bool value) {
+  setInt(key, value ? 1 : 0);
+}
 
 std::optional<int64_t> QmPlayerPrefs::getLong(const std::string& key) {
   if (!hasKey(key)) return std::nullopt;
@@ -30,7 +30,9 @@ std::optional<int64_t> QmPlayerPrefs::getLong(const std::string& key) {
   return value;
 }
 
-void QmPlayerPrefs::setLong(const std::string& key, int64_t value) { setString(key, std::to_string(value)); }
+void QmPlayerPrefs::setLong(const std::string& key, int64_t value) {
+  setString(key, std::to_string(value));
+}
 
 void QmPlayerPrefs::setDate(const std::string& key, const QmDateTime& date) {
   const std::optional<std::string> text = playerprefs::encodeFileTime(date);
@@ -140,7 +142,9 @@ uint64_t QmPlayerPrefs::subscribeOnSet2DPieces(PiecesStyleCallback callback) {
   return piecesStyleEvent().subscribe(std::move(callback));
 }
 
-void QmPlayerPrefs::unsubscribeOnSet2DPieces(uint64_t subscription) { piecesStyleEvent().unsubscribe(subscription); }
+void QmPlayerPrefs::unsubscribeOnSet2DPieces(uint64_t subscription) {
+  piecesStyleEvent().unsubscribe(subscription);
+}
 
 void QmPlayerPrefs::set2DPieces(bool is2DPieces) {
   setBool("MainMenu_is2D", is2DPieces);

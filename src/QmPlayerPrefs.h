@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "PlayerPrefsFormats.h"
+#include "Quillmarsh/language/QmLanguage.h"
 #include "Quillmarsh/utils/QmDateTime.h"
 #include "chessapi/Move.h"
-#include "Quillmarsh/language/QmLanguage.h"
 
 class QmPlayerPrefs {
  public:
@@ -71,8 +71,8 @@ class QmPlayerPrefs {
                            char separatorLines, char separatorRow);
   static int getPropValueInt(const std::string& listKey, const std::string& key, char separatorLines,
                              char separatorRow);
-  static void setPropValueInt(const std::string& listKey, const std::string& key, int value, char separatorLines,
-                              char separatorRow);
+  static void setPropValueInt(const std::string& listKey, const std::string& key, int value,
+                              char separatorLines, char separatorRow);
   static IntMap getPropValuesInt(const std::string& listKey, char separatorLines, char separatorRow);
   static void setPropValuesInt(const std::string& listKey, const IntMap& values, char separatorLines,
                                char separatorRow);
@@ -189,10 +189,11 @@ class QmPlayerPrefs {
   static void setDailyStreakExpireDate(const QmDateTime& date);
   static bool hasGameState();
   static bool getGameState(int& color, int& difficulty, std::string& gameTitle, std::string& gameSubTitle,
-                           std::string& gameInitialFen, std::vector<tarnlock::Move>& moves, bool& isUserWhite);
-  static void setGameState(int color, int difficulty, const std::string& gameTitle, const std::string& gameSubTitle,
-                           const std::string& gameInitialFen, const std::vector<tarnlock::Move>& moves,
-                           bool isUserWhite);
+                           std::string& gameInitialFen, std::vector<tarnlock::Move>& moves,
+                           bool& isUserWhite);
+  static void setGameState(int color, int difficulty, const std::string& gameTitle,
+                           const std::string& gameSubTitle, const std::string& gameInitialFen,
+                           const std::vector<tarnlock::Move>& moves, bool isUserWhite);
   static void clearGameState();
   static void resetGameStats();
 
@@ -373,7 +374,6 @@ class QmPlayerPrefs {
   static void setUserLeaguesDisplayDot(bool display);
 
  private:
-  friend class QmPlayerPrefsTestAccess;
   static inline int solvedPuzzleCount = 0;
   static inline bool solvedPuzzleCountDirty = true;
 };

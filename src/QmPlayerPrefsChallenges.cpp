@@ -17,20 +17,42 @@ std::string dateText(int64_t packed) {
   return text;
 }
 
-std::string boolText(bool value) { return value ? "True" : "False"; }
+std::string boolText(bool value) {
+  return value ? "True" : "False";
+}
 
 }  // namespace
 
-void QmPlayerPrefs::setDailyPuzzleLastPuzzleDoneTime(int64_t time) { setLong("DailyPuzzleLastPuzzleDoneTime", time); }
-int64_t QmPlayerPrefs::getDailyPuzzleLastPuzzleDoneTime() { return getLong("DailyPuzzleLastPuzzleDoneTime").value_or(0); }
-void QmPlayerPrefs::setDailyPuzzleNumDone(int n) { setInt("DailyPuzzleNumDone", n); }
-int QmPlayerPrefs::getDailyPuzzleNumDone() { return getInt("DailyPuzzleNumDone", 0); }
-void QmPlayerPrefs::setDailyPuzzleCurrentIndex(int idx) { setInt("DailyPuzzleCurrentIndex", idx); }
-int QmPlayerPrefs::getDailyPuzzleCurrentIndex() { return getInt("DailyPuzzleCurrentIndex", 0); }
-void QmPlayerPrefs::setDailyPuzzleCurrentDone(bool done) { setBool("DailyPuzzleCurrentDone", done); }
-bool QmPlayerPrefs::getDailyPuzzleCurrentDone() { return getBool("DailyPuzzleCurrentDone", false); }
-void QmPlayerPrefs::setDailyPuzzleCurrentClaimed(bool claimed) { setBool("DailyPuzzleCurrentClaimed", claimed); }
-bool QmPlayerPrefs::getDailyPuzzleCurrentClaimed() { return getBool("DailyPuzzleCurrentClaimed", false); }
+void QmPlayerPrefs::setDailyPuzzleLastPuzzleDoneTime(int64_t time) {
+  setLong("DailyPuzzleLastPuzzleDoneTime", time);
+}
+int64_t QmPlayerPrefs::getDailyPuzzleLastPuzzleDoneTime() {
+  return getLong("DailyPuzzleLastPuzzleDoneTime").value_or(0);
+}
+void QmPlayerPrefs::setDailyPuzzleNumDone(int n) {
+  setInt("DailyPuzzleNumDone", n);
+}
+int QmPlayerPrefs::getDailyPuzzleNumDone() {
+  return getInt("DailyPuzzleNumDone", 0);
+}
+void QmPlayerPrefs::setDailyPuzzleCurrentIndex(int idx) {
+  setInt("DailyPuzzleCurrentIndex", idx);
+}
+int QmPlayerPrefs::getDailyPuzzleCurrentIndex() {
+  return getInt("DailyPuzzleCurrentIndex", 0);
+}
+void QmPlayerPrefs::setDailyPuzzleCurrentDone(bool done) {
+  setBool("DailyPuzzleCurrentDone", done);
+}
+bool QmPlayerPrefs::getDailyPuzzleCurrentDone() {
+  return getBool("DailyPuzzleCurrentDone", false);
+}
+void QmPlayerPrefs::setDailyPuzzleCurrentClaimed(bool claimed) {
+  setBool("DailyPuzzleCurrentClaimed", claimed);
+}
+bool QmPlayerPrefs::getDailyPuzzleCurrentClaimed() {
+  return getBool("DailyPuzzleCurrentClaimed", false);
+}
 
 bool QmPlayerPrefs::hasDoneDailyPuzzleRecently(int idxPuzzle) {
   for (const std::string& piece : getListValues("RecentDailyPuzzle", ';')) {
@@ -48,9 +70,13 @@ void QmPlayerPrefs::addRecentDailyPuzzle(int idxPuzzle, int historySize) {
   setString("RecentDailyPuzzle", playerprefs::join(history, ';'));
 }
 
-void QmPlayerPrefs::resetRecentDailyPuzzle() { deleteKey("RecentDailyPuzzle"); }
+void QmPlayerPrefs::resetRecentDailyPuzzle() {
+  deleteKey("RecentDailyPuzzle");
+}
 
-void QmPlayerPrefs::setWeeklyChallengeLastGameDoneTime(int64_t time) { setLong("WeeklyPuzzleLastGameDoneTime", time); }
+void QmPlayerPrefs::setWeeklyChallengeLastGameDoneTime(int64_t time) {
+  setLong("WeeklyPuzzleLastGameDoneTime", time);
+}
 int64_t QmPlayerPrefs::getWeeklyChallengeLastGameDoneTime() {
   return getLong("WeeklyPuzzleLastGameDoneTime").value_or(0);
 }
@@ -61,18 +87,37 @@ void QmPlayerPrefs::setWeeklyPuzzleNumDone(int n) {
   setInt("WeeklyPuzzleNumDone", n);
 }
 
-int QmPlayerPrefs::getWeeklyPuzzleNumDone() { return getInt("WeeklyPuzzleNumDone", 0); }
-void QmPlayerPrefs::setWeeklyPuzzleCurrentDone(bool done) { setBool("WeeklyPuzzleCurrentDone", done); }
-bool QmPlayerPrefs::getWeeklyGamesDone() { return getBool("WeeklyPuzzleCurrentDone", false); }
-void QmPlayerPrefs::setWeeklyChallengeCurrentGameClaimed(bool claimed) { setBool("WeeklyPuzzleCurrentClaimed", claimed); }
-bool QmPlayerPrefs::getWeeklyGamesClaimed() { return getBool("WeeklyPuzzleCurrentClaimed", false); }
-int QmPlayerPrefs::getChestDailyPuzzleRarity() { return getInt("ChestDailyPuzzleRarity", 0); }
-void QmPlayerPrefs::setChestDailyPuzzleRarity(int n) { setInt("ChestDailyPuzzleRarity", n); }
-int QmPlayerPrefs::getChestWeeklyGameRarity() { return getInt("ChestWeeklyGameRarity", 0); }
-void QmPlayerPrefs::setChestWeeklyGameRarity(int n) { setInt("ChestWeeklyGameRarity", n); }
+int QmPlayerPrefs::getWeeklyPuzzleNumDone() {
+  return getInt("WeeklyPuzzleNumDone", 0);
+}
+void QmPlayerPrefs::setWeeklyPuzzleCurrentDone(bool done) {
+  setBool("WeeklyPuzzleCurrentDone", done);
+}
+bool QmPlayerPrefs::getWeeklyGamesDone() {
+  return getBool("WeeklyPuzzleCurrentDone", false);
+}
+void QmPlayerPrefs::setWeeklyChallengeCurrentGameClaimed(bool claimed) {
+  setBool("WeeklyPuzzleCurrentClaimed", claimed);
+}
+bool QmPlayerPrefs::getWeeklyGamesClaimed() {
+  return getBool("WeeklyPuzzleCurrentClaimed", false);
+}
+int QmPlayerPrefs::getChestDailyPuzzleRarity() {
+  return getInt("ChestDailyPuzzleRarity", 0);
+}
+void QmPlayerPrefs::setChestDailyPuzzleRarity(int n) {
+  setInt("ChestDailyPuzzleRarity", n);
+}
+int QmPlayerPrefs::getChestWeeklyGameRarity() {
+  return getInt("ChestWeeklyGameRarity", 0);
+}
+void QmPlayerPrefs::setChestWeeklyGameRarity(int n) {
+  setInt("ChestWeeklyGameRarity", n);
+}
 
 void QmPlayerPrefs::setLessonExerciseRank(const std::string& exerciseId, int value) {
-  if (value >= getLessonExerciseRank(exerciseId)) setPropValueInt("LessonExerciseRank", exerciseId, value, '\n', ';');
+  if (value >= getLessonExerciseRank(exerciseId))
+    setPropValueInt("LessonExerciseRank", exerciseId, value, '\n', ';');
 }
 
 int QmPlayerPrefs::getLessonExerciseRank(const std::string& exerciseId) {
@@ -87,12 +132,18 @@ bool QmPlayerPrefs::getLessonOpenedOnce(const std::string& lessonId) {
   return getPropValue("LessonOpenedOnce", lessonId, '\n', ';').value_or("") == "1";
 }
 
-void QmPlayerPrefs::resetLessonExerciseRank() { deleteKey("LessonExerciseRank"); }
-void QmPlayerPrefs::resetLessonOpenedOnce() { deleteKey("LessonOpenedOnce"); }
+void QmPlayerPrefs::resetLessonExerciseRank() {
+  deleteKey("LessonExerciseRank");
+}
+void QmPlayerPrefs::resetLessonOpenedOnce() {
+  deleteKey("LessonOpenedOnce");
+}
 
 std::string QmPlayerPrefs::getDebugChallengesString() {
   std::string text;
-  const auto line = [&text](const std::string& label, const std::string& value) { text += label + " " + value + "\n"; };
+  const auto line = [&text](const std::string& label, const std::string& value) {
+    text += label + " " + value + "\n";
+  };
   line("dailyClaimTime", dateText(getDailyPuzzleLastPuzzleDoneTime()));
   line("dailyPuzzleDone", boolText(getDailyPuzzleCurrentDone()));
   line("dailyPuzzleClaimed", boolText(getDailyPuzzleCurrentClaimed()));

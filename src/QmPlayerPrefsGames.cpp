@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kLevelCount = 18;
 
-std::string playedLevelKey(int level) { return "PlayedLevel_" + std::to_string(level); }
+std::string playedLevelKey(int level) {
+  return "PlayedLevel_" + std::to_string(level);
+}
 
 // Replays a saved game's moves from its start position; nullopt when one does not replay legally.
 std::optional<std::vector<tarnlock::Move>> replaySavedMoves(const std::string& initialFen,
@@ -31,12 +33,24 @@ std::optional<std::vector<tarnlock::Move>> replaySavedMoves(const std::string& i
 
 }  // namespace
 
-int QmPlayerPrefs::getGamesWon() { return getInt("GamesWon", 0); }
-int QmPlayerPrefs::getGamesDrawn() { return getInt("GamesDrawn", 0); }
-int QmPlayerPrefs::getGamesLost() { return getInt("GamesLost", 0); }
-void QmPlayerPrefs::setGamesWon(int n) { setInt("GamesWon", n); }
-void QmPlayerPrefs::setGamesDrawn(int n) { setInt("GamesDrawn", n); }
-void QmPlayerPrefs::setGamesLost(int n) { setInt("GamesLost", n); }
+int QmPlayerPrefs::getGamesWon() {
+  return getInt("GamesWon", 0);
+}
+int QmPlayerPrefs::getGamesDrawn() {
+  return getInt("GamesDrawn", 0);
+}
+int QmPlayerPrefs::getGamesLost() {
+  return getInt("GamesLost", 0);
+}
+void QmPlayerPrefs::setGamesWon(int n) {
+  setInt("GamesWon", n);
+}
+void QmPlayerPrefs::setGamesDrawn(int n) {
+  setInt("GamesDrawn", n);
+}
+void QmPlayerPrefs::setGamesLost(int n) {
+  setInt("GamesLost", n);
+}
 
 void QmPlayerPrefs::addGamesWon(int n) {
   setGamesWon(getGamesWon() + n);
@@ -53,21 +67,39 @@ void QmPlayerPrefs::addGamesLost(int n) {
   setCurrentWinningStreak(0);
 }
 
-int QmPlayerPrefs::getGamesPlayed() { return getGamesWon() + getGamesDrawn() + getGamesLost(); }
-int QmPlayerPrefs::getCurrentWinningStreak() { return getInt("CurrentWinningStreak", 0); }
+int QmPlayerPrefs::getGamesPlayed() {
+  return getGamesWon() + getGamesDrawn() + getGamesLost();
+}
+int QmPlayerPrefs::getCurrentWinningStreak() {
+  return getInt("CurrentWinningStreak", 0);
+}
 
 void QmPlayerPrefs::setCurrentWinningStreak(int n) {
   setInt("CurrentWinningStreak", n);
   if (getLongestWinningStreak() < n) setLongestWinningStreak(n);
 }
 
-int QmPlayerPrefs::getLongestWinningStreak() { return getInt("LongestWinningStreak", 0); }
-void QmPlayerPrefs::setLongestWinningStreak(int n) { setInt("LongestWinningStreak", n); }
-int QmPlayerPrefs::getDifficultyMaxUnlocked() { return getInt("MainMenu_difficultyMaxUnlockedIndex", 0); }
-void QmPlayerPrefs::setDifficultyMaxUnlocked(int difficulty) { setInt("MainMenu_difficultyMaxUnlockedIndex", difficulty); }
-int QmPlayerPrefs::getPlayedLevel(int level) { return getInt(playedLevelKey(level), 1); }
-void QmPlayerPrefs::setPlayedLevel(int level, int n) { setInt(playedLevelKey(level), n); }
-void QmPlayerPrefs::addPlayedLevel(int level, int n) { setPlayedLevel(level, getPlayedLevel(level) + n); }
+int QmPlayerPrefs::getLongestWinningStreak() {
+  return getInt("LongestWinningStreak", 0);
+}
+void QmPlayerPrefs::setLongestWinningStreak(int n) {
+  setInt("LongestWinningStreak", n);
+}
+int QmPlayerPrefs::getDifficultyMaxUnlocked() {
+  return getInt("MainMenu_difficultyMaxUnlockedIndex", 0);
+}
+void QmPlayerPrefs::setDifficultyMaxUnlocked(int difficulty) {
+  setInt("MainMenu_difficultyMaxUnlockedIndex", difficulty);
+}
+int QmPlayerPrefs::getPlayedLevel(int level) {
+  return getInt(playedLevelKey(level), 1);
+}
+void QmPlayerPrefs::setPlayedLevel(int level, int n) {
+  setInt(playedLevelKey(level), n);
+}
+void QmPlayerPrefs::addPlayedLevel(int level, int n) {
+  setPlayedLevel(level, getPlayedLevel(level) + n);
+}
 
 int QmPlayerPrefs::getMostPlayedLevel() {
   int bestLevel = 1;
@@ -86,8 +118,12 @@ void QmPlayerPrefs::resetPlayedLevels() {
   for (int level = 1; level <= kLevelCount; ++level) setPlayedLevel(level, 0);
 }
 
-int QmPlayerPrefs::getUserMovesPlayed() { return getInt("UserMovesPlayed", 0); }
-void QmPlayerPrefs::setUserMovesPlayed(int n) { setInt("UserMovesPlayed", n); }
+int QmPlayerPrefs::getUserMovesPlayed() {
+  return getInt("UserMovesPlayed", 0);
+}
+void QmPlayerPrefs::setUserMovesPlayed(int n) {
+  setInt("UserMovesPlayed", n);
+}
 
 int QmPlayerPrefs::addUserMovesPlayed(int n) {
   const int total = getUserMovesPlayed() + n;
@@ -103,10 +139,16 @@ void QmPlayerPrefs::incrementNumGameSetups(const std::string& idGameSetup) {
   setString("numGameSetups", playerprefs::incrementLineCount(getString("numGameSetups"), idGameSetup));
 }
 
-bool QmPlayerPrefs::isFirstGameSetup() { return !hasKey("numGameSetups"); }
-void QmPlayerPrefs::clearNumGameSetups() { setString("numGameSetups", ""); }
+bool QmPlayerPrefs::isFirstGameSetup() {
+  return !hasKey("numGameSetups");
+}
+void QmPlayerPrefs::clearNumGameSetups() {
+  setString("numGameSetups", "");
+}
 
-int QmPlayerPrefs::getCurrentXP() { return getInt("CurrentXP", 0); }
+int QmPlayerPrefs::getCurrentXP() {
+  return getInt("CurrentXP", 0);
+}
 
 void QmPlayerPrefs::setCurrentXP(int xp) {
   const int levelBefore = static_cast<int>(Avatar::getLevel());
@@ -114,9 +156,15 @@ void QmPlayerPrefs::setCurrentXP(int xp) {
   if (static_cast<int>(Avatar::getLevel()) > levelBefore) setAvatarBlinking(true);
 }
 
-void QmPlayerPrefs::addCurrentXP(int xp) { setCurrentXP(getCurrentXP() + xp); }
-void QmPlayerPrefs::setAvatarBlinking(bool blinking) { setBool("ShouldAvatarBlink2", blinking); }
-bool QmPlayerPrefs::isAvatarBlinking() { return getBool("ShouldAvatarBlink2", false); }
+void QmPlayerPrefs::addCurrentXP(int xp) {
+  setCurrentXP(getCurrentXP() + xp);
+}
+void QmPlayerPrefs::setAvatarBlinking(bool blinking) {
+  setBool("ShouldAvatarBlink2", blinking);
+}
+bool QmPlayerPrefs::isAvatarBlinking() {
+  return getBool("ShouldAvatarBlink2", false);
+}
 
 void QmPlayerPrefs::recoverXPIfWiped() {
   if (getInt("XPRecoveryDone", 0) == 1) return;
@@ -146,9 +194,9 @@ void QmPlayerPrefs::recoverXPIfWiped() {
   if (current >= estimate / 2) return;
   setInt("CurrentXP", static_cast<int>(estimate));
   platform::logInfo("XP recovery: " + std::to_string(current) + " -> " + std::to_string(estimate) +
-                      " (wins=" + std::to_string(wins) + " draws=" + std::to_string(draws) +
-                      " losses=" + std::to_string(losses) + " maxUnlocked=" + std::to_string(unlocked) +
-                      " puzzles=" + std::to_string(puzzles) + ")");
+                    " (wins=" + std::to_string(wins) + " draws=" + std::to_string(draws) +
+                    " losses=" + std::to_string(losses) + " maxUnlocked=" + std::to_string(unlocked) +
+                    " puzzles=" + std::to_string(puzzles) + ")");
 }
 
 QmDateTime QmPlayerPrefs::getFirstAppUsageDate() {
@@ -158,9 +206,15 @@ QmDateTime QmPlayerPrefs::getFirstAppUsageDate() {
   return now;
 }
 
-void QmPlayerPrefs::resetFirstAppUsageDate() { setDate("FirstAppUsageDate", QmDateTime::Now()); }
-void QmPlayerPrefs::addAppSessionCount() { setInt("AppSessionCount", getAppSessionCount() + 1); }
-int QmPlayerPrefs::getAppSessionCount() { return getInt("AppSessionCount", 0); }
+void QmPlayerPrefs::resetFirstAppUsageDate() {
+  setDate("FirstAppUsageDate", QmDateTime::Now());
+}
+void QmPlayerPrefs::addAppSessionCount() {
+  setInt("AppSessionCount", getAppSessionCount() + 1);
+}
+int QmPlayerPrefs::getAppSessionCount() {
+  return getInt("AppSessionCount", 0);
+}
 
 int QmPlayerPrefs::getDailyStreak() {
   const int streak = getInt("DailyStreak", 0);
@@ -187,13 +241,17 @@ bool QmPlayerPrefs::isDailyStreakDoneToday() {
   return getDailyStreakExpireDate() > QmDateTime::Today().addDays(1);
 }
 
-bool QmPlayerPrefs::isDailyStreakExpired() { return getDailyStreakExpireDate() <= QmDateTime::Now(); }
+bool QmPlayerPrefs::isDailyStreakExpired() {
+  return getDailyStreakExpireDate() <= QmDateTime::Now();
+}
 
 QmDateTime QmPlayerPrefs::getDailyStreakExpireDate() {
   return getPackedDate("DailyStreakExpireDate").value_or(QmDateTime::Today().addDays(1));
 }
 
-void QmPlayerPrefs::setDailyStreakExpireDate(const QmDateTime& date) { setPackedDate("DailyStreakExpireDate", date); }
+void QmPlayerPrefs::setDailyStreakExpireDate(const QmDateTime& date) {
+  setPackedDate("DailyStreakExpireDate", date);
+}
 
 bool QmPlayerPrefs::hasGameState() {
   if (!hasKey("GameState")) return false;
@@ -204,9 +262,9 @@ bool QmPlayerPrefs::hasGameState() {
   return getGameState(color, difficulty, title, subtitle, fen, moves, userWhite);
 }
 
-bool QmPlayerPrefs::getGameState(int& color, int& difficulty, std::string& gameTitle, std::string& gameSubTitle,
-                                 std::string& gameInitialFen, std::vector<tarnlock::Move>& moves,
-                                 bool& isUserWhite) {
+bool QmPlayerPrefs::getGameState(int& color, int& difficulty, std::string& gameTitle,
+                                 std::string& gameSubTitle, std::string& gameInitialFen,
+                                 std::vector<tarnlock::Move>& moves, bool& isUserWhite) {
   moves.clear();
   isUserWhite = true;
   if (!hasKey("GameState")) return false;
@@ -216,8 +274,10 @@ bool QmPlayerPrefs::getGameState(int& color, int& difficulty, std::string& gameT
   // it is dropped instead.
   std::optional<std::vector<tarnlock::Move>> replayed;
   if (fields.size() == 7) {
-    if (fields[5].empty()) replayed.emplace();
-    else replayed = replaySavedMoves(fields[4], playerprefs::split(fields[5], ';'));
+    if (fields[5].empty())
+      replayed.emplace();
+    else
+      replayed = replaySavedMoves(fields[4], playerprefs::split(fields[5], ';'));
   }
   if (!replayed) {
     platform::logWarning("The saved game does not replay and is dropped: \"" + record + "\"");
@@ -238,12 +298,15 @@ bool QmPlayerPrefs::getGameState(int& color, int& difficulty, std::string& gameT
 void QmPlayerPrefs::setGameState(int color, int difficulty, const std::string& gameTitle,
                                  const std::string& gameSubTitle, const std::string& gameInitialFen,
                                  const std::vector<tarnlock::Move>& moves, bool isUserWhite) {
-  playerprefs::SavedGameRecord record{color, difficulty, gameTitle, gameSubTitle, gameInitialFen, {}, isUserWhite};
+  playerprefs::SavedGameRecord record{color,          difficulty, gameTitle,  gameSubTitle,
+                                      gameInitialFen, {},         isUserWhite};
   for (const tarnlock::Move& move : moves) record.moves.push_back(move.toEngineString());
   setString("GameState", playerprefs::writeSavedGame(record));
 }
 
-void QmPlayerPrefs::clearGameState() { deleteKey("GameState"); }
+void QmPlayerPrefs::clearGameState() {
+  deleteKey("GameState");
+}
 
 void QmPlayerPrefs::resetGameStats() {
   setGamesWon(0);

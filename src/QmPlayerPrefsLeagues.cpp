@@ -26,16 +26,32 @@ struct League {
   bool weekly;
 };
 
-constexpr League kWeekly{"WeeklyUsersPoints",       "WeeklyUserPoints",       "WeeklyUsersPointsTimeoutDate",
-                         "WeeklyUsersLastUpdateDate", "WeeklyZeroPointsRank", "WeeklyZeroPointsRankTimeout",
-                         "WeeklyCupPodiums",        "UnseenWeeklyCup",        "WeeklyEndedPeriodRanks",
-                         LeaderBoard::nWeeklyUsersByLeague, true};
-constexpr League kMonthly{"MonthlyUsersPoints",       "MonthlyUserPoints",       "MonthlyUsersPointsTimeoutDate",
-                          "MonthlyUsersLastUpdateDate", "MonthlyZeroPointsRank", "MonthlyZeroPointsRankTimeout",
-                          "MonthlyCupPodiums",        "UnseenMonthlyCup",        "MonthlyEndedPeriodRanks",
-                          LeaderBoard::nMonthlyUsersByLeague, false};
+constexpr League kWeekly{"WeeklyUsersPoints",
+                         "WeeklyUserPoints",
+                         "WeeklyUsersPointsTimeoutDate",
+                         "WeeklyUsersLastUpdateDate",
+                         "WeeklyZeroPointsRank",
+                         "WeeklyZeroPointsRankTimeout",
+                         "WeeklyCupPodiums",
+                         "UnseenWeeklyCup",
+                         "WeeklyEndedPeriodRanks",
+                         LeaderBoard::nWeeklyUsersByLeague,
+                         true};
+constexpr League kMonthly{"MonthlyUsersPoints",
+                          "MonthlyUserPoints",
+                          "MonthlyUsersPointsTimeoutDate",
+                          "MonthlyUsersLastUpdateDate",
+                          "MonthlyZeroPointsRank",
+                          "MonthlyZeroPointsRankTimeout",
+                          "MonthlyCupPodiums",
+                          "UnseenMonthlyCup",
+                          "MonthlyEndedPeriodRanks",
+                          LeaderBoard::nMonthlyUsersByLeague,
+                          false};
 
-const League& otherLeague(const League& league) { return league.weekly ? kMonthly : kWeekly; }
+const League& otherLeague(const League& league) {
+  return league.weekly ? kMonthly : kWeekly;
+}
 
 // The end of the period that contains today: the next Monday strictly after today, or the first day of
 // the next month.
@@ -95,15 +111,16 @@ QmPlayerPrefs::IntMap usersPoints(const League& league) {
   // that renews the pool first does not lose the podium.
   if (ended) {
     const int period = periodIndexSince(league, now) - 1;
-    QmPlayerPrefs::addListValue(league.endedRanks, std::to_string(period) + "=" + std::to_string(finalRank(league)),
-                                ';');
+    QmPlayerPrefs::addListValue(league.endedRanks,
+                                std::to_string(period) + "=" + std::to_string(finalRank(league)), ';');
   }
   const QmDateTime end = timeoutDate(league, true);
   QmPlayerPrefs::setDate(league.lastUpdate, periodStartOf(league, end));
   QmPlayerPrefs::setDate(league.timeout, end);
   QmPlayerPrefs::deleteKey(league.userPoints);
 
-  const QmPlayerPrefs::IntMap otherPool = QmPlayerPrefs::getPropValuesInt(otherLeague(league).pool, '\n', ';');
+  const QmPlayerPrefs::IntMap otherPool =
+      QmPlayerPrefs::getPropValuesInt(otherLeague(league).pool, '\n', ';');
   std::vector<std::string> candidates;
   for (const LeaderBoard::UserRef& user : LeaderBoard::getAllFakeUsers()) {
     const bool inOther = std::any_of(otherPool.begin(), otherPool.end(),
@@ -167,10 +184,18 @@ void QmPlayerPrefs::addUsersPoints(int pts) {
   addMonthlyUserPoints(pts);
 }
 
-void QmPlayerPrefs::addWeeklyUserPoints(int pts) { setInt(kWeekly.userPoints, getWeeklyUserPoints() + pts); }
-void QmPlayerPrefs::addMonthlyUserPoints(int pts) { setInt(kMonthly.userPoints, getMonthlyUserPoints() + pts); }
-int QmPlayerPrefs::getWeeklyUserPoints() { return getInt(kWeekly.userPoints, 0); }
-int QmPlayerPrefs::getMonthlyUserPoints() { return getInt(kMonthly.userPoints, 0); }
+void QmPlayerPrefs::addWeeklyUserPoints(int pts) {
+  setInt(kWeekly.userPoints, getWeeklyUserPoints() + pts);
+}
+void QmPlayerPrefs::addMonthlyUserPoints(int pts) {
+  setInt(kMonthly.userPoints, getMonthlyUserPoints() + pts);
+}
+int QmPlayerPrefs::getWeeklyUserPoints() {
+  return getInt(kWeekly.userPoints, 0);
+}
+int QmPlayerPrefs::getMonthlyUserPoints() {
+  return getInt(kMonthly.userPoints, 0);
+}
 
 void QmPlayerPrefs::initWeeklyUsersPointsIfRequired() {
   if (!hasKey(kWeekly.timeout) || !hasKey(kWeekly.pool)) getWeeklyUsersPoints();
@@ -180,12 +205,24 @@ void QmPlayerPrefs::initMonthlyUsersPointsIfRequired() {
   if (!hasKey(kMonthly.timeout) || !hasKey(kMonthly.pool)) getMonthlyUsersPoints();
 }
 
-QmPlayerPrefs::IntMap QmPlayerPrefs::getWeeklyUsersPoints() { return usersPoints(kWeekly); }
-QmPlayerPrefs::IntMap QmPlayerPrefs::getMonthlyUsersPoints() { return usersPoints(kMonthly); }
-void QmPlayerPrefs::setWeeklyUsersPoints(const IntMap& pool) { setPropValuesInt(kWeekly.pool, pool, '\n', ';'); }
-void QmPlayerPrefs::setMonthlyUsersPoints(const IntMap& pool) { setPropValuesInt(kMonthly.pool, pool, '\n', ';'); }
-void QmPlayerPrefs::updateWeeklyUsersPoints(bool addOffset) { updatePool(kWeekly, addOffset); }
-void QmPlayerPrefs::updateMonthlyUsersPoints(bool addOffset) { updatePool(kMonthly, addOffset); }
+QmPlayerPrefs::IntMap QmPlayerPrefs::getWeeklyUsersPoints() {
+  return usersPoints(kWeekly);
+}
+QmPlayerPrefs::IntMap QmPlayerPrefs::getMonthlyUsersPoints() {
+  return usersPoints(kMonthly);
+}
+void QmPlayerPrefs::setWeeklyUsersPoints(const IntMap& pool) {
+  setPropValuesInt(kWeekly.pool, pool, '\n', ';');
+}
+void QmPlayerPrefs::setMonthlyUsersPoints(const IntMap& pool) {
+  setPropValuesInt(kMonthly.pool, pool, '\n', ';');
+}
+void QmPlayerPrefs::updateWeeklyUsersPoints(bool addOffset) {
+  updatePool(kWeekly, addOffset);
+}
+void QmPlayerPrefs::updateMonthlyUsersPoints(bool addOffset) {
+  updatePool(kMonthly, addOffset);
+}
 
 bool QmPlayerPrefs::shouldUpdateWeeklyUsersPoints() {
   return hasKey(kWeekly.pool) && QmDateTime::Now() >= lastUpdateDate(kWeekly).addDays(1);
@@ -200,24 +237,54 @@ bool QmPlayerPrefs::hasMonthlyUsersPointsTimedout() {
   return hasKey(kMonthly.pool) && QmDateTime::Now() >= timeoutDate(kMonthly, false);
 }
 
-QmDateTime QmPlayerPrefs::getWeeklyUsersPointsTimeoutDate(bool clearTimeout) { return timeoutDate(kWeekly, clearTimeout); }
+QmDateTime QmPlayerPrefs::getWeeklyUsersPointsTimeoutDate(bool clearTimeout) {
+  return timeoutDate(kWeekly, clearTimeout);
+}
 QmDateTime QmPlayerPrefs::getMonthlyUsersPointsTimeoutDate(bool clearTimeout) {
   return timeoutDate(kMonthly, clearTimeout);
 }
-void QmPlayerPrefs::setWeeklyUsersPointsTimeoutDate(const QmDateTime& date) { setDate(kWeekly.timeout, date); }
-void QmPlayerPrefs::setMonthlyUsersPointsTimeoutDate(const QmDateTime& date) { setDate(kMonthly.timeout, date); }
-QmDateTime QmPlayerPrefs::getWeeklyUsersLastUpdateDate() { return lastUpdateDate(kWeekly); }
-QmDateTime QmPlayerPrefs::getMonthlyUsersLastUpdateDate() { return lastUpdateDate(kMonthly); }
-void QmPlayerPrefs::setWeeklyUsersLastUpdateDate(const QmDateTime& date) { setDate(kWeekly.lastUpdate, date); }
-void QmPlayerPrefs::setMonthlyUsersLastUpdateDate(const QmDateTime& date) { setDate(kMonthly.lastUpdate, date); }
-int QmPlayerPrefs::getWeeklyUserFinalRank() { return finalRank(kWeekly); }
-int QmPlayerPrefs::getMonthlyUserFinalRank() { return finalRank(kMonthly); }
-std::vector<std::pair<int, int>> QmPlayerPrefs::takeWeeklyEndedPeriodRanks() { return takeEndedRanks(kWeekly); }
-std::vector<std::pair<int, int>> QmPlayerPrefs::takeMonthlyEndedPeriodRanks() { return takeEndedRanks(kMonthly); }
-int QmPlayerPrefs::getWeeklyZeroPointsRank() { return zeroPointsRank(kWeekly); }
-int QmPlayerPrefs::getMonthlyZeroPointsRank() { return zeroPointsRank(kMonthly); }
-int QmPlayerPrefs::getCurrentWeekIndex() { return getWeekIndexSince(QmDateTime::Now()); }
-int QmPlayerPrefs::getCurrentMonthIndex() { return getMonthIndexSince(QmDateTime::Now()); }
+void QmPlayerPrefs::setWeeklyUsersPointsTimeoutDate(const QmDateTime& date) {
+  setDate(kWeekly.timeout, date);
+}
+void QmPlayerPrefs::setMonthlyUsersPointsTimeoutDate(const QmDateTime& date) {
+  setDate(kMonthly.timeout, date);
+}
+QmDateTime QmPlayerPrefs::getWeeklyUsersLastUpdateDate() {
+  return lastUpdateDate(kWeekly);
+}
+QmDateTime QmPlayerPrefs::getMonthlyUsersLastUpdateDate() {
+  return lastUpdateDate(kMonthly);
+}
+void QmPlayerPrefs::setWeeklyUsersLastUpdateDate(const QmDateTime& date) {
+  setDate(kWeekly.lastUpdate, date);
+}
+void QmPlayerPrefs::setMonthlyUsersLastUpdateDate(const QmDateTime& date) {
+  setDate(kMonthly.lastUpdate, date);
+}
+int QmPlayerPrefs::getWeeklyUserFinalRank() {
+  return finalRank(kWeekly);
+}
+int QmPlayerPrefs::getMonthlyUserFinalRank() {
+  return finalRank(kMonthly);
+}
+std::vector<std::pair<int, int>> QmPlayerPrefs::takeWeeklyEndedPeriodRanks() {
+  return takeEndedRanks(kWeekly);
+}
+std::vector<std::pair<int, int>> QmPlayerPrefs::takeMonthlyEndedPeriodRanks() {
+  return takeEndedRanks(kMonthly);
+}
+int QmPlayerPrefs::getWeeklyZeroPointsRank() {
+  return zeroPointsRank(kWeekly);
+}
+int QmPlayerPrefs::getMonthlyZeroPointsRank() {
+  return zeroPointsRank(kMonthly);
+}
+int QmPlayerPrefs::getCurrentWeekIndex() {
+  return getWeekIndexSince(QmDateTime::Now());
+}
+int QmPlayerPrefs::getCurrentMonthIndex() {
+  return getMonthIndexSince(QmDateTime::Now());
+}
 
 int QmPlayerPrefs::getWeekIndexSince(const QmDateTime& date) {
   const QmDateTime first = getFirstAppUsageDate().date();
@@ -232,15 +299,39 @@ int QmPlayerPrefs::getMonthIndexSince(const QmDateTime& date) {
   return (date.year() - first.year()) * 12 + date.month() - first.month();
 }
 
-void QmPlayerPrefs::addWeeklyCupPodiums(int weekNumber, int rank) { addPodium(kWeekly, weekNumber, rank); }
-void QmPlayerPrefs::addMonthlyCupPodiums(int monthNumber, int rank) { addPodium(kMonthly, monthNumber, rank); }
-std::vector<std::pair<int, int>> QmPlayerPrefs::getWeeklyCupPodiums() { return readPodiums(getString(kWeekly.podiums)); }
-std::vector<std::pair<int, int>> QmPlayerPrefs::getMonthlyCupPodiums() { return readPodiums(getString(kMonthly.podiums)); }
-void QmPlayerPrefs::setUnseenWeeklyCup(bool unseen) { setBool(kWeekly.unseenCup, unseen); }
-void QmPlayerPrefs::setUnseenMonthlyCup(bool unseen) { setBool(kMonthly.unseenCup, unseen); }
-bool QmPlayerPrefs::hasUnseenWeeklyCup() { return getBool(kWeekly.unseenCup, false); }
-bool QmPlayerPrefs::hasUnseenMonthlyCup() { return getBool(kMonthly.unseenCup, false); }
-void QmPlayerPrefs::clearWeeklyLeagues() { clearLeague(kWeekly); }
-void QmPlayerPrefs::clearMonthlyLeagues() { clearLeague(kMonthly); }
-bool QmPlayerPrefs::getUserLeaguesDisplayDot() { return getBool("UserLeaguesDisplayDot", false); }
-void QmPlayerPrefs::setUserLeaguesDisplayDot(bool display) { setBool("UserLeaguesDisplayDot", display); }
+void QmPlayerPrefs::addWeeklyCupPodiums(int weekNumber, int rank) {
+  addPodium(kWeekly, weekNumber, rank);
+}
+void QmPlayerPrefs::addMonthlyCupPodiums(int monthNumber, int rank) {
+  addPodium(kMonthly, monthNumber, rank);
+}
+std::vector<std::pair<int, int>> QmPlayerPrefs::getWeeklyCupPodiums() {
+  return readPodiums(getString(kWeekly.podiums));
+}
+std::vector<std::pair<int, int>> QmPlayerPrefs::getMonthlyCupPodiums() {
+  return readPodiums(getString(kMonthly.podiums));
+}
+void QmPlayerPrefs::setUnseenWeeklyCup(bool unseen) {
+  setBool(kWeekly.unseenCup, unseen);
+}
+void QmPlayerPrefs::setUnseenMonthlyCup(bool unseen) {
+  setBool(kMonthly.unseenCup, unseen);
+}
+bool QmPlayerPrefs::hasUnseenWeeklyCup() {
+  return getBool(kWeekly.unseenCup, false);
+}
+bool QmPlayerPrefs::hasUnseenMonthlyCup() {
+  return getBool(kMonthly.unseenCup, false);
+}
+void QmPlayerPrefs::clearWeeklyLeagues() {
+  clearLeague(kWeekly);
+}
+void QmPlayerPrefs::clearMonthlyLeagues() {
+  clearLeague(kMonthly);
+}
+bool QmPlayerPrefs::getUserLeaguesDisplayDot() {
+  return getBool("UserLeaguesDisplayDot", false);
+}
+void QmPlayerPrefs::setUserLeaguesDisplayDot(bool display) {
+  setBool("UserLeaguesDisplayDot", display);
+}

@@ -10,9 +10,15 @@
 
 namespace {
 
-std::string bandListKey(int d) { return QmPlayerPrefs::prefixNewPuzzleArraySystem + std::to_string(d); }
-std::string bandLastKey(int d) { return QmPlayerPrefs::prefixNewPuzzleLastSolvedSystem + std::to_string(d); }
-std::string bandMarkKey(int d) { return "puzzleMax_" + std::to_string(d); }
+std::string bandListKey(int d) {
+  return QmPlayerPrefs::prefixNewPuzzleArraySystem + std::to_string(d);
+}
+std::string bandLastKey(int d) {
+  return QmPlayerPrefs::prefixNewPuzzleLastSolvedSystem + std::to_string(d);
+}
+std::string bandMarkKey(int d) {
+  return "puzzleMax_" + std::to_string(d);
+}
 
 std::string joinInts(const std::vector<int>& ids) {
   std::vector<std::string> texts;
@@ -22,19 +28,26 @@ std::string joinInts(const std::vector<int>& ids) {
 
 std::vector<int> readInts(const std::string& text) {
   std::vector<int> values;
-  for (const std::string& piece : playerprefs::splitSkippingEmpty(text, ',')) values.push_back(Utils::toInt(piece));
+  for (const std::string& piece : playerprefs::splitSkippingEmpty(text, ','))
+    values.push_back(Utils::toInt(piece));
   return values;
 }
 
-bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 }  // namespace
 
 std::vector<std::string> QmPlayerPrefs::getSolvedPuzzlesOld() {
   return playerprefs::splitSkippingEmpty(getString("solvedPuzzlesId"), ',');
 }
-void QmPlayerPrefs::clearSolvedPuzzlesOld() { deleteKey("solvedPuzzlesId"); }
-std::vector<int> QmPlayerPrefs::getSolvedPuzzles() { return readInts(getString("solvedPuzzlesId2")); }
+void QmPlayerPrefs::clearSolvedPuzzlesOld() {
+  deleteKey("solvedPuzzlesId");
+}
+std::vector<int> QmPlayerPrefs::getSolvedPuzzles() {
+  return readInts(getString("solvedPuzzlesId2"));
+}
 std::vector<std::string> QmPlayerPrefs::getSolvedPuzzlesMigration() {
   return playerprefs::split(getString("solvedPuzzlesId2"), ',');
 }
@@ -44,10 +57,18 @@ void QmPlayerPrefs::addSolvedPuzzle(int idxPuzzle) {
   unlockNextPuzzles(idxPuzzle, 0);
 }
 
-void QmPlayerPrefs::setSolvedPuzzles(const std::vector<int>& ids) { setString("solvedPuzzlesId2", joinInts(ids)); }
-bool QmPlayerPrefs::HasSolvedPuzzlesOldSystem() { return hasKey("solvedPuzzlesId2"); }
-void QmPlayerPrefs::clearSolvedPuzzlesOldSystem() { deleteKey("solvedPuzzlesId2"); }
-bool QmPlayerPrefs::HasSolvedPuzzlesNewSystem(int d) { return hasKey(bandListKey(d)); }
+void QmPlayerPrefs::setSolvedPuzzles(const std::vector<int>& ids) {
+  setString("solvedPuzzlesId2", joinInts(ids));
+}
+bool QmPlayerPrefs::HasSolvedPuzzlesOldSystem() {
+  return hasKey("solvedPuzzlesId2");
+}
+void QmPlayerPrefs::clearSolvedPuzzlesOldSystem() {
+  deleteKey("solvedPuzzlesId2");
+}
+bool QmPlayerPrefs::HasSolvedPuzzlesNewSystem(int d) {
+  return hasKey(bandListKey(d));
+}
 
 std::vector<int> QmPlayerPrefs::GetSolvedPuzzlesNewSystem(int d) {
   const std::vector<int> ids = readInts(getString(bandListKey(d)));
@@ -118,7 +139,9 @@ int QmPlayerPrefs::GetLastSolvedPuzzleNewSystem(int d) {
   return text.empty() ? -1 : Utils::toInt(text);
 }
 
-bool QmPlayerPrefs::HasSolvedPuzzleNewSystem(int d) { return !getString(bandLastKey(d)).empty(); }
+bool QmPlayerPrefs::HasSolvedPuzzleNewSystem(int d) {
+  return !getString(bandLastKey(d)).empty();
+}
 
 bool QmPlayerPrefs::IsSolvedPuzzleNewSystem(int d, int idxPuzzle) {
   return HasSolvedPuzzleNewSystem(d) && GetLastSolvedPuzzleNewSystem(d) >= idxPuzzle;
@@ -130,8 +153,12 @@ void QmPlayerPrefs::AddLastSolvedPuzzleNewSystem(int d, int idxPuzzle) {
   unlockNextPuzzles(idxPuzzle, d);
 }
 
-int QmPlayerPrefs::GetSolvedPuzzleNewSystemCount(int d) { return GetLastSolvedPuzzleNewSystem(d) + 1; }
-void QmPlayerPrefs::ClearLastSolvedPuzzleNewSystem(int d) { deleteKey(bandLastKey(d)); }
+int QmPlayerPrefs::GetSolvedPuzzleNewSystemCount(int d) {
+  return GetLastSolvedPuzzleNewSystem(d) + 1;
+}
+void QmPlayerPrefs::ClearLastSolvedPuzzleNewSystem(int d) {
+  deleteKey(bandLastKey(d));
+}
 
 int QmPlayerPrefs::getCurrentPuzzleMaxUnlocked(int idxDiff) {
   if (idxDiff >= 0 && hasKey(bandMarkKey(idxDiff))) return getInt(bandMarkKey(idxDiff), 0);
@@ -148,7 +175,8 @@ void QmPlayerPrefs::clearCurrentPuzzleMaxUnlocked() {
 }
 
 int QmPlayerPrefs::unlockNextPuzzles(int idxPuzzle, int difficulty) {
-  const int mark = std::max(getCurrentPuzzleMaxUnlocked(difficulty), idxPuzzle + PuzzlesFile::NUM_PUZZLES_UNLOCKED);
+  const int mark =
+      std::max(getCurrentPuzzleMaxUnlocked(difficulty), idxPuzzle + PuzzlesFile::NUM_PUZZLES_UNLOCKED);
   setCurrentPuzzleMaxUnlocked(mark, difficulty);
   return mark;
 }
@@ -159,8 +187,10 @@ int QmPlayerPrefs::clampCurrentPuzzleMaxUnlocked(int currentPuzzleMaxUnlocked, i
   if (HasSolvedPuzzlesNewSystem(difficulty)) {
     int firstGap = 0;
     for (int solved : GetSolvedPuzzlesNewSystem(difficulty)) {
-      if (solved == firstGap) ++firstGap;
-      else if (solved > firstGap) break;
+      if (solved == firstGap)
+        ++firstGap;
+      else if (solved > firstGap)
+        break;
     }
     bound = std::max(bound, firstGap);
   }
@@ -168,16 +198,24 @@ int QmPlayerPrefs::clampCurrentPuzzleMaxUnlocked(int currentPuzzleMaxUnlocked, i
   return std::clamp(currentPuzzleMaxUnlocked, 0, bound);
 }
 
-int QmPlayerPrefs::getCurrentPuzzleStreak() { return getInt("CurrentPuzzleStreak", 0); }
+int QmPlayerPrefs::getCurrentPuzzleStreak() {
+  return getInt("CurrentPuzzleStreak", 0);
+}
 
 void QmPlayerPrefs::setCurrentPuzzleStreak(int n) {
   setInt("CurrentPuzzleStreak", n);
   if (getBestPuzzleStreak() < n) setBestPuzzleStreak(n);
 }
 
-void QmPlayerPrefs::addCurrentPuzzleStreak() { setCurrentPuzzleStreak(getCurrentPuzzleStreak() + 1); }
-int QmPlayerPrefs::getBestPuzzleStreak() { return getInt("BestPuzzleStreak", 0); }
-void QmPlayerPrefs::setBestPuzzleStreak(int n) { setInt("BestPuzzleStreak", n); }
+void QmPlayerPrefs::addCurrentPuzzleStreak() {
+  setCurrentPuzzleStreak(getCurrentPuzzleStreak() + 1);
+}
+int QmPlayerPrefs::getBestPuzzleStreak() {
+  return getInt("BestPuzzleStreak", 0);
+}
+void QmPlayerPrefs::setBestPuzzleStreak(int n) {
+  setInt("BestPuzzleStreak", n);
+}
 
 void QmPlayerPrefs::resetPuzzles() {
   deleteKey("solvedPuzzlesId2");

@@ -40,7 +40,8 @@ std::optional<std::vector<LeaderBoard::UserRef>> readRosterFile(const std::strin
   for (const std::string& line : playerprefs::splitSkippingEmpty(*text, '\n')) {
     const std::vector<std::string> fields = playerprefs::split(line, ';');
     if (fields.size() < 3 || fields[0].empty()) return std::nullopt;
-    users.push_back(std::make_shared<LeaderBoard::User>(LeaderBoard::User{fields[0], fields[1], trimmed(fields[2])}));
+    users.push_back(
+        std::make_shared<LeaderBoard::User>(LeaderBoard::User{fields[0], fields[1], trimmed(fields[2])}));
   }
   if (users.size() < LeaderBoard::minRosterSize) return std::nullopt;
   return users;
@@ -49,8 +50,10 @@ std::optional<std::vector<LeaderBoard::UserRef>> readRosterFile(const std::strin
 std::string drawFlag(const std::vector<std::string>& veryCommon, const std::vector<std::string>& common,
                      const std::vector<std::string>& others) {
   const std::vector<std::string>* group = &others;
-  if (Utils::getNextDouble() <= LeaderBoard::rProbaVeryCommonFlag) group = &veryCommon;
-  else if (Utils::getNextDouble() <= LeaderBoard::rProbaCommonFlag) group = &common;
+  if (Utils::getNextDouble() <= LeaderBoard::rProbaVeryCommonFlag)
+    group = &veryCommon;
+  else if (Utils::getNextDouble() <= LeaderBoard::rProbaCommonFlag)
+    group = &common;
   return (*group)[static_cast<size_t>(Utils::getNextInt(0, static_cast<int>(group->size()) - 1))];
 }
 
@@ -69,13 +72,22 @@ std::vector<LeaderBoard::UserRef> standings(const QmPlayerPrefs::IntMap& pool) {
 }  // namespace
 
 std::shared_ptr<LeaderBoard::User> LeaderBoard::User::getCurrentUser() {
-  return std::make_shared<User>(User{"current_user", QmPlayerPrefs::getUserPseudo(), QmPlayerPrefs::getUserFlag()});
+  return std::make_shared<User>(
+      User{"current_user", QmPlayerPrefs::getUserPseudo(), QmPlayerPrefs::getUserFlag()});
 }
 
-void LeaderBoard::addPuzzlePoints() { QmPlayerPrefs::addUsersPoints(puzzlePoints); }
-void LeaderBoard::addGamePoints(int gamePoints) { QmPlayerPrefs::addUsersPoints(gamePoints); }
-std::string LeaderBoard::getFakeUsersPath() { return (platform::DataFolder::path() / "leagueUsers.txt").string(); }
-void LeaderBoard::clearCache() { rosterCache.clear(); }
+void LeaderBoard::addPuzzlePoints() {
+  QmPlayerPrefs::addUsersPoints(puzzlePoints);
+}
+void LeaderBoard::addGamePoints(int gamePoints) {
+  QmPlayerPrefs::addUsersPoints(gamePoints);
+}
+std::string LeaderBoard::getFakeUsersPath() {
+  return (platform::DataFolder::path() / "leagueUsers.txt").string();
+}
+void LeaderBoard::clearCache() {
+  rosterCache.clear();
+}
 
 std::vector<LeaderBoard::UserRef> LeaderBoard::getAllFakeUsers() {
   if (rosterCache.empty()) {
@@ -97,20 +109,24 @@ std::vector<LeaderBoard::UserRef> LeaderBoard::createAllFakeUsers() {
   std::vector<std::string> veryCommon, common, others;
   for (const std::string& flag : getFlagList()) {
     if (isOneOf(flag, kVeryCommonFlags)) veryCommon.push_back(flag);
-    if (isOneOf(flag, kCommonFlags)) common.push_back(flag);
-    else others.push_back(flag);
+    if (isOneOf(flag, kCommonFlags))
+      common.push_back(flag);
+    else
+      others.push_back(flag);
   }
   if (veryCommon.empty() || common.empty() || others.empty())
     throw std::runtime_error("the flags list lacks the common league flags");
 
   std::vector<UserRef> users;
   const auto addUser = [&](const std::string& pseudo) {
-    users.push_back(std::make_shared<User>(User{std::to_string(users.size() + 1), pseudo, drawFlag(veryCommon, common, others)}));
+    users.push_back(std::make_shared<User>(
+        User{std::to_string(users.size() + 1), pseudo, drawFlag(veryCommon, common, others)}));
   };
   for (const std::string& name : names) addUser(name);
   const size_t guests = names.size() / 4;
   for (size_t i = 0; i < guests; ++i) {
-    addUser("Guest_" + std::to_string(Utils::getNextInt(100000, 999999)) + std::to_string(Utils::getNextInt(0, 100)));
+    addUser("Guest_" + std::to_string(Utils::getNextInt(100000, 999999)) +
+            std::to_string(Utils::getNextInt(0, 100)));
   }
   if (users.size() < minRosterSize) throw std::runtime_error("the league names list is too short");
 
@@ -139,9 +155,13 @@ std::vector<std::string> LeaderBoard::getFlagList() {
   return flags;
 }
 
-std::string LeaderBoard::decrypt(const std::string& bytes) { return league_names::unscramble(bytes); }
+std::string LeaderBoard::decrypt(const std::string& bytes) {
+  return league_names::unscramble(bytes);
+}
 
-std::vector<LeaderBoard::UserRef> LeaderBoard::getWeeklyUsers() { return standings(QmPlayerPrefs::getWeeklyUsersPoints()); }
+std::vector<LeaderBoard::UserRef> LeaderBoard::getWeeklyUsers() {
+  return standings(QmPlayerPrefs::getWeeklyUsersPoints());
+}
 std::vector<LeaderBoard::UserRef> LeaderBoard::getMonthlyUsers() {
   return standings(QmPlayerPrefs::getMonthlyUsersPoints());
 }
@@ -159,12 +179,14 @@ int LeaderBoard::getDailyBotPoints(const QmDateTime& lastUpdate, float botStreng
   return static_cast<int>(std::min<int64_t>(gain, INT32_MAX / 2));
 }
 
-void LeaderBoard::updateBotPoints(QmPlayerPrefs::IntMap& usersPoints, const QmDateTime& lastUpdate, bool addOffset) {
+void LeaderBoard::updateBotPoints(QmPlayerPrefs::IntMap& usersPoints, const QmDateTime& lastUpdate,
+                                  bool addOffset) {
   if (usersPoints.empty()) return;
   // Strength follows the id compared as text, so it stays fixed for as long as the pool lasts.
   std::vector<size_t> byId(usersPoints.size());
   for (size_t i = 0; i < byId.size(); ++i) byId[i] = i;
-  std::sort(byId.begin(), byId.end(), [&](size_t a, size_t b) { return usersPoints[a].first < usersPoints[b].first; });
+  std::sort(byId.begin(), byId.end(),
+            [&](size_t a, size_t b) { return usersPoints[a].first < usersPoints[b].first; });
   const double n = static_cast<double>(usersPoints.size());
   for (size_t k = 0; k < byId.size(); ++k) {
     const auto strength = static_cast<float>(std::pow(static_cast<double>(k) / n, 4.0));

@@ -56,5 +56,6 @@ class LeaderBoard {
   static std::vector<UserRef> getMonthlyUsers();
 
   static int getDailyBotPoints(const QmDateTime& lastUpdate, float botStrengthRatio, bool addOffset);
-  static void updateBotPoints(QmPlayerPrefs::IntMap& usersPoints, const QmDateTime& lastUpdate, bool addOffset);
+  static void updateBotPoints(QmPlayerPrefs::IntMap& usersPoints, const QmDateTime& lastUpdate,
+                              bool addOffset);
 };

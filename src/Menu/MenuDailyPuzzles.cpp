@@ -13,7 +13,9 @@ namespace {
 // Enough draws to step over any realistic history; a catalogue too small to avoid it still gets a puzzle.
 constexpr int kMaxDraws = 256;
 
-int64_t packedToday() { return playerprefs::packLocal(QmDateTime::Today()); }
+int64_t packedToday() {
+  return playerprefs::packLocal(QmDateTime::Today());
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ void MenuDailyPuzzles::updateState(MenuDailyPuzzles* /*menuDailyPuzzles*/) {
   const QmDateTime now = QmDateTime::Now();
 
   // A damaged day stamp restarts its series, as an absent one does.
-  const std::optional<QmDateTime> seriesDay = playerprefs::unpackDate(QmPlayerPrefs::getDailyPuzzleLastPuzzleDoneTime());
+  const std::optional<QmDateTime> seriesDay =
+      playerprefs::unpackDate(QmPlayerPrefs::getDailyPuzzleLastPuzzleDoneTime());
   if (QmPlayerPrefs::getDailyPuzzleLastPuzzleDoneTime() == 0 || !seriesDay) {
     resetDailyPuzzles();
   } else {

@@ -11,8 +11,10 @@ namespace {
 std::string replaceAll(std::string text, char from, const std::string& to) {
   std::string out;
   for (const char c : text) {
-    if (c == from) out += to;
-    else out += c;
+    if (c == from)
+      out += to;
+    else
+      out += c;
   }
   return out;
 }

@@ -21,14 +21,15 @@ int parseRating(const std::string& field) {
   if (*begin == '+') ++begin;
   int rating = 0;
   const auto [stop, error] = std::from_chars(begin, end, rating);
-  if (error != std::errc() || stop != end) throw std::runtime_error("puzzle rating is not a number: " + field);
+  if (error != std::errc() || stop != end)
+    throw std::runtime_error("puzzle rating is not a number: " + field);
   return rating;
 }
 
 }  // namespace
 
-Cache::Cache(int difficulties, int puzzlesByCache, int totalVisiblePuzzles, int repeatOffset, int puzzlesByDifficulty,
-             int cacheByDifficulty)
+Cache::Cache(int difficulties, int puzzlesByCache, int totalVisiblePuzzles, int repeatOffset,
+             int puzzlesByDifficulty, int cacheByDifficulty)
     : nDifficulties(difficulties),
       nPuzzlesByCache(puzzlesByCache),
       TOTAL_VISIBLE_PUZZLES(totalVisiblePuzzles),
@@ -41,7 +42,8 @@ int Cache::getCacheIndexOffset(int difficultyIndex, int cacheIndex) const {
 }
 
 std::pair<int, int> Cache::getDifficultyCacheFromAbsIndex(int index) const {
-  return {index / TOTAL_VISIBLE_PUZZLES, ((index % TOTAL_VISIBLE_PUZZLES) / nPuzzlesByCache) % nCacheByDifficulty};
+  return {index / TOTAL_VISIBLE_PUZZLES,
+          ((index % TOTAL_VISIBLE_PUZZLES) / nPuzzlesByCache) % nCacheByDifficulty};
 }
 
 int PuzzleProcessor::getDifficultyIndex(int puzzleIndex) const {
@@ -52,19 +54,24 @@ int PuzzleProcessor::getDifficultyIndex(int puzzleIndex) const {
 void PuzzleProcessor::loadCacheForPuzzleIndex(int index) {
   if (getDifficultyIndex(index) < 0) throw std::out_of_range("no puzzle " + std::to_string(index));
   const auto [d, c] = cache_.getDifficultyCacheFromAbsIndex(index);
-  const int start = getDifficultyStartIndex(d) + cache_.nPuzzlesByCache * (relativeIndex(index) / cache_.nPuzzlesByCache);
+  const int start =
+      getDifficultyStartIndex(d) + cache_.nPuzzlesByCache * (relativeIndex(index) / cache_.nPuzzlesByCache);
   std::vector<PuzzleRef> puzzles = loadPuzzles(d, c, start);
   // A difficulty whose visible count is not a whole number of chunks ends inside its last chunk.
   const int difficultyEnd = getDifficultyStartIndex(d) + cache_.TOTAL_VISIBLE_PUZZLES;
-  if (start + static_cast<int>(puzzles.size()) > difficultyEnd) puzzles.resize(static_cast<size_t>(difficultyEnd - start));
+  if (start + static_cast<int>(puzzles.size()) > difficultyEnd)
+    puzzles.resize(static_cast<size_t>(difficultyEnd - start));
   puzzles_ = std::move(puzzles);
   windowStart_ = start;
 }
 
 PuzzleRef PuzzleProcessor::getPuzzle(int index) {
-  const auto inWindow = [&] { return index - windowStart_ >= 0 && index - windowStart_ < static_cast<int>(puzzles_.size()); };
+  const auto inWindow = [&] {
+    return index - windowStart_ >= 0 && index - windowStart_ < static_cast<int>(puzzles_.size());
+  };
   if (!inWindow()) loadCacheForPuzzleIndex(index);
-  if (!inWindow()) throw std::out_of_range("puzzle " + std::to_string(index) + " lies beyond its chunk's data");
+  if (!inWindow())
+    throw std::out_of_range("puzzle " + std::to_string(index) + " lies beyond its chunk's data");
   return puzzles_[static_cast<size_t>(index - windowStart_)];
 }
 
@@ -100,7 +107,9 @@ void PuzzleArrayProcessor::addSolvedPuzzle(int index) {
   QmPlayerPrefs::addSolvedPuzzleNewSystem(getDifficultyIndex(index), relativeIndex(index));
 }
 
-int PuzzleArrayProcessor::getNumPuzzleSolved() { return QmPlayerPrefs::getSolvedPuzzlesNewSystemTotal(); }
+int PuzzleArrayProcessor::getNumPuzzleSolved() {
+  return QmPlayerPrefs::getSolvedPuzzlesNewSystemTotal();
+}
 
 int PuzzleArrayProcessor::getPuzzlesSolvedByDifficultyCount(int difficultyIndex) {
   return QmPlayerPrefs::getSolvedPuzzlesNewSystemCount(difficultyIndex);

@@ -16,8 +16,8 @@ using PuzzleRef = std::shared_ptr<Puzzle>;
 
 class Cache {
  public:
-  Cache(int nDifficulties, int nPuzzlesByCache, int totalVisiblePuzzles, int repeatOffset, int nPuzzlesByDifficulty,
-        int nCacheByDifficulty);
+  Cache(int nDifficulties, int nPuzzlesByCache, int totalVisiblePuzzles, int repeatOffset,
+        int nPuzzlesByDifficulty, int nCacheByDifficulty);
 
   int getCacheIndexOffset(int difficultyIndex, int cacheIndex) const;
   // (difficulty, chunk) of an absolute index.
@@ -43,7 +43,9 @@ class PuzzleProcessor {
   PuzzleRef getPuzzle(int index);
   virtual int getNumPuzzleSolved() = 0;
   virtual int getPuzzlesSolvedByDifficultyCount(int difficultyIndex) = 0;
-  int getDifficultyStartIndex(int difficultyIndex) const { return difficultyIndex * cache_.TOTAL_VISIBLE_PUZZLES; }
+  int getDifficultyStartIndex(int difficultyIndex) const {
+    return difficultyIndex * cache_.TOTAL_VISIBLE_PUZZLES;
+  }
   int getDifficultyIndex(int puzzleIndex) const;
   void loadCacheForPuzzleIndex(int index);
 

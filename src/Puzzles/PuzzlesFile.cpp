@@ -45,11 +45,14 @@ bool PuzzlesFile::chooseSolvedSetPolicy(const std::string& appVersion, bool hasO
 }
 
 void PuzzlesFile::SetUpProcessor() {
-  usesSolvedSet_ = chooseSolvedSetPolicy(platform::DeviceInfo::applicationVersion(), QmPlayerPrefs::HasSolvedPuzzlesOldSystem());
+  usesSolvedSet_ = chooseSolvedSetPolicy(platform::DeviceInfo::applicationVersion(),
+                                         QmPlayerPrefs::HasSolvedPuzzlesOldSystem());
   const Chess::Puzzles::Cache cache(nDifficulties, nPuzzlesByCache, TOTAL_VISIBLE_PUZZLES(), REPEAT_OFFSET(),
                                     nPuzzlesByDifficulty, nCacheByDifficulty);
-  if (usesSolvedSet_) processor_ = std::make_unique<Chess::Puzzles::PuzzleArrayProcessor>(cache);
-  else processor_ = std::make_unique<Chess::Puzzles::PuzzleLastProcessor>(cache);
+  if (usesSolvedSet_)
+    processor_ = std::make_unique<Chess::Puzzles::PuzzleArrayProcessor>(cache);
+  else
+    processor_ = std::make_unique<Chess::Puzzles::PuzzleLastProcessor>(cache);
 }
 
 void PuzzlesFile::MigrateOldSolvedPuzzles() {

@@ -38,7 +38,9 @@ class PuzzlesFile {
   static int getDifficultyStartIndex(int difficultyIndex) {
     return Instance().processor_->getDifficultyStartIndex(difficultyIndex);
   }
-  static int getDifficultyIndex(int puzzleIndex) { return Instance().processor_->getDifficultyIndex(puzzleIndex); }
+  static int getDifficultyIndex(int puzzleIndex) {
+    return Instance().processor_->getDifficultyIndex(puzzleIndex);
+  }
 
   // Chooses the progress policy afresh and drops the loaded chunk.
   void SetUpProcessor();

@@ -37,9 +37,15 @@ float Avatar::levelOf(int xp) {
   return 1.0f + static_cast<float>(w.passed) + static_cast<float>(xp - w.start) / static_cast<float>(w.step);
 }
 
-int Avatar::levelXpOf(int xp) { return xp - walk(xp).start; }
-float Avatar::getLevel() { return levelOf(QmPlayerPrefs::getCurrentXP()); }
-int Avatar::getCurrentLevelXp() { return levelXpOf(QmPlayerPrefs::getCurrentXP()); }
+int Avatar::levelXpOf(int xp) {
+  return xp - walk(xp).start;
+}
+float Avatar::getLevel() {
+  return levelOf(QmPlayerPrefs::getCurrentXP());
+}
+int Avatar::getCurrentLevelXp() {
+  return levelXpOf(QmPlayerPrefs::getCurrentXP());
+}
 
 int Avatar::getLevelXp(int level) {
   if (level < 1) return 0;
@@ -47,6 +53,7 @@ int Avatar::getLevelXp(int level) {
 }
 
 int Avatar::getDrawXP(int levelIndex) {
-  const auto i = static_cast<size_t>(std::clamp(levelIndex, 0, static_cast<int>(listXPWinsAgainstIA.size()) - 1));
+  const auto i =
+      static_cast<size_t>(std::clamp(levelIndex, 0, static_cast<int>(listXPWinsAgainstIA.size()) - 1));
   return static_cast<int>(std::ceil(0.333 * listXPLossAgainstIA[i] + 0.666 * listXPWinsAgainstIA[i]));
 }

@@ -7,7 +7,8 @@
 class Avatar {
  public:
   // XP of each level step, level 1 to 2 first.
-  static inline const std::vector<int> listXPNeeded = {10, 25, 60, 160, 400, 1000, 2400, 6200, 15000, 40000, 100000};
+  static inline const std::vector<int> listXPNeeded = {10,   25,   60,    160,   400,   1000,
+                                                       2400, 6200, 15000, 40000, 100000};
   // XP of a won and of a lost game against each computer level index 0 to 17.
   static inline const std::vector<int> listXPWinsAgainstIA = {5,  10, 10, 15, 15, 15, 20, 20, 20,
                                                               25, 25, 25, 30, 30, 30, 40, 40, 50};

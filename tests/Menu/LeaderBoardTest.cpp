@@ -1,10 +1,9 @@
-#include "Menu/LeaderBoard.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 
+#include "Menu/LeaderBoard.h"
 #include "Menu/LeagueNamesCipher.h"
 #include "support/PlayerDataFixture.h"
 
@@ -13,7 +12,8 @@ namespace {
 using P = QmPlayerPrefs;
 using testsupport::local;
 
-const char* const kFlags = "flag-brazil\nflag-unitedstates\n flag-india \nflag-france\nflag-germany\nflag-peru\nflag-japan\n";
+const char* const kFlags =
+    "flag-brazil\nflag-unitedstates\n flag-india \nflag-france\nflag-germany\nflag-peru\nflag-japan\n";
 
 class LeaderBoardTest : public testsupport::PlayerDataTest {
  protected:
@@ -44,8 +44,9 @@ TEST_F(LeaderBoardTest, TheRosterIsMadeOnceFromTheNamesAndKeptInItsFile) {
   ASSERT_EQ(users.size(), 70u + 17u);
   EXPECT_EQ(users.front()->pseudo, "Name70") << "the names are taken from the last";
   EXPECT_EQ(users[69]->pseudo, "Name1");
-  const std::set<std::string> allowedFlags = {"flag-brazil", "flag-unitedstates", "flag-india", "flag-france",
-                                              "flag-germany", "flag-peru", "flag-japan"};
+  const std::set<std::string> allowedFlags = {"flag-brazil", "flag-unitedstates", "flag-india",
+                                              "flag-france", "flag-germany",      "flag-peru",
+                                              "flag-japan"};
   for (size_t i = 0; i < users.size(); ++i) {
     EXPECT_EQ(users[i]->id, std::to_string(i + 1));
     EXPECT_TRUE(allowedFlags.count(users[i]->flagName)) << users[i]->flagName;
@@ -75,11 +76,8 @@ TEST_F(LeaderBoardTest, ADamagedOrShortRosterIsRebuiltAndATrailingLineFeedIsTole
     bool rebuilt;
   };
   const Case cases[] = {
-      {sound + "\n", false},
-      {sound + "\n\n", false},
-      {"1;Only;flag-peru\n2;Two;flag-peru", true},
-      {sound + "\n88;broken", true},
-      {";;\n" + sound, true},
+      {sound + "\n", false},         {sound + "\n\n", false}, {"1;Only;flag-peru\n2;Two;flag-peru", true},
+      {sound + "\n88;broken", true}, {";;\n" + sound, true},
   };
   for (const Case& c : cases) {
     LeaderBoard::clearCache();
@@ -128,8 +126,8 @@ TEST_F(LeaderBoardTest, PeriodEndsAndTheirDefaults) {
     QmDateTime weeklyEnd, monthlyEnd;
   };
   const Case cases[] = {
-      {{2024, 3, 25, 0, 0}, local(2024, 4, 1), local(2024, 4, 1)},    // a Monday: the following one
-      {{2024, 3, 31, 23, 0}, local(2024, 4, 1), local(2024, 4, 1)},   // a Sunday: the next day
+      {{2024, 3, 25, 0, 0}, local(2024, 4, 1), local(2024, 4, 1)},   // a Monday: the following one
+      {{2024, 3, 31, 23, 0}, local(2024, 4, 1), local(2024, 4, 1)},  // a Sunday: the next day
       {{2024, 3, 27, 10, 0}, local(2024, 4, 1), local(2024, 4, 1)},
       {{2024, 12, 31, 12, 0}, local(2025, 1, 6), local(2025, 1, 1)},
       {{2024, 2, 29, 8, 0}, local(2024, 3, 4), local(2024, 3, 1)},
@@ -154,10 +152,10 @@ TEST_F(LeaderBoardTest, DailyGainsFollowStrengthAndCountCalendarDays) {
   const Case cases[] = {
       {0.0f, local(2024, 3, 26), {2024, 3, 27, 10}, 11, 84},
       {1.0f, local(2024, 3, 26), {2024, 3, 27, 10}, 500, 573},
-      {0.0f, local(2024, 3, 25), {2024, 3, 27, 10}, 22, 168},      // Monday's update, Wednesday: two days
+      {0.0f, local(2024, 3, 25), {2024, 3, 27, 10}, 22, 168},  // Monday's update, Wednesday: two days
       {0.0f, local(2024, 3, 27), {2024, 3, 27, 23, 59}, 0, 0},
-      {0.0f, local(2024, 3, 28), {2024, 3, 27, 10}, 0, 0},          // the clock went back
-      {1.0f, local(2024, 3, 25), {2024, 4, 1, 0, 0}, 7 * 500, 7 * 573},  // a week with the spring change
+      {0.0f, local(2024, 3, 28), {2024, 3, 27, 10}, 0, 0},                  // the clock went back
+      {1.0f, local(2024, 3, 25), {2024, 4, 1, 0, 0}, 7 * 500, 7 * 573},     // a week with the spring change
       {1.0f, local(2024, 10, 21), {2024, 10, 28, 0, 0}, 7 * 500, 7 * 573},  // and with the autumn one
   };
   for (const Case& c : cases) {
@@ -278,7 +276,8 @@ TEST_F(LeaderBoardTest, AnEndedPeriodKeepsItsFinalRankWhenAnyReaderRenewsThePool
   EXPECT_EQ(P::getWeeklyUsersPointsTimeoutDate(false), local(2024, 4, 8));
 
   LeaderBoard::getMonthlyUsers();
-  EXPECT_EQ(P::takeMonthlyEndedPeriodRanks(), (std::vector<std::pair<int, int>>{{0, 0}})) << "March, month 0, won";
+  EXPECT_EQ(P::takeMonthlyEndedPeriodRanks(), (std::vector<std::pair<int, int>>{{0, 0}}))
+      << "March, month 0, won";
   EXPECT_EQ(P::getMonthlyUserPoints(), 0);
 }
 
@@ -303,13 +302,10 @@ TEST_F(LeaderBoardTest, PeriodNumbersCountFromTheFirstUse) {
     int week, month;
   };
   const Case cases[] = {
-      {{2024, 3, 27, 10}, local(2024, 3, 25), 0, 0},   // first use on a Wednesday: its Monday starts week 0
-      {{2024, 3, 27, 10}, local(2024, 3, 31, 23), 0, 0},
-      {{2024, 3, 27, 10}, local(2024, 4, 1), 1, 1},
-      {{2024, 3, 27, 10}, local(2024, 4, 14, 12), 2, 1},
-      {{2024, 1, 31, 22}, local(2024, 2, 1), 0, 1},
-      {{2024, 1, 31, 22}, local(2025, 1, 1), 48, 12},
-      {{2024, 3, 25, 0}, local(2024, 3, 24, 23), -0, 0},
+      {{2024, 3, 27, 10}, local(2024, 3, 25), 0, 0},  // first use on a Wednesday: its Monday starts week 0
+      {{2024, 3, 27, 10}, local(2024, 3, 31, 23), 0, 0}, {{2024, 3, 27, 10}, local(2024, 4, 1), 1, 1},
+      {{2024, 3, 27, 10}, local(2024, 4, 14, 12), 2, 1}, {{2024, 1, 31, 22}, local(2024, 2, 1), 0, 1},
+      {{2024, 1, 31, 22}, local(2025, 1, 1), 48, 12},    {{2024, 3, 25, 0}, local(2024, 3, 24, 23), -0, 0},
   };
   for (const Case& c : cases) {
     P::deleteAll();

@@ -1,7 +1,6 @@
-#include "Menu/MenuDailyPuzzles.h"
-
 #include <gtest/gtest.h>
 
+#include "Menu/MenuDailyPuzzles.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -13,7 +12,9 @@ using testsupport::local;
 class MenuDailyPuzzlesTest : public testsupport::PlayerDataTest {
  protected:
   static QmDateTime seriesDay() { return *playerprefs::unpackDate(P::getDailyPuzzleLastPuzzleDoneTime()); }
-  static QmDateTime challengeDay() { return *playerprefs::unpackDate(P::getWeeklyChallengeLastGameDoneTime()); }
+  static QmDateTime challengeDay() {
+    return *playerprefs::unpackDate(P::getWeeklyChallengeLastGameDoneTime());
+  }
   static void rollover() { MenuDailyPuzzles::updateState(nullptr); }
 };
 
@@ -37,12 +38,12 @@ TEST_F(MenuDailyPuzzlesTest, TheSeriesAdvancesOnlyFromASolvedDayAndOneStepAtATim
   // Solved on the 27th, opened again only on the 29th: one step to the 28th, whose puzzle is then open.
   const Step steps[] = {
       {{2024, 3, 27, 10}, false, 0, local(2024, 3, 27)},
-      {{2024, 3, 27, 23, 59}, true, 0, local(2024, 3, 27)},   // no rollover before midnight
+      {{2024, 3, 27, 23, 59}, true, 0, local(2024, 3, 27)},  // no rollover before midnight
       {{2024, 3, 29, 9}, false, 1, local(2024, 3, 28)},
-      {{2024, 3, 29, 9, 1}, false, 0, local(2024, 3, 29)},    // the 28th was not solved: a new series
+      {{2024, 3, 29, 9, 1}, false, 0, local(2024, 3, 29)},  // the 28th was not solved: a new series
       {{2024, 3, 29, 20}, true, 0, local(2024, 3, 29)},
       {{2024, 3, 30, 0, 0}, true, 1, local(2024, 3, 30)},
-      {{2024, 3, 31, 0, 30}, true, 2, local(2024, 3, 31)},    // the night the clocks go forward
+      {{2024, 3, 31, 0, 30}, true, 2, local(2024, 3, 31)},  // the night the clocks go forward
       {{2024, 4, 1, 0, 0}, true, 3, local(2024, 4, 1)},
   };
   for (const Step& s : steps) {
@@ -84,12 +85,12 @@ TEST_F(MenuDailyPuzzlesTest, TheWeeklyChallengeLastsSevenDaysFromItsLastCountedW
     QmDateTime day;
   };
   const Step steps[] = {
-      {{2024, 3, 25, 9}, -1, 0, local(2024, 3, 25)},       // started on a Monday
+      {{2024, 3, 25, 9}, -1, 0, local(2024, 3, 25)},  // started on a Monday
       {{2024, 3, 31, 23, 59}, -1, 0, local(2024, 3, 25)},
-      {{2024, 4, 1, 0, 0}, -1, 0, local(2024, 4, 1)},      // replaced at the start of the next Monday
-      {{2024, 4, 3, 15}, 1, 1, local(2024, 4, 3)},         // a win on Wednesday
+      {{2024, 4, 1, 0, 0}, -1, 0, local(2024, 4, 1)},  // replaced at the start of the next Monday
+      {{2024, 4, 3, 15}, 1, 1, local(2024, 4, 3)},     // a win on Wednesday
       {{2024, 4, 9, 23, 59}, -1, 1, local(2024, 4, 3)},
-      {{2024, 4, 10, 0, 0}, -1, 0, local(2024, 4, 10)},    // replaced the Wednesday after
+      {{2024, 4, 10, 0, 0}, -1, 0, local(2024, 4, 10)},  // replaced the Wednesday after
   };
   for (const Step& s : steps) {
     clock.set(s.now);
@@ -133,8 +134,10 @@ TEST_F(MenuDailyPuzzlesTest, TheDrawAvoidsIndexZeroAndRecentPuzzlesAndAlwaysEnds
 TEST(MenuDailyPuzzlesRules, RarityCycleAndChestRanges) {
   constexpr std::array<int, 10> cycle = MenuDailyPuzzles::GetRarityCycle();
   EXPECT_EQ(cycle, (std::array<int, 10>{1, 2, 1, 3, 1, 2, 1, 3, 1, 4}));
-  QmSingleton::Instance().setRemoteConfigs({{K::Range_Nb_Nuggets_Chest_Epic, "25-35"}, {K::Range_Nb_Nuggets_Chest_Rare, ""}});
-  EXPECT_EQ(MenuDailyPuzzles::GetRewardsRange(), (std::array<std::string, 4>{"5-9", "10-19", "25-35", "30-40"}));
+  QmSingleton::Instance().setRemoteConfigs(
+      {{K::Range_Nb_Nuggets_Chest_Epic, "25-35"}, {K::Range_Nb_Nuggets_Chest_Rare, ""}});
+  EXPECT_EQ(MenuDailyPuzzles::GetRewardsRange(),
+            (std::array<std::string, 4>{"5-9", "10-19", "25-35", "30-40"}));
   QmSingleton::Instance().setRemoteConfigs({});
 }
 

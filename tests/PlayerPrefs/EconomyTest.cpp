@@ -69,11 +69,22 @@ TEST_F(EconomyTest, AchievementProgressComesFromTheCounters) {
       {"beat_champion_difficulty", [] { P::setDifficultyMaxUnlocked(17); }, "0", 1},
       {"reach_champion_difficulty", [] { P::setDifficultyMaxUnlocked(17); }, "1", 1},
       {"win_500_games", [] { P::setGamesWon(42); }, "42", 500},
-      {"complete_100_games", [] { P::setGamesWon(2); P::setGamesLost(3); P::setGamesDrawn(1); }, "6", 100},
+      {"complete_100_games",
+       [] {
+         P::setGamesWon(2);
+         P::setGamesLost(3);
+         P::setGamesDrawn(1);
+       },
+       "6", 100},
       {"use_100_hints", [] { P::addNumHintUsed(7); }, "7", 100},
       {"watch_20_ads", [] { P::addNumAdSeen(3); }, "3", 20},
       {"daily_30_days_streak", [] { P::setDailyStreak(4); }, "4", 30},
-      {"solve_5000_puzzles", [] { P::addSolvedPuzzleNewSystem(1, 3); P::AddLastSolvedPuzzleNewSystem(2, 9); }, "10", 5000},
+      {"solve_5000_puzzles",
+       [] {
+         P::addSolvedPuzzleNewSystem(1, 3);
+         P::AddLastSolvedPuzzleNewSystem(2, 9);
+       },
+       "10", 5000},
       {"somebody_else", [] {}, "", 0},
       {"", [] {}, "", 0},
   };

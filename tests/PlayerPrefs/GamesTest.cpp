@@ -51,9 +51,9 @@ TEST_F(GamesTest, XPRepairEstimatesWhatTheHistoryEarned) {
     int expectedXP;
   };
   const Case cases[] = {
-      {3, 0, 0, 2, 0, 12, 12},   // 5 + 10 + 10 = 25; 12 is at least half of it
+      {3, 0, 0, 2, 0, 12, 12},  // 5 + 10 + 10 = 25; 12 is at least half of it
       {3, 0, 0, 2, 0, 11, 25},
-      {0, 4, 4, 0, 0, 0, 0},     // no win, no level, no puzzle: nothing to repair
+      {0, 4, 4, 0, 0, 0, 0},  // no win, no level, no puzzle: nothing to repair
       {5, 2, 1, 3, 0, 0, 5 + 10 + 10 + 2 * 10 + 2 * 9 + 5},
       {30, 0, 0, 18, 0, 0, 425 + 12 * 50},  // the first 18 wins use the whole table, the rest the top level
       {30, 0, 0, 40, 0, 0, 425},            // a damaged level index beyond the table
@@ -82,7 +82,8 @@ TEST_F(GamesTest, ExperienceLightsTheAvatarWhenTheWholeLevelRises) {
     int from, to;
     bool blinks;
   };
-  const Case cases[] = {{9, 10, true}, {10, 24, false}, {95, 125, false}, {250, 255, true}, {0, 165255, true}, {40, 30, false}};
+  const Case cases[] = {{9, 10, true},    {10, 24, false},   {95, 125, false},
+                        {250, 255, true}, {0, 165255, true}, {40, 30, false}};
   for (const Case& c : cases) {
     P::setInt("CurrentXP", c.from);
     P::setAvatarBlinking(false);
@@ -173,14 +174,14 @@ TEST_F(GamesTest, SavedGameRoundTrips) {
 
 TEST_F(GamesTest, ASavedGameThatDoesNotReplayIsDroppedWithAWarning) {
   const char* damaged[] = {
-      "1@5@t@@@e2e4;e7e5",                                  // lost its last field
-      "1@5@t@@e2e4@1",                                      // lost a field in the middle
-      "1@5@t@@@e2e4;e2e4@1",                                // a move that is not legal there
-      "1@5@t@@@e2e4;zz99@1",                                // not a move
-      "1@5@t@@@e2e4;;e7e5@1",                               // an empty move
-      "1@5@t@@not a fen@e2e4@1",                            // a start position that does not load
-      "1@5@t@@@e2e9@1",                                     // off the board
-      "1@5@Title with @ inside@@@e2e4@1",                   // a separator in a text
+      "1@5@t@@@e2e4;e7e5",                 // lost its last field
+      "1@5@t@@e2e4@1",                     // lost a field in the middle
+      "1@5@t@@@e2e4;e2e4@1",               // a move that is not legal there
+      "1@5@t@@@e2e4;zz99@1",               // not a move
+      "1@5@t@@@e2e4;;e7e5@1",              // an empty move
+      "1@5@t@@not a fen@e2e4@1",           // a start position that does not load
+      "1@5@t@@@e2e9@1",                    // off the board
+      "1@5@Title with @ inside@@@e2e4@1",  // a separator in a text
   };
   for (const char* record : damaged) {
     platform::ScopedLogCapture log;

@@ -71,7 +71,8 @@ TEST_F(GenericAccessorsTest, PieceStyleEventReachesSubscribersInOrderAndTheyMayU
   std::vector<std::string> calls;
   uint64_t second = 0;
   uint64_t late = 0;
-  const uint64_t first = P::subscribeOnSet2DPieces([&](bool is2D) { calls.push_back(std::string("a") + (is2D ? "2" : "3")); });
+  const uint64_t first =
+      P::subscribeOnSet2DPieces([&](bool is2D) { calls.push_back(std::string("a") + (is2D ? "2" : "3")); });
   second = P::subscribeOnSet2DPieces([&](bool) {
     calls.push_back("b");
     P::unsubscribeOnSet2DPieces(second);

@@ -1,7 +1,6 @@
-#include "PlayerPrefsFormats.h"
-
 #include <gtest/gtest.h>
 
+#include "PlayerPrefsFormats.h"
 #include "support/PlayerDataTestSupport.h"
 
 namespace playerprefs {
@@ -88,8 +87,13 @@ TEST(PlayerPrefsFormats, StrictLongParse) {
     std::optional<int64_t> value;
   };
   const Case cases[] = {
-      {"0", 0},          {"-8584606066000000000", -8584606066000000000}, {"133000000000000000", 133000000000000000},
-      {"", std::nullopt}, {"+5", std::nullopt}, {" 5", std::nullopt}, {"5x", std::nullopt},
+      {"0", 0},
+      {"-8584606066000000000", -8584606066000000000},
+      {"133000000000000000", 133000000000000000},
+      {"", std::nullopt},
+      {"+5", std::nullopt},
+      {" 5", std::nullopt},
+      {"5x", std::nullopt},
       {"99999999999999999999", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parseInt64(c.text), c.value) << c.text;

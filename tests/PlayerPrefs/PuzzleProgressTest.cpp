@@ -53,15 +53,16 @@ TEST_F(PuzzleProgressTest, ClampStopsOnePastTheFirstGap) {
     int expected;
   };
   const Case cases[] = {
-      {"0,1,2,4", nullptr, 50, 1, 3}, {nullptr, nullptr, 50, 1, 0}, {nullptr, "9", 50, 1, 10},
-      {"0,1", "9", 5, 1, 5},          {nullptr, nullptr, -5, 1, 0}, {nullptr, nullptr, 9, -1, 9},
+      {"0,1,2,4", nullptr, 50, 1, 3}, {nullptr, nullptr, 50, 1, 0},     {nullptr, "9", 50, 1, 10},
+      {"0,1", "9", 5, 1, 5},          {nullptr, nullptr, -5, 1, 0},     {nullptr, nullptr, 9, -1, 9},
       {"2,0,1", nullptr, 2, 1, 2},    {nullptr, "6999", 9000, 1, 6999},
   };
   for (const Case& c : cases) {
     P::deleteAll();
     if (c.list) P::setString("solvedPuzzlesId3_1", c.list);
     if (c.last) P::setString("lastSolvedPuzzleId3_1", c.last);
-    EXPECT_EQ(P::clampCurrentPuzzleMaxUnlocked(c.mark, c.band), c.expected) << (c.list ? c.list : "-") << " " << c.mark;
+    EXPECT_EQ(P::clampCurrentPuzzleMaxUnlocked(c.mark, c.band), c.expected)
+        << (c.list ? c.list : "-") << " " << c.mark;
   }
   setRemote({{K::PUZZLES_TOTAL_VISIBLE, "30"}});
   P::setString("lastSolvedPuzzleId3_1", "40");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -13,8 +12,8 @@ class SettingsTest : public testsupport::PlayerDataTest {};
 
 TEST_F(SettingsTest, LanguageMigratesFromTheLegacyKeyAndRetiredLanguages) {
   struct Case {
-    std::optional<int> legacy;    // a platform system-language code
-    std::optional<int> current;   // a stored app language
+    std::optional<int> legacy;   // a platform system-language code
+    std::optional<int> current;  // a stored app language
     const char* pseudo;
     Lang expected;
     bool pseudoKept;
@@ -22,7 +21,7 @@ TEST_F(SettingsTest, LanguageMigratesFromTheLegacyKeyAndRetiredLanguages) {
   const Case cases[] = {
       {QmLanguage::kSystemJapanese, std::nullopt, "Kenta", Lang::English, true},
       {QmLanguage::kSystemKorean, 7, "Kenta", Lang::English, true},
-      {14, std::nullopt, "Kenta", Lang::French, true},          // French
+      {14, std::nullopt, "Kenta", Lang::French, true},  // French
       {std::nullopt, static_cast<int>(Lang::Korean_OLD), "기사의꿈", Lang::English, false},
       {std::nullopt, static_cast<int>(Lang::Japanese_OLD), "Latin name", Lang::English, true},
       {std::nullopt, static_cast<int>(Lang::Unknown), "x", Lang::English, true},
@@ -75,13 +74,20 @@ TEST_F(SettingsTest, RemoteSwitchesCompareAsEachReaderDoes) {
   const auto logs = [] { return int{P::useLogs()}; };
   const auto click = [] { return P::getClickSoundIndex(); };
   const Case cases[] = {
-      {K::Pieces_2D_3D, "3D", flat, 0},        {K::Pieces_2D_3D, "3d", flat, 1},
-      {K::Pieces_2D_3D, nullptr, flat, 1},     {K::enable_offset, "TRUE", offset, 1},
-      {K::enable_offset, "1", offset, 0},      {K::enable_offset, nullptr, offset, 1},
-      {K::SMART_RANDOM, "True", smart, 1},     {K::SMART_RANDOM, nullptr, smart, 0},
-      {K::Hide_Panel_Top, "true", topPanel, 0}, {K::Hide_Panel_Top, "True", topPanel, 1},
-      {K::Unlock_All_AI_Levels, "TRUE", unlockAll, 0}, {K::QM_LOG, "true", logs, 0},
-      {K::QM_LOG, nullptr, logs, 1},           {K::CLICK_SOUND, "SOUND_2", click, 2},
+      {K::Pieces_2D_3D, "3D", flat, 0},
+      {K::Pieces_2D_3D, "3d", flat, 1},
+      {K::Pieces_2D_3D, nullptr, flat, 1},
+      {K::enable_offset, "TRUE", offset, 1},
+      {K::enable_offset, "1", offset, 0},
+      {K::enable_offset, nullptr, offset, 1},
+      {K::SMART_RANDOM, "True", smart, 1},
+      {K::SMART_RANDOM, nullptr, smart, 0},
+      {K::Hide_Panel_Top, "true", topPanel, 0},
+      {K::Hide_Panel_Top, "True", topPanel, 1},
+      {K::Unlock_All_AI_Levels, "TRUE", unlockAll, 0},
+      {K::QM_LOG, "true", logs, 0},
+      {K::QM_LOG, nullptr, logs, 1},
+      {K::CLICK_SOUND, "SOUND_2", click, 2},
       {K::CLICK_SOUND, "sound_1", click, 0},
   };
   for (const Case& c : cases) {
@@ -98,10 +104,12 @@ TEST_F(SettingsTest, DrawTurnsNeedExactlyThreeParts) {
     const char* value;
     int turns[3];
   };
-  const Case cases[] = {{nullptr, {15, 30, 50}}, {"20-40", {30, 30, 30}}, {"10-x-60", {10, 0, 60}}, {"1-2-3-4", {30, 30, 30}}};
+  const Case cases[] = {
+      {nullptr, {15, 30, 50}}, {"20-40", {30, 30, 30}}, {"10-x-60", {10, 0, 60}}, {"1-2-3-4", {30, 30, 30}}};
   for (const Case& c : cases) {
     setRemote(c.value ? RemoteConfig{{K::DRAW_TURNS, c.value}} : RemoteConfig{});
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(P::getNumTurnDraw(i), c.turns[i]) << (c.value ? c.value : "none") << " " << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(P::getNumTurnDraw(i), c.turns[i]) << (c.value ? c.value : "none") << " " << i;
   }
 }
 

@@ -1,7 +1,6 @@
-#include "Puzzles/PuzzlesFile.h"
-
 #include <gtest/gtest.h>
 
+#include "Puzzles/PuzzlesFile.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "platform/io/Log.h"
 #include "support/PlayerDataFixture.h"
@@ -29,7 +28,8 @@ class PuzzlesFileTest : public testsupport::PlayerDataTest {
   void SetUp() override {
     PlayerDataTest::SetUp();
     for (int d = 0; d < 5; ++d) {
-      for (int c = 0; c < 7; ++c) writeResource("ppp/ppp_d" + std::to_string(d) + "_" + std::to_string(c), chunk(d, c, 1000));
+      for (int c = 0; c < 7; ++c)
+        writeResource("ppp/ppp_d" + std::to_string(d) + "_" + std::to_string(c), chunk(d, c, 1000));
     }
     PuzzlesFile::Instance().SetUpProcessor();
   }
@@ -47,7 +47,8 @@ TEST(PuzzleChunk, ParsingSkipsTheHeaderAndEmptyLines) {
   EXPECT_EQ(puzzles[1]->index, 1) << "an empty line takes no index";
   EXPECT_EQ(puzzles[1]->engineMoves, (std::vector<std::string>{"d2d4", "", "d7d5"}));
   EXPECT_EQ(puzzles[1]->rating, -12);
-  for (const char* bad : {"h\nA,fen,e2e4,1500", "h\nA,fen,e2e4,15x0,1", "h\nA,fen,e2e4,,1", "h\nA,fen,e2e4,99999999999,1"}) {
+  for (const char* bad :
+       {"h\nA,fen,e2e4,1500", "h\nA,fen,e2e4,15x0,1", "h\nA,fen,e2e4,,1", "h\nA,fen,e2e4,99999999999,1"}) {
     EXPECT_THROW(PuzzleProcessor::loadPuzzles(bad), std::runtime_error) << bad;
   }
 }
@@ -60,10 +61,10 @@ TEST(PuzzleChunk, GoalLineFollowsTheCompletionType) {
     const char* goal;  // missing keys read as the key between question marks
   };
   const Case cases[] = {
-      {"B1\r", 2, "?check_mate_1_move?"},  {"1", 4, "?check_mate_1_move?"},
-      {"bm", 5, "?check_mate_2_moves?"},   {"M", 7, "?check_mate_3_moves?"},
-      {"best", 6, "?puzzle_overview_3?"},  {"best", 3, "?puzzle_overview_1?"},
-      {"", 2, "?puzzle_overview_1?"},      {"x", 8, "?puzzle_overview_4?"},
+      {"B1\r", 2, "?check_mate_1_move?"}, {"1", 4, "?check_mate_1_move?"},
+      {"bm", 5, "?check_mate_2_moves?"},  {"M", 7, "?check_mate_3_moves?"},
+      {"best", 6, "?puzzle_overview_3?"}, {"best", 3, "?puzzle_overview_1?"},
+      {"", 2, "?puzzle_overview_1?"},     {"x", 8, "?puzzle_overview_4?"},
   };
   for (const Case& c : cases) {
     Puzzle puzzle;
@@ -80,7 +81,7 @@ TEST(PuzzleChunk, IndexArithmeticOfTheVisibleCount) {
   };
   const Case cases[] = {
       {8000, 15500, 1, 0},  // relative 7500 reads chunk 0 again
-      {6500, 6500, 1, 0},   {7000, 6999, 0, 6}, {7000, 34999, 4, 6}, {30, 31, 1, 0},
+      {6500, 6500, 1, 0},  {7000, 6999, 0, 6}, {7000, 34999, 4, 6}, {30, 31, 1, 0},
   };
   for (const Case& c : cases) {
     const Cache cache(5, 1000, c.visible, 1, 7000, 7);
@@ -95,7 +96,8 @@ TEST_F(PuzzlesFileTest, VisibleCountFallsBackWhenUnusable) {
     const char* value;
     int visible;
   };
-  const Case cases[] = {{nullptr, 7000}, {"30", 30}, {"0", 7000}, {"-5", 7000}, {"abc", 7000}, {"9000", 7000}};
+  const Case cases[] = {{nullptr, 7000}, {"30", 30},    {"0", 7000},
+                        {"-5", 7000},    {"abc", 7000}, {"9000", 7000}};
   for (const Case& c : cases) {
     setRemote(c.value ? RemoteConfig{{K::PUZZLES_TOTAL_VISIBLE, c.value}} : RemoteConfig{});
     EXPECT_EQ(PuzzlesFile::TOTAL_VISIBLE_PUZZLES(), c.visible) << (c.value ? c.value : "none");
@@ -122,7 +124,8 @@ TEST_F(PuzzlesFileTest, PuzzlesAreFoundAcrossDifficultiesAndChunks) {
   EXPECT_THROW(catalogue.getPuzzle(-1), std::out_of_range);
 
   setRemote({{K::PUZZLES_TOTAL_VISIBLE, "30"}});
-  EXPECT_EQ(PuzzlesFile::Cache().TOTAL_VISIBLE_PUZZLES, 6500) << "the policy keeps the count it was made with";
+  EXPECT_EQ(PuzzlesFile::Cache().TOTAL_VISIBLE_PUZZLES, 6500)
+      << "the policy keeps the count it was made with";
   EXPECT_EQ(catalogue.getNumPuzzles(), 150);
 }
 
@@ -142,10 +145,14 @@ TEST_F(PuzzlesFileTest, PolicyChoiceByVersionAndOldProgress) {
     bool oldList;
     bool solvedSet;
   };
-  const Case cases[] = {{"1.1.64", false, true}, {"1.1.65", false, false}, {"1.1.65", true, true},
-                        {"1.2", false, true},    {"1.2.00", false, false}};
+  const Case cases[] = {{"1.1.64", false, true},
+                        {"1.1.65", false, false},
+                        {"1.1.65", true, true},
+                        {"1.2", false, true},
+                        {"1.2.00", false, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(PuzzlesFile::chooseSolvedSetPolicy(c.version, c.oldList), c.solvedSet) << c.version << c.oldList;
+    EXPECT_EQ(PuzzlesFile::chooseSolvedSetPolicy(c.version, c.oldList), c.solvedSet)
+        << c.version << c.oldList;
   }
   EXPECT_FALSE(catalogue.usesSolvedSetPolicy());
   P::addSolvedPuzzle(3);

@@ -1,7 +1,6 @@
-#include "UI/Avatar.h"
-
 #include <gtest/gtest.h>
 
+#include "UI/Avatar.h"
 #include "UI/XpRewardText.h"
 #include "support/PlayerDataFixture.h"
 
@@ -20,16 +19,25 @@ TEST_F(AvatarTest, LevelFromTheStoredExperience) {
     int withinLevel;
   };
   const Case cases[] = {
-      {0, 1.0f, 0},           {5, 1.5f, 5},          {9, 1.9f, 9},         {10, 2.0f, 0},
-      {22, 2.48f, 12},        {47, 3.2f, 12},        {95, 4.0f, 0},        {254, 4.99375f, 159},
-      {165254, 11.99999f, 99999}, {165255, 12.0f, 100000}, {500000, 12.0f, 434745},
+      {0, 1.0f, 0},
+      {5, 1.5f, 5},
+      {9, 1.9f, 9},
+      {10, 2.0f, 0},
+      {22, 2.48f, 12},
+      {47, 3.2f, 12},
+      {95, 4.0f, 0},
+      {254, 4.99375f, 159},
+      {165254, 11.99999f, 99999},
+      {165255, 12.0f, 100000},
+      {500000, 12.0f, 434745},
   };
   for (const Case& c : cases) {
     P::setInt("CurrentXP", c.xp);
     EXPECT_FLOAT_EQ(Avatar::getLevel(), c.level) << c.xp;
     EXPECT_EQ(Avatar::getCurrentLevelXp(), c.withinLevel) << c.xp;
   }
-  for (const auto& [level, step] : {std::pair{0, 0}, {1, 10}, {3, 60}, {11, 100000}, {12, 100000}, {40, 100000}}) {
+  for (const auto& [level, step] :
+       {std::pair{0, 0}, {1, 10}, {3, 60}, {11, 100000}, {12, 100000}, {40, 100000}}) {
     EXPECT_EQ(Avatar::getLevelXp(level), step) << level;
   }
 }
@@ -57,7 +65,7 @@ TEST_F(AvatarTest, RemoteExperienceSwitchesAllThreeResultsOfALevel) {
     int win, draw, loss;
   };
   const Case cases[] = {
-      {"20-12-5", 20, 12, 5}, {"20-5", 20, 12, 5}, {"20-9-5", 20, 9, 5}, {"20", 20, 0, 0},
+      {"20-12-5", 20, 12, 5}, {"20-5", 20, 12, 5},   {"20-9-5", 20, 9, 5},   {"20", 20, 0, 0},
       {"0-5", 15, 12, 5},     {"20-100", 15, 12, 5}, {"100-5-5", 15, 12, 5}, {"20-5-100", 15, 12, 5},
       {"", 15, 12, 5},        {"-5-3", 15, 12, 5},
   };

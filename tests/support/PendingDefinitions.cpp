@@ -2,6 +2,10 @@
 #include "QmSingleton.h"
 #include "Quillmarsh/language/QmLanguage.h"
 
-QmLanguage::Lang QmLanguage::getSystemLanguage() { return Lang::English; }
-std::string QmLanguage::findFlagFromRegionCode(const std::string& id) { return id.empty() ? "flag-unitedstates" : "flag-" + id; }
+QmLanguage::Lang QmLanguage::getSystemLanguage() {
+  return Lang::English;
+}
+std::string QmLanguage::findFlagFromRegionCode(const std::string& id) {
+  return id.empty() ? "flag-unitedstates" : "flag-" + id;
+}
 void QmSingleton::sendLog() {}

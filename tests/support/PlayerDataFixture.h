@@ -4,7 +4,6 @@
 // configuration, Paris time and a fake clock.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -26,8 +25,8 @@ namespace testsupport {
 inline std::filesystem::path testDataFolder() {
   // Never destroyed, so the clean-up at exit can still read it.
   static const std::filesystem::path* const folder = [] {
-    const auto* path =
-        new std::filesystem::path(std::filesystem::temp_directory_path() / ("playerdata-test-" + std::to_string(::getpid())));
+    const auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                                 ("playerdata-test-" + std::to_string(::getpid())));
     std::filesystem::remove_all(*path);
     platform::DataFolder::setPath(*path);
     std::atexit([] { std::filesystem::remove_all(testDataFolder()); });
@@ -42,7 +41,9 @@ class PlayerDataTest : public ::testing::Test {
   PlayerDataTest() { testDataFolder(); }
 
   void SetUp() override {
-    resources_ = testDataFolder() / ("resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    resources_ =
+        testDataFolder() /
+        ("resources-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(resources_);
     std::filesystem::create_directories(resources_);
     platform::Resources::setSearchPath({resources_});

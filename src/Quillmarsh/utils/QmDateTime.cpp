@@ -9,7 +9,9 @@ namespace {
 // Ticks from 0001-01-01 to 1970-01-01.
 constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
-int64_t floorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
+int64_t floorMod(int64_t a, int64_t b) {
+  return ((a % b) + b) % b;
+}
 
 int daysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -23,7 +25,9 @@ QmDateTime QmDateTime::fromCivil(const platform::CivilDateTime& local) {
   return QmDateTime(platform::civilToNaiveMillis(local) * TicksPerMillisecond + kUnixEpochTicks);
 }
 
-QmDateTime QmDateTime::Now() { return fromUtcTicks(platform::unixMillisNow() * TicksPerMillisecond + kUnixEpochTicks); }
+QmDateTime QmDateTime::Now() {
+  return fromUtcTicks(platform::unixMillisNow() * TicksPerMillisecond + kUnixEpochTicks);
+}
 
 QmDateTime QmDateTime::fromUtcTicks(int64_t utcTicks) {
   const int64_t subMillis = floorMod(utcTicks, TicksPerMillisecond);
@@ -37,7 +41,8 @@ int64_t QmDateTime::toUtcTicks() const {
 }
 
 platform::CivilDateTime QmDateTime::civil() const {
-  const int64_t naiveMillis = (ticks_ - floorMod(ticks_, TicksPerMillisecond) - kUnixEpochTicks) / TicksPerMillisecond;
+  const int64_t naiveMillis =
+      (ticks_ - floorMod(ticks_, TicksPerMillisecond) - kUnixEpochTicks) / TicksPerMillisecond;
   return platform::civilFromNaiveMillis(naiveMillis);
 }
 

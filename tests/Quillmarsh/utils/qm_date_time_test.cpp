@@ -1,7 +1,6 @@
-#include "Quillmarsh/utils/QmDateTime.h"
-
 #include <gtest/gtest.h>
 
+#include "Quillmarsh/utils/QmDateTime.h"
 #include "support/PlayerDataTestSupport.h"
 
 namespace {
