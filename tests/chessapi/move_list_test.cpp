@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
-#include "RandomPositions.h"
 #include "CaseNames.h"
+#include "RandomPositions.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/ChessPiecesMoves.h"
 
@@ -41,8 +42,11 @@ std::vector<Move> listBySquareScan(const ChessBoard& position) {
   const bool longCastle = position.getCastleState().canLongCastle(white);
   std::vector<Move> moves;
   for (Position src = Position::first(); src.isValid(); ++src) {
+    const Piece mover = position.get(src);
+    if (white ? !mover.isWhite() : !mover.isBlack()) continue;
     for (Position dest = Position::first(); dest.isValid(); ++dest) {
-      if (!ChessPiecesMoves::isLegalMove(grid, src, dest, white, position.getInPassing(), shortCastle, longCastle)) {
+      if (!ChessPiecesMoves::isLegalMove(grid, src, dest, white, position.getInPassing(), shortCastle,
+                                         longCastle)) {
         continue;
       }
       const Move move = ChessPiecesMoves::getMove(grid, src, dest);
@@ -80,15 +84,67 @@ TEST(MoveList, PromotionsComeAsQueenRookBishopKnight) {
   const std::vector<std::string> fromB7 = texts(board.getLegalMovesAttacking(Position("a8"), 1));
   EXPECT_EQ(fromB7, (std::vector<std::string>{"b7a8q", "b7a8r", "b7a8b", "b7a8n"}));
   const std::vector<std::string> all = texts(board.getLegalMoves());
-  EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 8),
-            (std::vector<std::string>{"b7a8q", "b7a8r", "b7a8b", "b7a8n", "b7b8q", "b7b8r", "b7b8b", "b7b8n"}));
-  for (int i = 0; i < 8; ++i) EXPECT_TRUE(board.getLegalMoves()[static_cast<std::size_t>(i)].getPromotedPiece().isWhite());
+  EXPECT_EQ(
+      std::vector<std::string>(all.begin(), all.begin() + 8),
+      (std::vector<std::string>{"b7a8q", "b7a8r", "b7a8b", "b7a8n", "b7b8q", "b7b8r", "b7b8b", "b7b8n"}));
+  for (int i = 0; i < 8; ++i)
+    EXPECT_TRUE(board.getLegalMoves()[static_cast<std::size_t>(i)].getPromotedPiece().isWhite());
 }
 
 // The fast generator must give exactly the list of the square-by-square definition, order included.
 TEST(MoveList, EqualsTheSquareByScanDefinitionOverRandomPlay) {
   for (const ChessBoard& board : chess_test_support::randomPlayPositions(4242, 40, 120)) {
     ASSERT_EQ(texts(board.getLegalMoves()), texts(listBySquareScan(board))) << board.toFenString();
+  }
+}
+
+// Any text the validator lets through: lesson markers, missing or extra kings, pawns on the back ranks,
+// rights without rooks and targets without pawns. The lists must still follow the definition exactly.
+std::string randomValidFen(std::mt19937& random) {
+  const std::string letters = "PPPPNNBBRRQKKppppnnbbrrqkks";
+  std::string placement;
+  for (int row = 0; row < 8; ++row) {
+    int empty = 0;
+    for (int file = 0; file < 8; ++file) {
+      if (random() % 100 < 70) {
+        ++empty;
+        continue;
+      }
+      if (empty > 0) placement += std::to_string(empty);
+      empty = 0;
+      placement += letters[random() % letters.size()];
+    }
+    if (empty > 0) placement += std::to_string(empty);
+    if (row < 7) placement += '/';
+  }
+  std::string castling;
+  for (const char right : std::string("KQkq")) {
+    if (random() % 2) castling += right;
+  }
+  std::string target = "-";
+  if (random() % 3 == 0)
+    target = std::string(1, static_cast<char>('a' + random() % 8)) + (random() % 2 ? "6" : "3");
+  return placement + (random() % 2 ? " w " : " b ") + (castling.empty() ? "-" : castling) + " " + target +
+         " 0 1";
+}
+
+TEST(MoveList, EqualsTheDefinitionOnOddPositions) {
+  std::mt19937 random(31337);
+  for (int i = 0; i < 3000; ++i) {
+    const std::string fen = randomValidFen(random);
+    ChessBoard board;
+    ASSERT_TRUE(board.setFen(Fen(fen))) << fen;
+    const std::vector<Move> list = listBySquareScan(board);
+    ASSERT_EQ(texts(board.getLegalMoves()), texts(list)) << fen;
+
+    // The check state's "has a move" answer, which never tries castling, agrees with the full list.
+    ChessBoard noCastling = board;
+    noCastling.setCastleState(tarnlock::CastleState());
+    const bool hasMove = !listBySquareScan(noCastling).empty();
+    const KingCheckState state = board.getKingCheckState();
+    const bool noMoveState =
+        tarnlock::KingCheckStatsUtils::IsCheckedMate(state) || tarnlock::KingCheckStatsUtils::IsPat(state);
+    ASSERT_EQ(hasMove, !noMoveState) << fen;
   }
 }
 
@@ -123,48 +179,79 @@ TEST_P(PieceDestinations, AreTheLegalOnesInBoardOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, PieceDestinations,
     ::testing::Values(
-        DestinationCase{"a bishop pinned on a diagonal keeps the diagonal", "4k3/8/8/8/8/2b5/3B4/4K3 w - - 0 1", "d2",
+        DestinationCase{"a bishop pinned on a diagonal keeps the diagonal",
+                        "4k3/8/8/8/8/2b5/3B4/4K3 w - - 0 1",
+                        "d2",
                         {"c3"}},
-        DestinationCase{"a rook pinned on a file keeps the file", "4r2k/8/8/8/8/8/4R3/4K3 w - - 0 1", "e2",
+        DestinationCase{"a rook pinned on a file keeps the file",
+                        "4r2k/8/8/8/8/8/4R3/4K3 w - - 0 1",
+                        "e2",
                         {"e8", "e7", "e6", "e5", "e4", "e3"}},
         DestinationCase{"a pinned knight has no move", "4k3/4r3/8/8/8/8/4N3/4K3 w - - 0 1", "e2", {}},
-        DestinationCase{"in double check only the king moves", "4k3/8/8/8/8/5n2/8/2B1K2r w - - 0 1", "c1", {}},
-        DestinationCase{"the king in double check steps out", "4k3/8/8/8/8/5n2/8/2B1K2r w - - 0 1", "e1",
-                        {"e2", "f2"}},
-        DestinationCase{"a check is answered by capture or block only", "4k3/8/8/8/1b6/8/8/1N2K3 w - - 0 1", "b1",
+        DestinationCase{
+            "in double check only the king moves", "4k3/8/8/8/8/5n2/8/2B1K2r w - - 0 1", "c1", {}},
+        DestinationCase{
+            "the king in double check steps out", "4k3/8/8/8/8/5n2/8/2B1K2r w - - 0 1", "e1", {"e2", "f2"}},
+        DestinationCase{"a check is answered by capture or block only",
+                        "4k3/8/8/8/1b6/8/8/1N2K3 w - - 0 1",
+                        "b1",
                         {"c3", "d2"}},
-        DestinationCase{"en passant right after the double step", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5",
+        DestinationCase{"en passant right after the double step",
+                        "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+                        "e5",
                         {"d6", "e6"}},
         DestinationCase{"no en passant without the target", "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1", "e5", {"e6"}},
-        DestinationCase{"no en passant from another row", "4k3/8/3p4/4P3/8/8/8/4K3 w - d7 0 1", "e5",
-                        {"d6", "e6"}},
+        DestinationCase{
+            "no en passant from another row", "4k3/8/3p4/4P3/8/8/8/4K3 w - d7 0 1", "e5", {"d6", "e6"}},
         DestinationCase{"no en passant onto a target without the passed pawn",
-                        "4k3/8/8/3nP3/8/8/8/4K3 w - d6 0 1", "e5", {"e6"}},
-        DestinationCase{"en passant that exposes the king along the row", "8/8/8/KPp4r/8/8/8/4k3 w - c6 0 1", "b5",
+                        "4k3/8/8/3nP3/8/8/8/4K3 w - d6 0 1",
+                        "e5",
+                        {"e6"}},
+        DestinationCase{"en passant that exposes the king along the row",
+                        "8/8/8/KPp4r/8/8/8/4k3 w - c6 0 1",
+                        "b5",
                         {"b6"}},
         DestinationCase{"a blocked pawn has no double step", "4k3/8/8/8/8/4n3/4P3/4K3 w - - 0 1", "e2", {}},
-        DestinationCase{"a pawn blocked two squares ahead steps once", "4k3/8/8/8/4n3/8/4P3/4K3 w - - 0 1", "e2",
-                        {"e3"}},
-        DestinationCase{"both castlings with the rights", "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1",
+        DestinationCase{
+            "a pawn blocked two squares ahead steps once", "4k3/8/8/8/4n3/8/4P3/4K3 w - - 0 1", "e2", {"e3"}},
+        DestinationCase{"both castlings with the rights",
+                        "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1",
+                        "e1",
                         {"d2", "e2", "f2", "c1", "d1", "f1", "g1"}},
-        DestinationCase{"no castling without the rights", "4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "e1",
+        DestinationCase{"no castling without the rights",
+                        "4k3/8/8/8/8/8/8/R3K2R w - - 0 1",
+                        "e1",
                         {"d2", "e2", "f2", "d1", "f1"}},
-        DestinationCase{"no castling out of check", "4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", "e1",
-                        {"e2", "d1", "f1"}},
-        DestinationCase{"no castling through an attacked square", "4k3/8/8/8/8/8/5r2/R3K2R w KQ - 0 1", "e1",
+        DestinationCase{
+            "no castling out of check", "4k3/8/8/8/8/8/4r3/R3K2R w KQ - 0 1", "e1", {"e2", "d1", "f1"}},
+        DestinationCase{"no castling through an attacked square",
+                        "4k3/8/8/8/8/8/5r2/R3K2R w KQ - 0 1",
+                        "e1",
                         {"f2", "c1", "d1"}},
-        DestinationCase{"no castling onto an attacked square", "4k3/8/8/8/8/8/2r5/R3K2R w KQ - 0 1", "e1",
+        DestinationCase{"no castling onto an attacked square",
+                        "4k3/8/8/8/8/8/2r5/R3K2R w KQ - 0 1",
+                        "e1",
                         {"d1", "f1", "g1"}},
-        DestinationCase{"long castling allowed with only b1 attacked", "4k3/8/8/8/8/8/1r6/R3K3 w Q - 0 1", "e1",
+        DestinationCase{"long castling allowed with only b1 attacked",
+                        "4k3/8/8/8/8/8/1r6/R3K3 w Q - 0 1",
+                        "e1",
                         {"c1", "d1", "f1"}},
-        DestinationCase{"long castling refused with b1 occupied", "4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1", "e1",
+        DestinationCase{"long castling refused with b1 occupied",
+                        "4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1",
+                        "e1",
                         {"d2", "e2", "f2", "d1", "f1"}},
-        DestinationCase{"no castling without the rook in its corner", "4k3/8/8/8/8/8/8/4K2B w K - 0 1", "e1",
+        DestinationCase{"no castling without the rook in its corner",
+                        "4k3/8/8/8/8/8/8/4K2B w K - 0 1",
+                        "e1",
                         {"d2", "e2", "f2", "d1", "f1"}},
-        DestinationCase{"black castles on its own row", "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8",
+        DestinationCase{"black castles on its own row",
+                        "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1",
+                        "e8",
                         {"c8", "d8", "f8", "g8", "d7", "e7", "f7"}},
-        DestinationCase{"a piece of the side not to move has no destination", "4k3/8/8/8/8/8/8/R3K3 b - - 0 1",
-                        "a1", {}}),
+        DestinationCase{"a piece of the side not to move has no destination",
+                        "4k3/8/8/8/8/8/8/R3K3 b - - 0 1",
+                        "a1",
+                        {}}),
     chess_test_support::NameFromWhat());
 
 TEST(MoveList, PreviewShowsTheUsersMovesWhoeverIsToMove) {
@@ -203,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                        KingCheckState::BLACK_KING_CHECKED},
         CheckStateCase{"white stalemated", "8/8/8/8/8/1q6/2k5/K7 w - - 0 1", KingCheckState::WHITE_KING_PAT},
         CheckStateCase{"black stalemated", "k7/2Q5/1K6/8/8/8/8/8 b - - 0 1", KingCheckState::BLACK_KING_PAT},
-        CheckStateCase{"lesson grid without a king", "8/8/8/3s4/8/8/3N4/8 w - - 0 1", KingCheckState::NOT_CHECKED},
+        CheckStateCase{"lesson grid without a king", "8/8/8/3s4/8/8/3N4/8 w - - 0 1",
+                       KingCheckState::NOT_CHECKED},
         CheckStateCase{"lesson grid without a king or a move", "8/8/8/8/8/8/8/3s4 b - - 0 1",
                        KingCheckState::BLACK_KING_PAT}),
     chess_test_support::NameFromWhat());

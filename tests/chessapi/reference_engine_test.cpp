@@ -26,7 +26,8 @@ struct ReferenceCount {
 };
 
 // One engine process answers every position; commands go in batches small enough for the pipes.
-std::vector<ReferenceCount> referencePerft(UciChild& engine, const std::vector<ChessBoard>& positions, int depth) {
+std::vector<ReferenceCount> referencePerft(UciChild& engine, const std::vector<ChessBoard>& positions,
+                                           int depth) {
   std::vector<ReferenceCount> answers;
   for (std::size_t first = 0; first < positions.size(); first += Batch) {
     const std::size_t last = std::min(positions.size(), first + Batch);

@@ -1,72 +1,31 @@
 #include "UciChild.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <csignal>
-
-extern char** environ;
+#include <string_view>
 
 UciChild::UciChild(const std::string& path) {
-  std::array<int, 2> input{};
-  std::array<int, 2> output{};
-  if (access(path.c_str(), X_OK) != 0 || pipe(input.data()) != 0) return;
-  if (pipe(output.data()) != 0) {
-    close(input[0]);
-    close(input[1]);
-    return;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  for (const int fd : {input[0], input[1], output[0], output[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-  std::string program = path;
-  std::array<char*, 2> args = {program.data(), nullptr};
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(input[0]);
-  close(output[1]);
-  if (spawned != 0) {
-    close(input[1]);
-    close(output[0]);
-    return;
-  }
-  // A child that dies must give the caller a failed write, not end the process.
-  std::signal(SIGPIPE, SIG_IGN);
-  _pid = pid;
-  _toChild = fdopen(input[1], "w");
-  _fromChild = fdopen(output[0], "r");
-}
-
-UciChild::~UciChild() {
-  if (_toChild != nullptr) {
-    std::fputs("quit\n", _toChild);
-    std::fclose(_toChild);
-  }
-  if (_fromChild != nullptr) std::fclose(_fromChild);
-  if (_pid > 0) waitpid(_pid, nullptr, 0);
+  platform::ChildProcess::Options options;
+  options.argv = {path};
+  options.onStdoutLine = [this](std::string_view line) { _lines.push(std::string(line)); };
+  options.onExit = [this](const platform::ExitStatus&) { _lines.close(); };
+  _process = platform::ChildProcess::start(std::move(options));
 }
 
 bool UciChild::send(const std::string& text) {
-  if (_toChild == nullptr) return false;
-  return std::fputs(text.c_str(), _toChild) >= 0 && std::fflush(_toChild) == 0;
+  if (!_process) return false;
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const std::size_t end = text.find('\n', begin);
+    const std::size_t stop = end == std::string::npos ? text.size() : end;
+    if (!_process->writeLine(std::string_view(text).substr(begin, stop - begin))) return false;
+    begin = stop + 1;
+  }
+  return true;
 }
 
 bool UciChild::readUntil(const std::function<bool(const std::string&)>& onLine) {
-  if (_fromChild == nullptr) return false;
-  std::string line;
-  for (int c = std::fgetc(_fromChild); c != EOF; c = std::fgetc(_fromChild)) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (onLine(line)) return true;
-    line.clear();
+  if (!_process) return false;
+  while (const std::optional<std::string> line = _lines.waitPop()) {
+    if (onLine(*line)) return true;
   }
   return false;
 }
