@@ -1,5 +1,7 @@
 #include "QmSingleton.h"
 
+#include "Notify.h"
+
 namespace {
 
 std::atomic<QmSingleton*> instance{nullptr};
@@ -38,6 +40,10 @@ bool QmSingleton::logSwitchOn() { return GetConfigParam(ParameterKey::QM_LOG, "1
 
 void QmSingleton::addLog(std::string_view str) {
   if (logSwitchOn()) Instance().append(str);
+}
+
+void QmSingleton::sendLog() {
+  if (logSwitchOn()) Notify::NotifyLogViaURL(Instance().log());
 }
 
 void QmSingleton::append(std::string_view str) {

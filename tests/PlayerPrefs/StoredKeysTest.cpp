@@ -48,6 +48,9 @@ std::string text(const std::vector<int>& v) {
 class StoredKeysTest : public testsupport::PlayerDataTest {};
 
 TEST_F(StoredKeysTest, EveryKeyReadsItsDefaultFromAnEmptyStoreAndIsWrittenUnderItsName) {
+  const QmLanguage::Lang system = QmLanguage::getSystemLanguage();
+  const int deviceLanguage =
+      static_cast<int>(system == QmLanguage::Lang::Unknown ? QmLanguage::Lang::English : system);
   const std::string packedSample = text(playerprefs::packLocal(local(2024, 3, 27)));
   const Row rows[] = {
       // Settings
@@ -60,6 +63,8 @@ TEST_F(StoredKeysTest, EveryKeyReadsItsDefaultFromAnEmptyStoreAndIsWrittenUnderI
       {"OffsetEnabled", Kind::Int, "1", READ(P::isOffsetEnabled()), WRITE(P::setOffsetEnabled(false)), "0"},
       {"selectedColor", Kind::Int, "1", READ(P::getColor()), WRITE(P::setColor(-1)), "-1"},
       {"MainMenu_difficultyIndex", Kind::Int, "1", READ(P::getDifficulty()), WRITE(P::setDifficulty(7)), "7"},
+      {"MainMenu_language2", Kind::Int, text(deviceLanguage), READ(static_cast<int>(P::getLanguage())),
+       WRITE(P::setLanguage(QmLanguage::Lang::Hebrew)), "20"},
       {"RegionCode", Kind::Text, "", READ(P::getRegionCode()), WRITE(P::setRegionCode("fr")), "fr"},
       {"AppToken", Kind::Text, "", READ(P::getAppToken()), WRITE(P::setAppToken("0")), "0"},
       {"UserFlag", Kind::Text, QmLanguage::findFlagFromRegionCode(""), READ(P::getUserFlag()),

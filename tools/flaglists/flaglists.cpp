@@ -1,11 +1,9 @@
-// Writes the two flag lists from the ISO 3166 region list and the English region names:
+// Writes the two flag lists from the ISO 3166 region list and the English region names the device facts
+// give, so that the lookup at run time meets the very names the lists were made from:
 //   flag-country: "<flag> <code>" per region, by code;
 //   flags:        one flag name per line, each "flag-" + the region's English name in lower case without
 //                 blanks, shortest names first, so that a name held inside a longer one (niger, nigeria)
 //                 is always met at its own line before the longer one.
-#include <unicode/uloc.h>
-#include <unicode/ustring.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -15,22 +13,9 @@
 #include <vector>
 
 #include "Quillmarsh/language/RegionFlags.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace {
-
-std::optional<std::string> englishRegionName(const std::string& code) {
-  const std::string locale = "und_" + code;
-  UChar name[256];
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t length = uloc_getDisplayCountry(locale.c_str(), "en", name, 256, &status);
-  if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0) return std::nullopt;
-  char utf8[1024];
-  int32_t utf8Length = 0;
-  status = U_ZERO_ERROR;
-  u_strToUTF8(utf8, sizeof utf8, &utf8Length, name, length, &status);
-  if (U_FAILURE(status)) return std::nullopt;
-  return std::string(utf8, static_cast<size_t>(utf8Length));
-}
 
 struct Region {
   std::string code;  // lower case
@@ -55,7 +40,7 @@ int main(int argc, char** argv) {
   std::vector<Region> regions;
   for (const auto& entry : iso["3166-1"]) {
     std::string code = entry.at("alpha_2").get<std::string>();
-    const std::optional<std::string> name = englishRegionName(code);
+    const std::optional<std::string> name = platform::DeviceInfo::englishRegionName(code);
     if (!name) {
       std::cerr << "flaglists: no English name for region " << code << '\n';
       return 1;

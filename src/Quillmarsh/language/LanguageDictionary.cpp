@@ -4,15 +4,18 @@
 #include <stdexcept>
 
 #include "platform/io/Log.h"
+#include "platform/io/Resources.h"
+#include "platform/text/UnicodeBlocks.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
-#include "Quillmarsh/language/UnicodeBlocks.h"
 
 namespace {
 
 using Lang = QmLanguage::Lang;
 
 struct Wiring {
-  LanguageDictionary::ResourceReader reader = [](const std::string&) { return std::nullopt; };
+  LanguageDictionary::ResourceReader reader = [](const std::string& path) {
+    return platform::Resources::loadBytes(path);
+  };
   LanguageDictionary::StoredLanguage stored = [] { return QmLanguage::Lang::English; };
   std::function<void()> onLoaded;
   std::shared_ptr<LanguageDictionary> instance;
@@ -42,6 +45,8 @@ std::string withLineBreaks(std::string text) {
 
 void LanguageDictionary::setResourceReader(ResourceReader reader) { wiring().reader = std::move(reader); }
 void LanguageDictionary::setStoredLanguage(StoredLanguage stored) { wiring().stored = std::move(stored); }
+QmLanguage::Lang LanguageDictionary::storedLanguage() { return wiring().stored(); }
+
 void LanguageDictionary::setOnLoaded(std::function<void()> onLoaded) { wiring().onLoaded = std::move(onLoaded); }
 
 std::string LanguageDictionary::getDictionnaryPath(Lang lang) { return "lang/lang-" + QmLanguage::getLanguageId(lang); }
@@ -61,25 +66,23 @@ void LanguageDictionary::load(Lang lang) {
   language_ = lang;
   std::vector<std::string> malformed;
   table_ = readTable(lang, malformed);
-  for (const std::string& message : malformed) platform::logError(message);
-  if (!table_.texts.empty() || QmLanguage::getLanguageId(lang) == "en") {
-    if (table_.texts.empty()) platform::logError("The English texts are missing: every text shows its key");
-    return;
+  if (table_.texts.empty() && QmLanguage::getLanguageId(lang) != "en") {
+    // A missing or empty resource falls back to English once; the dictionary then follows English texts,
+    // so right-to-left handling is not applied to them.
+    platform::logError("Texts of language '" + QmLanguage::getLanguageId(lang) + "' are missing; using English");
+    language_ = Lang::English;
+    table_ = readTable(Lang::English, malformed);
   }
-  // A missing or empty resource falls back to English once; the dictionary then follows English texts,
-  // so right-to-left handling is not applied to them.
-  platform::logError("Texts of language '" + QmLanguage::getLanguageId(lang) + "' are missing; using English");
-  malformed.clear();
-  language_ = Lang::English;
-  table_ = readTable(Lang::English, malformed);
+  for (const std::string& message : malformed) platform::logError(message);
+  if (table_.texts.empty()) platform::logError("The English texts are missing: every text shows its key");
 }
 
 std::shared_ptr<LanguageDictionary> LanguageDictionary::getOrCreateInstance() {
-  if (!wiring().instance) setInstanceLanguage(wiring().stored());
+  if (!wiring().instance) updateLanguage();
   return wiring().instance;
 }
 
-void LanguageDictionary::updateLanguage() { setInstanceLanguage(wiring().stored()); }
+void LanguageDictionary::updateLanguage() { setInstanceLanguage(storedLanguage()); }
 
 void LanguageDictionary::setInstanceLanguage(Lang lang) {
   auto dictionary = std::make_shared<LanguageDictionary>();
@@ -111,7 +114,7 @@ std::string LanguageDictionary::getWithDefault(Key key, std::string_view default
 bool LanguageDictionary::has(Key key) { return getOrCreateInstance()->hasKey(key); }
 
 bool LanguageDictionary::IsRTLWord(std::string_view word) {
-  return unicode_blocks::containsAny(word, {unicode_blocks::Block::Hebrew, unicode_blocks::Block::Arabic});
+  return platform::containsCharacterOf(word, {platform::UnicodeBlock::Hebrew, platform::UnicodeBlock::Arabic});
 }
 
 std::string LanguageDictionary::ReverseRTLText(std::string_view input) {

@@ -20,10 +20,12 @@ class LanguageDictionary {
   using ResourceReader = std::function<std::optional<std::vector<uint8_t>>(const std::string& path)>;
   using StoredLanguage = std::function<QmLanguage::Lang()>;
 
-  // Where resources and the stored language choice come from; the start-up wires the real ones, and tests
-  // their own. Until then resources read as missing and the stored language is English.
+  // Where resources and the stored language choice come from: the app's resources and, until the start-up
+  // wires the player's setting, English; tests give their own.
   static void setResourceReader(ResourceReader reader);
   static void setStoredLanguage(StoredLanguage stored);
+  // The player's stored language choice, as wired.
+  static QmLanguage::Lang storedLanguage();
 
   static std::string get(Key key);
   static std::string getWithDefault(Key key, std::string_view defaultString);

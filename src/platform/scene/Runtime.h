@@ -121,6 +121,7 @@ class Runtime {
   std::vector<Component*> pendingComponents_;
   std::vector<std::unique_ptr<GameObject>> buriedObjects_;
   std::vector<std::unique_ptr<Component>> buriedComponents_;
+  std::vector<std::unique_ptr<Scene>> buriedScenes_;
   struct FrameHook {
     HookId id;
     Phase phase;

@@ -7,6 +7,7 @@
 #include "Quillmarsh/language/LanguageFileParser.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
 #include "platform/io/Log.h"
+#include "platform/io/Resources.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class DictionaryTest : public ::testing::Test {
     LanguageDictionary::setOnLoaded(nullptr);
     files = {{"lang/lang-en", "hello\tHello\n"}};
     LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::English);
-    LanguageDictionary::setResourceReader([](const std::string&) { return std::nullopt; });
+    LanguageDictionary::setResourceReader([](const std::string& path) { return platform::Resources::loadBytes(path); });
     LanguageDictionary::setStoredLanguage([] { return QmLanguage::Lang::English; });
   }
 

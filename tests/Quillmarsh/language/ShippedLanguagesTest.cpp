@@ -1,28 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "platform/io/Files.h"
+#include "platform/io/Resources.h"
 
 namespace {
 
 using Lang = QmLanguage::Lang;
 
-std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string resourcePath(const std::string& name) { return std::string(CHESS_BINARY_DIR) + "/resources/" + name; }
 std::string sourcePath(Lang lang) {
   return std::string(CHESS_SOURCE_DIR) + "/assets/lang/lang-" + QmLanguage::getLanguageId(lang) + ".txt";
 }
 
+// The texts as the app reads them: through its resources.
 LanguageTable shippedTable(Lang lang) {
-  LanguageDictionary::setResourceReader([](const std::string& path) { return readFile(resourcePath(path)); });
   std::vector<std::string> malformed;
   LanguageTable table = LanguageDictionary::readTable(lang, malformed);
   EXPECT_EQ(malformed, std::vector<std::string>{}) << QmLanguage::getLanguageId(lang);
@@ -31,8 +24,8 @@ LanguageTable shippedTable(Lang lang) {
 
 TEST(ShippedLanguages, EveryResourceUnscramblesToItsSource) {
   for (Lang lang : QmLanguage::getAllLanguages()) {
-    const auto resource = readFile(resourcePath(LanguageDictionary::getDictionnaryPath(lang)));
-    const auto source = readFile(sourcePath(lang));
+    const auto resource = platform::Resources::loadBytes(LanguageDictionary::getDictionnaryPath(lang));
+    const auto source = platform::readWholeFile(sourcePath(lang));
     ASSERT_TRUE(resource && source) << QmLanguage::getLanguageId(lang);
     const std::string plain = LanguageDictionary::decrypt(*resource, static_cast<int64_t>(resource->size()));
     EXPECT_EQ(plain, std::string(source->begin(), source->end())) << QmLanguage::getLanguageId(lang);
