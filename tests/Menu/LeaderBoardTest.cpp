@@ -5,6 +5,7 @@
 
 #include "Menu/LeaderBoard.h"
 #include "Menu/LeagueNamesCipher.h"
+#include "platform/io/Resources.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -118,6 +119,18 @@ TEST_F(LeaderBoardTest, TheShippedNamesUnscrambleIntoDistinctNames) {
   EXPECT_EQ(distinct.size(), names.size());
   for (const std::string& name : names) EXPECT_EQ(name.find(';'), std::string::npos) << name;
   EXPECT_NE(bytes.substr(0, 8), names.front().substr(0, 8)) << "the resource is not plain text";
+}
+
+TEST_F(LeaderBoardTest, TheShippedResourcesMakeARosterForBothLeagues) {
+  platform::Resources::setSearchPath({});  // the resources the build made
+  const std::vector<std::string> flags = LeaderBoard::getFlagList();
+  const std::set<std::string> known(flags.begin(), flags.end());
+  const std::vector<LeaderBoard::UserRef> users = LeaderBoard::getAllFakeUsers();
+  const size_t names = LeaderBoard::getUserPseudoList().size();
+  EXPECT_EQ(users.size(), names + names / 4);
+  for (const LeaderBoard::UserRef& user : users) EXPECT_TRUE(known.count(user->flagName)) << user->flagName;
+  EXPECT_EQ(P::getWeeklyUsersPoints().size(), 29u);
+  EXPECT_EQ(P::getMonthlyUsersPoints().size(), 49u);
 }
 
 TEST_F(LeaderBoardTest, PeriodEndsAndTheirDefaults) {
