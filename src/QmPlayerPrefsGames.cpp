@@ -200,8 +200,13 @@ void QmPlayerPrefs::recoverXPIfWiped() {
 }
 
 QmDateTime QmPlayerPrefs::getFirstAppUsageDate() {
+  // A damaged stamp is replaced like a missing one, so it does not read as "now" at every launch.
+  const std::string stored = getString("FirstAppUsageDate");
+  if (!stored.empty()) {
+    if (const std::optional<QmDateTime> date = playerprefs::decodeFileTime(stored)) return *date;
+    platform::logWarning("Stored date of FirstAppUsageDate is damaged and is set again: \"" + stored + "\"");
+  }
   const QmDateTime now = QmDateTime::Now();
-  if (hasKey("FirstAppUsageDate")) return getDate("FirstAppUsageDate", now);
   setDate("FirstAppUsageDate", now);
   return now;
 }

@@ -272,6 +272,11 @@ TEST_F(StoredKeysTest, KeysMadeOnTheirFirstReadKeepThatValue) {
   EXPECT_EQ(P::getFirstAppUsageDate(), firstUse);
   P::resetFirstAppUsageDate();
   EXPECT_EQ(P::getFirstAppUsageDate(), local(2024, 3, 29, 12));
+  P::setString("FirstAppUsageDate", "damaged");
+  clock.advanceHours(1);
+  EXPECT_EQ(P::getFirstAppUsageDate(), local(2024, 3, 29, 13));
+  clock.advanceHours(1);
+  EXPECT_EQ(P::getFirstAppUsageDate(), local(2024, 3, 29, 13)) << "stored again, then kept";
 }
 
 TEST_F(StoredKeysTest, WipingTheStoreBringsBackEveryDefault) {
