@@ -13,7 +13,8 @@
 namespace platform {
 namespace {
 
-Runtime* currentRuntime = nullptr;
+// Live runtimes in construction order; the last is current.
+std::vector<Runtime*> liveRuntimes;
 
 double steadySeconds() {
   using namespace std::chrono;
@@ -48,21 +49,20 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
   lastClock_ = options_.clockSeconds();
   persistent_ = std::make_unique<Scene>("Persistent");
   persistent_->runtime_ = this;
-  previous_ = currentRuntime;
-  currentRuntime = this;
+  liveRuntimes.push_back(this);
 }
 
 Runtime::~Runtime() {
   shutdown();
-  if (currentRuntime == this) currentRuntime = previous_;
+  std::erase(liveRuntimes, this);
 }
 
 Runtime& Runtime::current() {
-  if (!currentRuntime) throw std::logic_error("no runtime exists");
-  return *currentRuntime;
+  if (liveRuntimes.empty()) throw std::logic_error("no runtime exists");
+  return *liveRuntimes.back();
 }
 
-Runtime* Runtime::currentOrNull() { return currentRuntime; }
+Runtime* Runtime::currentOrNull() { return liveRuntimes.empty() ? nullptr : liveRuntimes.back(); }
 
 void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
   builders_[name] = std::move(builder);

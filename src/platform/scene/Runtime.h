@@ -141,7 +141,6 @@ class Runtime {
   bool startsPending_ = false;
   std::atomic<bool> quitRequested_{false};
   bool shutDown_ = false;
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "SceneTestSupport.h"
 
 namespace platform {
@@ -46,6 +48,21 @@ TEST_F(FrameOrder, AHookRemovedByAnEarlierHookDoesNotRun) {
   EXPECT_EQ(journal_.take(), (Lines{"first"}));
   frame();
   EXPECT_EQ(journal_.take(), (Lines{"first", "added"}));
+}
+
+TEST(Runtime, TheCurrentRuntimeIsTheNewestThatStillExists) {
+  EXPECT_EQ(Runtime::currentOrNull(), nullptr);
+  auto first = std::make_unique<Runtime>();
+  auto second = std::make_unique<Runtime>();
+  EXPECT_EQ(&Runtime::current(), second.get());
+  first.reset();
+  EXPECT_EQ(&Runtime::current(), second.get());
+  auto third = std::make_unique<Runtime>();
+  second.reset();
+  EXPECT_EQ(&Runtime::current(), third.get());
+  third.reset();
+  EXPECT_EQ(Runtime::currentOrNull(), nullptr);
+  EXPECT_THROW(Runtime::current(), std::logic_error);
 }
 
 TEST_F(FrameOrder, TimeAndTargetFrameRate) {
