@@ -1,5 +1,6 @@
 #include "Puzzles/PuzzleProcessor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -30,12 +31,13 @@ int parseRating(const std::string& field) {
 
 Cache::Cache(int difficulties, int puzzlesByCache, int totalVisiblePuzzles, int repeatOffset,
              int puzzlesByDifficulty, int cacheByDifficulty)
+    // Every divisor of the index arithmetic is at least 1.
     : nDifficulties(difficulties),
-      nPuzzlesByCache(puzzlesByCache),
-      TOTAL_VISIBLE_PUZZLES(totalVisiblePuzzles),
+      nPuzzlesByCache(std::max(1, puzzlesByCache)),
+      TOTAL_VISIBLE_PUZZLES(std::max(1, totalVisiblePuzzles)),
       REPEAT_OFFSET(repeatOffset),
       nPuzzlesByDifficulty(puzzlesByDifficulty),
-      nCacheByDifficulty(cacheByDifficulty) {}
+      nCacheByDifficulty(std::max(1, cacheByDifficulty)) {}
 
 int Cache::getCacheIndexOffset(int difficultyIndex, int cacheIndex) const {
   return difficultyIndex * TOTAL_VISIBLE_PUZZLES + cacheIndex * nPuzzlesByCache;

@@ -89,6 +89,8 @@ TEST(PuzzleChunk, IndexArithmeticOfTheVisibleCount) {
         << c.visible << " " << c.index;
   }
   EXPECT_EQ(Cache(5, 1000, 6500, 1, 7000, 7).getCacheIndexOffset(2, 3), 16000);
+  EXPECT_EQ(Cache(5, 1000, 0, 1, 7000, 7).getDifficultyCacheFromAbsIndex(3), std::make_pair(3, 0))
+      << "a visible count of 0 counts as 1 instead of dividing by zero";
 }
 
 TEST_F(PuzzlesFileTest, VisibleCountFallsBackWhenUnusable) {
