@@ -42,6 +42,8 @@ std::vector<Move> listBySquareScan(const ChessBoard& position) {
   const bool longCastle = position.getCastleState().canLongCastle(white);
   std::vector<Move> moves;
   for (Position src = Position::first(); src.isValid(); ++src) {
+    const Piece mover = position.get(src);
+    if (white ? !mover.isWhite() : !mover.isBlack()) continue;
     for (Position dest = Position::first(); dest.isValid(); ++dest) {
       if (!ChessPiecesMoves::isLegalMove(grid, src, dest, white, position.getInPassing(), shortCastle,
                                          longCastle)) {

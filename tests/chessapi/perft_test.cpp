@@ -17,8 +17,8 @@ using tarnlock::Fen;
 using tarnlock::Perft;
 
 constexpr const char* Kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
-// The two deepest counts are shared out over the cores the tests may use.
-constexpr int Workers = 4;
+// The two deepest counts are shared out over two workers; ctest runs other tests beside them.
+constexpr int Workers = 2;
 
 struct PerftCase {
   const char* what;
