@@ -47,6 +47,23 @@ uint32_t Bitmap::pixel(int x, int y) const {
   return value;
 }
 
+std::shared_ptr<Bitmap> Bitmap::tinted(uint8_t r, uint8_t g, uint8_t b, uint8_t a) const {
+  auto out = create(width(), height());
+  if (!out) return nullptr;
+  const uint32_t mr = r, mg = g, mb = b, ma = a;
+  for (int y = 0; y < height(); ++y) {
+    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch);
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->surface_->pixels) + static_cast<ptrdiff_t>(y) * out->surface_->pitch);
+    for (int x = 0; x < width(); ++x) {
+      const uint32_t p = in[x];
+      const uint32_t pa = ((p >> 24) * ma + 127) / 255, pr = (((p >> 16) & 0xFF) * mr + 127) / 255;
+      const uint32_t pg = (((p >> 8) & 0xFF) * mg + 127) / 255, pb = ((p & 0xFF) * mb + 127) / 255;
+      to[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+    }
+  }
+  return out;
+}
+
 bool Bitmap::savePng(const std::string& path) const { return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0; }
 
 }  // namespace platform::render

@@ -29,6 +29,8 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   // ARGB of one pixel; 0 outside.
   uint32_t pixel(int x, int y) const;
   bool savePng(const std::string& path) const;
+  // A copy with every pixel's colour multiplied by (r, g, b, a), each 0..255.
+  std::shared_ptr<Bitmap> tinted(uint8_t r, uint8_t g, uint8_t b, uint8_t a) const;
 
  private:
   SDL_Surface* surface_;

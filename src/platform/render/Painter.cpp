@@ -33,7 +33,10 @@ void Painter::clear(ui::Color colour) {
 SDL_Texture* Painter::textureOf(const Bitmap& bitmap) {
   if (auto it = textures_.find(bitmap.id()); it != textures_.end()) return it->second.texture;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, bitmap.surface());
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
   textures_[bitmap.id()] = {texture, bitmap.weak_from_this()};
   return texture;
 }
@@ -67,9 +70,13 @@ void Painter::fillQuad(const Quad& quad, ui::Color colour) {
   if (axisAligned(quad)) {
     const SDL_Color c = toSdl(colour);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect rect{std::min(quad[0].x, quad[2].x), screenSize_.y - std::max(quad[0].y, quad[2].y),
-                         std::fabs(quad[2].x - quad[0].x), std::fabs(quad[2].y - quad[0].y)};
-    SDL_RenderFillRectF(renderer_, &rect);
+    const int left = static_cast<int>(std::lround(std::min(quad[0].x, quad[2].x)));
+    const int right = static_cast<int>(std::lround(std::max(quad[0].x, quad[2].x)));
+    const int top = static_cast<int>(std::lround(screenSize_.y - std::max(quad[0].y, quad[2].y)));
+    const int bottom = static_cast<int>(std::lround(screenSize_.y - std::min(quad[0].y, quad[2].y)));
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_RenderFillRect(renderer_, &rect);
     return;
   }
   drawTriangles(nullptr, {{quad[0], {}}, {quad[1], {}}, {quad[2], {}}, {quad[0], {}}, {quad[2], {}}, {quad[3], {}}},
@@ -88,8 +95,13 @@ void Painter::drawBitmap(const Bitmap& bitmap, const Region& region, const Quad&
     SDL_SetTextureAlphaMod(texture, c.a);
     const SDL_Rect source{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(std::lround(region.width)),
                           static_cast<int>(std::lround(region.height))};
-    const SDL_FRect target{quad[0].x, screenSize_.y - quad[2].y, quad[2].x - quad[0].x, quad[2].y - quad[0].y};
-    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    // Whole pixels, so neighbouring quads (the parts of a sliced picture) meet without gaps.
+    const int left = static_cast<int>(std::lround(quad[0].x)), right = static_cast<int>(std::lround(quad[2].x));
+    const int top = static_cast<int>(std::lround(screenSize_.y - quad[2].y));
+    const int bottom = static_cast<int>(std::lround(screenSize_.y - quad[0].y));
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect target{left, top, right - left, bottom - top};
+    SDL_RenderCopy(renderer_, texture, &source, &target);
     return;
   }
   const float u0 = region.x / w, u1 = (region.x + region.width) / w;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
@@ -116,6 +117,42 @@ std::shared_ptr<Bitmap> verticalGradient(int width, int height, ui::Color top, u
 }
 
 }  // namespace drawn
+
+std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int height, float borderScale, ui::Color tint) {
+  if (!sprite.bitmap || width <= 0 || height <= 0) return nullptr;
+  using Key = std::tuple<uint64_t, float, float, int, int, float, uint32_t>;
+  static std::map<Key, std::shared_ptr<Bitmap>> cache;
+  const Key key{sprite.bitmap->id(), sprite.region.x, sprite.region.y, width, height, borderScale, argb(tint, 1)};
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  auto out = Bitmap::create(width, height);
+  if (!out) return nullptr;
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  // Borders shrink together when the picture is smaller than both borders.
+  const float fit = std::min({1.0f, w / std::max(0.001f, (sprite.borderLeft + sprite.borderRight) * borderScale),
+                              h / std::max(0.001f, (sprite.borderTop + sprite.borderBottom) * borderScale)});
+  const float l = sprite.borderLeft * borderScale * fit, r = sprite.borderRight * borderScale * fit;
+  const float t = sprite.borderTop * borderScale * fit, b = sprite.borderBottom * borderScale * fit;
+  const Region& g = sprite.region;
+  const float sx[4] = {g.x, g.x + sprite.borderLeft, g.x + g.width - sprite.borderRight, g.x + g.width};
+  const float sy[4] = {g.y, g.y + sprite.borderTop, g.y + g.height - sprite.borderBottom, g.y + g.height};
+  const int dx[4] = {0, static_cast<int>(std::lround(l)), static_cast<int>(std::lround(w - r)), width};
+  const int dy[4] = {0, static_cast<int>(std::lround(t)), static_cast<int>(std::lround(h - b)), height};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      SDL_Rect source{static_cast<int>(sx[column]), static_cast<int>(sy[row]), static_cast<int>(sx[column + 1] - sx[column]),
+                      static_cast<int>(sy[row + 1] - sy[row])};
+      SDL_Rect target{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+      if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) continue;
+      SDL_SoftStretchLinear(sprite.bitmap->surface(), &source, out->surface(), &target);
+    }
+  }
+  const uint32_t packed = argb(tint, 1);
+  out = out->tinted(static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 8), static_cast<uint8_t>(packed),
+                    static_cast<uint8_t>(packed >> 24));
+  if (cache.size() > 256) cache.clear();
+  cache[key] = out;
+  return out;
+}
 
 SpriteStore& SpriteStore::shared() {
   static SpriteStore* store = new SpriteStore();  // lives to the end of the process, like its fonts

@@ -19,6 +19,10 @@ std::shared_ptr<Bitmap> circle(int diameter, ui::Color fill, float ring = 0, ui:
 std::shared_ptr<Bitmap> verticalGradient(int width, int height, ui::Color top, ui::Color bottom);
 }  // namespace drawn
 
+// A sliced sprite composed once at a pixel size (borders scaled by borderScale) and tinted, so that
+// drawing it is one plain copy, the renderer's fastest path. Kept in a small cache of recent ones.
+std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int height, float borderScale, ui::Color tint);
+
 // Sprites by name, made on first request and kept:
 //   "piece/<font family>/<letter>"  a chess piece (FEN letter) from the glyphs of that font, white
 //                                   pieces filled light with a dark outline, black ones the reverse

@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/render/Sprites.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,16 @@ void Image::drawSimple(render::Painter& painter, const render::Sprite* s, Rect a
 }
 
 void Image::drawSliced(render::Painter& painter, const render::Sprite& s, Rect area, Color colour) {
+  const Affine m = rectTransform().localToWorldMatrix();
+  if (m.axisAligned() && m.a > 0 && m.d > 0) {
+    // Unturned: compose the slices once at the size on screen and copy that.
+    const render::Quad quad = worldQuad(area);
+    const int w = static_cast<int>(std::lround(quad[2].x)) - static_cast<int>(std::lround(quad[0].x));
+    const int h = static_cast<int>(std::lround(quad[2].y)) - static_cast<int>(std::lround(quad[0].y));
+    if (auto composed = render::composeSliced(s, w, h, m.a, colour)) {
+      return painter.drawBitmap(*composed, {0, 0, static_cast<float>(w), static_cast<float>(h)}, quad, {1, 1, 1, 1});
+    }
+  }
   // Borders shrink together when the rectangle is smaller than both borders.
   const float scaleX = std::min(1.0f, area.width / std::max(0.001f, s.borderLeft + s.borderRight));
   const float scaleY = std::min(1.0f, area.height / std::max(0.001f, s.borderBottom + s.borderTop));

@@ -36,9 +36,18 @@ void RectTransform::stretchToParent() {
   setAnchoredPosition({0, 0});
 }
 
+bool RectTransform::cacheValid() const {
+  return cache_.at == changes_ && cache_.parentObject == gameObject().parent();
+}
+
 RectTransform* RectTransform::parentRect() const {
+  if (cacheValid()) return cache_.parent;
   GameObject* parent = gameObject().parent();
-  return parent ? parent->getComponent<RectTransform>() : nullptr;
+  RectTransform* found = parent ? parent->getComponent<RectTransform>() : nullptr;
+  const Vec2 parentSize = found ? found->rect().size() : Vec2{};
+  const Vec2 size = parentSize.scaled(anchorMax_ - anchorMin_) + sizeDelta_;
+  cache_ = Cache{changes_, parent, found, {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y}, false, {}};
+  return found;
 }
 
 Rect RectTransform::parentArea() const {
@@ -47,9 +56,8 @@ Rect RectTransform::parentArea() const {
 }
 
 Rect RectTransform::rect() const {
-  const Vec2 parentSize = parentArea().size();
-  const Vec2 size = parentSize.scaled(anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  parentRect();  // fills the cache
+  return cache_.rect;
 }
 
 Vec2 RectTransform::localPosition() const {
@@ -80,9 +88,13 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 Affine RectTransform::localToWorldMatrix() const {
-  const Affine local = Affine::trs(localPosition(), localRotation_, localScale_);
   const RectTransform* parent = parentRect();
-  return parent ? parent->localToWorldMatrix() * local : local;
+  if (cache_.hasMatrix) return cache_.matrix;
+  const Affine local = Affine::trs(localPosition(), localRotation_, localScale_);
+  const Affine world = parent ? parent->localToWorldMatrix() * local : local;
+  cache_.matrix = world;
+  cache_.hasMatrix = true;
+  return world;
 }
 
 void RectTransform::setWorldPosition(Vec2 p) {

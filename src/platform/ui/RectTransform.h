@@ -99,6 +99,18 @@ class RectTransform : public Clonable<RectTransform> {
     ++changes_;
   }
   Rect parentArea() const;
+  // Rectangles only change through the setters, each of which bumps the counter: results computed
+  // at one count stay right until it moves (and while the object keeps its parent).
+  struct Cache {
+    uint64_t at = ~uint64_t{0};
+    const GameObject* parentObject = nullptr;
+    RectTransform* parent = nullptr;
+    Rect rect;
+    bool hasMatrix = false;
+    Affine matrix;
+  };
+  bool cacheValid() const;
+  mutable Cache cache_;
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

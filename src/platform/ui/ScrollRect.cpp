@@ -189,7 +189,7 @@ void ScrollRect::onDisabled() {
 void ScrollRect::onLateUpdate() {
   if (!content) return;
   const float dt = static_cast<float>(unscaledDelta());
-  if (dt <= 0) return;
+  if (dt <= 0) return updateScrollbar();
   const Vec2 offset = calculateOffset({});
   if (!dragging_ && (offset != Vec2{} || velocity_ != Vec2{})) {
     Vec2 position = content->anchoredPosition();
@@ -216,6 +216,8 @@ void ScrollRect::onLateUpdate() {
   }
   previousPosition_ = content->anchoredPosition();
   hasPrevious_ = true;
+  // Content and view change size with layout, so the bar follows every frame.
+  updateScrollbar();
 }
 
 void Scrollbar::setSize(float size) {

@@ -71,6 +71,8 @@ const render::TextLayout& Text::layoutFor(float wrapWidthUnits, Cached& cache) c
     cache.pixelSize = pixelSize;
     cache.wrapWidth = wrapWidth;
     cache.valid = true;
+    static uint64_t generations = 0;
+    cache.generation = ++generations;
   }
   return cache.layout;
 }
@@ -125,7 +127,12 @@ void Text::draw(render::Painter& painter, float alpha) {
   const float scale = pixelScale();
   const Vec2 origin = blockOrigin(layout, scale);
   const auto& spans = parsed().spans;
-  for (const auto& piece : layout.pieces) {
+  if (tintedGeneration_ != wrapped_.generation || tinted_.size() != layout.pieces.size()) {
+    tinted_.assign(layout.pieces.size(), {});
+    tintedGeneration_ = wrapped_.generation;
+  }
+  for (size_t index = 0; index < layout.pieces.size(); ++index) {
+    const auto& piece = layout.pieces[index];
     if (!piece.run.bitmap) continue;
     const render::TextSpan& span = spans[static_cast<size_t>(piece.span)];
     Color colour = span.hasColour ? span.colour * tint : base;
@@ -136,7 +143,12 @@ void Text::draw(render::Painter& painter, float alpha) {
     const Rect local{origin.x + piece.x / scale, origin.y - piece.y / scale - h, w, h};
     const render::Region region{0, 0, static_cast<float>(piece.run.bitmap->width()),
                                 static_cast<float>(piece.run.bitmap->height())};
-    painter.drawBitmap(*piece.run.bitmap, region, worldQuad(local), colour);
+    auto channel = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const uint8_t r = channel(colour.r), g = channel(colour.g), b = channel(colour.b), a = channel(colour.a);
+    const uint32_t packed = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+    Tinted& tinted = tinted_[index];
+    if (!tinted.bitmap || tinted.colour != packed) tinted = {packed, piece.run.bitmap->tinted(r, g, b, a)};
+    if (tinted.bitmap) painter.drawBitmap(*tinted.bitmap, region, worldQuad(local), {1, 1, 1, 1});
   }
 }
 

@@ -55,6 +55,7 @@ class Text : public Clonable<Text, Graphic>, public LayoutSource {
  private:
   struct Cached {
     bool valid = false;
+    uint64_t generation = 0;
     int pixelSize = 0;
     float wrapWidth = 0;
     render::TextLayout layout;
@@ -79,6 +80,13 @@ class Text : public Clonable<Text, Graphic>, public LayoutSource {
   mutable ParsedText parsed_;
   mutable Cached wrapped_;
   mutable Cached unwrapped_;
+  // The drawn runs, tinted once for the colour they are drawn in (a plain copy is the fastest draw).
+  struct Tinted {
+    uint32_t colour = 0;
+    std::shared_ptr<render::Bitmap> bitmap;
+  };
+  mutable std::vector<Tinted> tinted_;
+  mutable uint64_t tintedGeneration_ = 0;
 };
 
 }  // namespace platform::ui
