@@ -1,0 +1,142 @@
+#include "platform/ui/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/io/Log.h"
+#include "platform/render/Bitmap.h"
+
+namespace platform::ui {
+namespace {
+// Canvas-space distance one wheel notch scrolls.
+constexpr float kWheelStep = 40;
+}
+
+std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<Window> window(new Window());
+  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                     options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window->window_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (window->window_ && !window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!window->renderer_) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
+  window->painter_ = std::make_unique<render::Painter>(window->renderer_, window->drawableSize());
+  SDL_StartTextInput();
+  return window;
+}
+
+Window::~Window() {
+  if (runtime_) {
+    for (Runtime::HookId id : hooks_) runtime_->removeFrameHook(id);
+  }
+  if (ui_ && UiSystem::current() == ui_) ui_->setPainter(nullptr);
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float Window::density() const {
+  float dpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 160;
+  return dpi;
+}
+
+void Window::attach(Runtime& runtime, UiSystem& ui) {
+  runtime_ = &runtime;
+  ui_ = &ui;
+  ui.setScreenSize(drawableSize());
+  ui.setDensity(density());
+  ui.setPainter(painter_.get());
+  hooks_.push_back(runtime.addFrameHook(Runtime::Phase::Events, [this] { pump(); }));
+  hooks_.push_back(runtime.addFrameHook(Runtime::Phase::Draw, [this] {
+    writeRequestedScreenshot();
+    SDL_RenderPresent(renderer_);
+  }));
+}
+
+void Window::pump() {
+  int windowW = 1, windowH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  const Vec2 drawable = drawableSize();
+  const float sx = drawable.x / static_cast<float>(std::max(1, windowW));
+  const float sy = drawable.y / static_cast<float>(std::max(1, windowH));
+  auto toWorld = [&](int x, int y) { return Vec2{static_cast<float>(x) * sx, drawable.y - static_cast<float>(y) * sy}; };
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: runtime_->quit(); break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED: ui_->setScreenSize(drawableSize()); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: runtime_->onFocusChanged().raise(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: runtime_->onFocusChanged().raise(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: runtime_->onPauseChanged().raise(true); break;
+          case SDL_WINDOWEVENT_RESTORED: runtime_->onPauseChanged().raise(false); break;
+          default: break;
+        }
+        break;
+      case SDL_MOUSEMOTION: ui_->pointerMoved(toWorld(event.motion.x, event.motion.y)); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        const Vec2 at = toWorld(event.button.x, event.button.y);
+        event.type == SDL_MOUSEBUTTONDOWN ? ui_->pointerPressed(at, button) : ui_->pointerReleased(at, button);
+        break;
+      }
+      case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        ui_->wheel(toWorld(x, y), {event.wheel.preciseX * kWheelStep, event.wheel.preciseY * kWheelStep});
+        break;
+      }
+      case SDL_KEYDOWN:
+        switch (event.key.keysym.sym) {
+          case SDLK_ESCAPE:
+          case SDLK_AC_BACK: ui_->keyPressed(UiSystem::kEscapeKey); break;
+          case SDLK_BACKSPACE: ui_->keyPressed(UiSystem::kBackspaceKey); break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER: ui_->keyPressed(UiSystem::kReturnKey); break;
+          default: ui_->keyPressed(static_cast<int>(event.key.keysym.sym)); break;
+        }
+        break;
+      case SDL_TEXTINPUT: ui_->textEntered(event.text.text); break;
+      default: break;
+    }
+  }
+}
+
+bool Window::writeRequestedScreenshot() {
+  if (screenshotPath_.empty()) return false;
+  const bool written = screenshot(std::exchange(screenshotPath_, {}));
+  onScreenshotWritten_.raise(written);
+  return written;
+}
+
+bool Window::screenshot(const std::string& path) const {
+  const Vec2 size = drawableSize();
+  auto bitmap = render::Bitmap::create(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (!bitmap) return false;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap->surface()->pixels,
+                           bitmap->surface()->pitch) != 0) {
+    logWarning(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+    return false;
+  }
+  return bitmap->savePng(path);
+}
+
+}  // namespace platform::ui
