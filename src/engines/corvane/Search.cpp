@@ -308,10 +308,11 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
     int quietCount = 0, captureCount = 0;
     int moveCount = 0;
     const int lateMoveLimit = (3 + depth * depth) / (2 - int(improving));
+    const Position::CheckInfo checkInfo = pos.checkInfo();
     while (const Move m = picker.next()) {
         if (m == excluded || !pos.isLegal(m)) continue;
         const bool quiet = !pos.isCaptureOrPromotion(m);
-        const bool givesCheck = pos.givesCheck(m);
+        const bool givesCheck = pos.givesCheck(m, checkInfo);
         ++moveCount;
         const Piece mover = pos.pieceOn(m.from());
         const int moveHistory = quiet ? history_->butterfly[us][m.from()][m.to()] +
