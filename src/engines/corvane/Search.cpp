@@ -557,12 +557,13 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     // An iteration cut short still counts for moves it already proved better than the last full one.
     const std::vector<RootMove>& result = completedDepth == 0 || (rootMoves_.front().score != -ScoreInfinite) ? rootMoves_ : completed;
     std::size_t chosen = 0;
-    if (temperature > 0 && !completed.empty()) {
+    const bool weakened = TemperatureModel::weakening(temperature) > 0 && !completed.empty();
+    if (weakened) {
         std::vector<TemperatureModel::Candidate> candidates;
         for (int i = 0; i < searchedLines; ++i) candidates.push_back({completed[std::size_t(i)].move, completed[std::size_t(i)].score});
         chosen = TemperatureModel::choose(candidates, temperature, random);
     }
-    const RootMove& answer = temperature > 0 && !completed.empty() ? completed[chosen] : result.front();
+    const RootMove& answer = weakened ? completed[chosen] : result.front();
     bestMove_ = answer.move;
     if (limits.ponder) stop.waitUntilRequested();
     std::string line = "bestmove ";
