@@ -11,7 +11,7 @@ int TemperatureModel::weakening(int temperature) {
 }
 
 double TemperatureModel::timeFactor(int temperature) {
-    return std::exp2(-std::min(weakening(temperature), 500) / 100.0);
+    return std::exp2(-std::min(weakening(temperature), 1000) / 200.0);
 }
 
 int TemperatureModel::depthLimit(int temperature) {

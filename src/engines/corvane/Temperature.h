@@ -11,7 +11,7 @@ namespace corvane {
 // How a temperature T > 0 weakens the engine to play like a player of Elo 3200 - T.
 // The weakening W is how far that Elo lies below the engine's own full strength (FullStrengthElo, measured
 // in matches against a reference engine at the game's think times); W <= 0 plays at full strength. Else:
-// - the thinking time shrinks by half for every 100 of W, down to 1/32 (timeFactor);
+// - the thinking time shrinks by half for every 200 of W, down to 1/32 (timeFactor);
 // - beyond W = 400 the root searches several principal variations and the move is drawn among them with
 //   weight exp(-gap / spread), gap = centipawns below the best, spread = (W - 400) / 10 centipawns;
 // - from W = 800 on the depth is capped at 20 - (W - 400) / 80 plies (at least 1).

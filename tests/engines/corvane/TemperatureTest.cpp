@@ -15,8 +15,8 @@ TEST(TemperatureTest, DepthCapAndSpreadWeakenWithTheTemperature) {
     for (const auto& c : cases) EXPECT_EQ(TemperatureModel::depthLimit(c.temperature), c.depthLimit) << c.temperature;
     EXPECT_LT(TemperatureModel::spreadCentipawns(1400), TemperatureModel::spreadCentipawns(2600));
     EXPECT_EQ(TemperatureModel::spreadCentipawns(1000), 0.0) << "mild weakening only shortens the thought";
-    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(800), 0.5);
-    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(1100), 1.0 / 16);
+    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(900), 0.5);
+    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(1500), 1.0 / 16);
     EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(3000), 1.0 / 32);
     // An Elo at or above the engine's own full strength is played at full strength.
     const int fullStrength = TemperatureModel::BaseElo - TemperatureModel::FullStrengthElo;
