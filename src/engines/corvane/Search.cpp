@@ -465,7 +465,6 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     limits_ = &limits;
     stopped_ = false;
     nodes_ = 0;
-    bestMove_ = Move();
     history_->clearKillers();
     TranspositionTable::instance().newSearch();
     if (limits.ponder || limits.time == SearchLimits::Time::Unlimited) {
@@ -565,7 +564,6 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
         chosen = TemperatureModel::choose(candidates, temperature, random);
     }
     const RootMove& answer = weakened ? completed[chosen] : result.front();
-    bestMove_ = answer.move;
     if (limits.ponder) stop.waitUntilRequested();
     std::string line = "bestmove ";
     line += moveToUci(answer.move);
