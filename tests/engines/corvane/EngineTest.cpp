@@ -56,9 +56,20 @@ TEST_F(EngineTest, EverySearchAnswersExactlyOnceEvenWhenReplacedOrStoppedEarly) 
     engine.stop();  // possibly before the first iteration ended: still one legal answer
     engine.searchByClock(200, 0, 0, 4, NoNodeLimit, {}, false);
     engine.waitForSearch();
+    // Rapid restarts, as a user clicking for hints would cause.
+    for (int i = 0; i < 20; ++i) engine.searchByDepthAndTime(128, LongTime, NoNodeLimit, {}, false);
+    engine.stop();
     const auto moves = collector.bestMoves();
-    ASSERT_EQ(moves.size(), 4u);
+    ASSERT_EQ(moves.size(), 24u);
     for (const auto& m : moves) EXPECT_TRUE(engine.moveFromUci(m)) << m;
+}
+
+TEST_F(EngineTest, DestroyingASearchingEngineEndsItsSearchFirst) {
+    {
+        Engine engine;
+        engine.searchByDepthAndTime(128, LongTime, NoNodeLimit, {}, true);
+    }
+    EXPECT_EQ(collector.bestMoves().size(), 1u);
 }
 
 TEST_F(EngineTest, TheCallbackSetLastReceivesTheLinesOfEveryEngine) {
