@@ -57,6 +57,15 @@ inline Bitboard queenAttacks(Square s, Bitboard occupied) { return rookAttacks(s
 inline Bitboard between(Square a, Square b) { return tables::between[a][b]; }
 inline Bitboard lineThrough(Square a, Square b) { return tables::line[a][b]; }
 
-Bitboard pieceAttacks(PieceType type, Color color, Square s, Bitboard occupied);
+inline Bitboard pieceAttacks(PieceType type, Color color, Square s, Bitboard occupied) {
+    switch (type) {
+    case Pawn: return pawnAttacks(color, s);
+    case Knight: return knightAttacks(s);
+    case Bishop: return bishopAttacks(s, occupied);
+    case Rook: return rookAttacks(s, occupied);
+    case Queen: return queenAttacks(s, occupied);
+    default: return kingAttacks(s);
+    }
+}
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #include "engines/corvane/Evaluator.h"
 
+#include "engines/corvane/VectorKernels.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,48 +11,15 @@ using namespace network;
 
 namespace {
 
-// The loops below are written so that the compiler vectorises them; the wider clone is chosen at run
-// time on processors that have it, the baseline clone runs everywhere else.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define CORVANE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define CORVANE_VECTOR_CLONES
-#endif
-
-CORVANE_VECTOR_CLONES
-void addRow(std::int16_t* __restrict acc, const std::int16_t* __restrict row) {
-    for (int i = 0; i < HiddenSize; ++i) acc[i] = std::int16_t(acc[i] + row[i]);
-}
-
-CORVANE_VECTOR_CLONES
-void applyChanges(std::int16_t* __restrict out, const std::int16_t* __restrict in, const std::int16_t* const* added, int addedCount,
+void applyChanges(std::int16_t* out, const std::int16_t* in, const std::int16_t* const* added, int addedCount,
                   const std::int16_t* const* removed, int removedCount) {
+    const VectorKernels& kernels = vectorKernels();
+    // The usual moves (a quiet move, a capture, castling) in one pass from the parent's values.
+    if (addedCount == 1 && removedCount == 1) return kernels.addOneRemoveOne(out, in, added[0], removed[0]);
+    if (addedCount == 1 && removedCount == 2) return kernels.addOneRemoveTwo(out, in, added[0], removed[0], removed[1]);
+    if (addedCount == 2 && removedCount == 2) return kernels.addTwoRemoveTwo(out, in, added[0], added[1], removed[0], removed[1]);
     std::memcpy(out, in, HiddenSize * sizeof(std::int16_t));
-    for (int a = 0; a < addedCount; ++a) {
-        const std::int16_t* __restrict row = added[a];
-        for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(out[i] + row[i]);
-    }
-    for (int r = 0; r < removedCount; ++r) {
-        const std::int16_t* __restrict row = removed[r];
-        for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(out[i] - row[i]);
-    }
-}
-
-// Exact when every |w| <= 127: v * w then fits in 16 bits, and 64 products of at most 255 * 32385 fit in
-// 32 bits before they are added to the 64-bit total.
-CORVANE_VECTOR_CLONES
-std::int64_t screluDotSmall(const std::int16_t* __restrict acc, const std::int16_t* __restrict weights) {
-    std::int64_t total = 0;
-    for (int block = 0; block < HiddenSize; block += 64) {
-        std::int32_t sum = 0;
-        for (int i = block; i < block + 64; ++i) {
-            const std::int16_t v = std::int16_t(std::clamp<int>(acc[i], 0, QA));
-            const std::int16_t vw = std::int16_t(v * weights[i]);
-            sum += std::int32_t(vw) * v;
-        }
-        total += sum;
-    }
-    return total;
+    kernels.addAndRemove(out, added, addedCount, removed, removedCount);
 }
 
 std::int64_t screluDotWide(const std::int16_t* acc, const std::int16_t* weights) {
@@ -66,10 +35,11 @@ void refreshPerspective(const Network& net, const Position& pos, Color perspecti
     const NetworkWeights& w = net.weights();
     std::memcpy(out, w.featureBias, sizeof(w.featureBias));
     const KingView view = kingView(perspective, pos.kingSquare(perspective));
+    const VectorKernels& kernels = vectorKernels();
     Bitboard occ = pos.occupied();
     while (occ) {
         const Square s = popLowest(occ);
-        addRow(out, w.featureWeights[featureIndex(perspective, view, pos.pieceOn(s), s)]);
+        kernels.addRow(out, w.featureWeights[featureIndex(perspective, view, pos.pieceOn(s), s)]);
     }
 }
 
@@ -79,7 +49,8 @@ int outputOf(const Network& net, const std::int16_t* us, const std::int16_t* the
     const std::int16_t* weights = w.outputWeights[bucket];
     std::int64_t sum;
     if (net.hasSmallOutputWeights()) {
-        sum = screluDotSmall(us, weights) + screluDotSmall(them, weights + HiddenSize);
+        const VectorKernels& kernels = vectorKernels();
+        sum = kernels.screluDotSmall(us, weights) + kernels.screluDotSmall(them, weights + HiddenSize);
     } else {
         sum = screluDotWide(us, weights) + screluDotWide(them, weights + HiddenSize);
     }
@@ -94,11 +65,51 @@ int orientationOf(Color perspective, Square king) {
 
 }  // namespace
 
+void Evaluator::rebuild(const Position& pos, Color perspective, std::int16_t* out) {
+    const NetworkWeights& w = network_->weights();
+    const KingView view = kingView(perspective, pos.kingSquare(perspective));
+    CachedAccumulator& cached = cache_[(perspective * InputBuckets + view.bucket) * 2 + (view.mirrored ? 1 : 0)];
+    if (!cached.valid) {
+        std::memcpy(cached.values, w.featureBias, sizeof(cached.values));
+        for (Bitboard& b : cached.pieces) b = 0;
+        cached.valid = true;
+    }
+    const VectorKernels& kernels = vectorKernels();
+    const std::int16_t* added[32];
+    const std::int16_t* removed[32];
+    for (int p = 0; p < 12; ++p) {
+        const Bitboard now = pos.pieces(Piece(p));
+        Bitboard gone = cached.pieces[p] & ~now;
+        Bitboard come = now & ~cached.pieces[p];
+        cached.pieces[p] = now;
+        // Applied in small batches so that each pass over the accumulator handles several rows.
+        while (gone || come) {
+            int addedCount = 0, removedCount = 0;
+            while (come && addedCount < 32) {
+                const Square s = popLowest(come);
+                added[addedCount++] = w.featureWeights[featureIndex(perspective, view, Piece(p), s)];
+            }
+            while (gone && removedCount < 32) {
+                const Square s = popLowest(gone);
+                removed[removedCount++] = w.featureWeights[featureIndex(perspective, view, Piece(p), s)];
+            }
+            kernels.addAndRemove(cached.values, added, addedCount, removed, removedCount);
+        }
+    }
+    std::memcpy(out, cached.values, sizeof(cached.values));
+}
+
+void Evaluator::setNetwork(std::shared_ptr<const Network> net) {
+    if (net == network_) return;
+    network_ = std::move(net);
+    for (int i = 0; i < 2 * InputBuckets * 2; ++i) cache_[i].valid = false;
+}
+
 void Evaluator::reset(const Position& pos) {
     top_ = 0;
     Entry& root = stack_[0];
     for (const Color c : {White, Black}) {
-        refreshPerspective(*network_, pos, c, root.values[c]);
+        rebuild(pos, c, root.values[c]);
         root.computed[c] = true;
         root.rebuild[c] = false;
     }
@@ -130,7 +141,7 @@ void Evaluator::bringUpToDate(const Position& pos, Color perspective) {
     int k = top_;
     while (true) {
         if (stack_[k].rebuild[perspective]) {
-            refreshPerspective(*network_, pos, perspective, stack_[top_].values[perspective]);
+            rebuild(pos, perspective, stack_[top_].values[perspective]);
             stack_[top_].computed[perspective] = true;
             return;
         }

@@ -12,7 +12,7 @@ namespace corvane {
 // or rebuilt from the board when that side's king changed bucket or half of the board.
 class Evaluator {
 public:
-    void setNetwork(std::shared_ptr<const Network> net) { network_ = std::move(net); }
+    void setNetwork(std::shared_ptr<const Network> net);
     const Network& network() const { return *network_; }
 
     void reset(const Position& pos);  // the root of a search
@@ -34,10 +34,20 @@ private:
         DirtyPieces dirty;
     };
 
+    // The last accumulator built for each king bucket and half of the board, with the pieces it holds:
+    // a rebuild then only applies the difference to the current board.
+    struct alignas(64) CachedAccumulator {
+        std::int16_t values[network::HiddenSize];
+        Bitboard pieces[12];
+        bool valid;
+    };
+
     void bringUpToDate(const Position& pos, Color perspective);
+    void rebuild(const Position& pos, Color perspective, std::int16_t* out);
 
     std::shared_ptr<const Network> network_ = Network::current();
     std::unique_ptr<Entry[]> stack_ = std::make_unique<Entry[]>(MaxPly + 16);
+    std::unique_ptr<CachedAccumulator[]> cache_ = std::make_unique<CachedAccumulator[]>(2 * network::InputBuckets * 2);
     int top_ = 0;
 };
 

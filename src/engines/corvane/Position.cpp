@@ -49,6 +49,7 @@ void Position::putPiece(Piece p, Square s) {
     board_[s] = p;
     byPiece_[p] |= squareBit(s);
     byColor_[colorOf(p)] |= squareBit(s);
+    ++pieceCount_;
 }
 
 void Position::removePiece(Square s) {
@@ -56,6 +57,7 @@ void Position::removePiece(Square s) {
     byPiece_[p] &= ~squareBit(s);
     byColor_[colorOf(p)] &= ~squareBit(s);
     board_[s] = NoPiece;
+    --pieceCount_;
 }
 
 void Position::movePiece(Square from, Square to) {
@@ -128,6 +130,10 @@ std::optional<Position> Position::fromFen(std::string_view fen) {
     if (pos.isAttacked(pos.kingSquare(~pos.side_), pos.side_, pos.occupied())) return std::nullopt;
     pos.updateCheckInfo();
     st.key = pos.computeKey();
+    for (const Piece pawn : {makePiece(White, Pawn), makePiece(Black, Pawn)}) {
+        Bitboard pawns = pos.byPiece_[pawn];
+        while (pawns) st.pawnKey ^= zobrist::keys().piece[pawn][popLowest(pawns)];
+    }
     return pos;
 }
 
@@ -253,6 +259,8 @@ bool Position::isLegal(Move m) const {
 
 bool Position::isPseudoLegal(Move m) const {
     if (m.isNone()) return false;
+    // Only promotions use the promotion bits; any other code with them set was never generated.
+    if (m.kind() != Move::Promotion && m.promotion() != Knight) return false;
     const Color us = side_;
     const Square from = m.from(), to = m.to();
     const Piece p = board_[from];
@@ -286,10 +294,29 @@ bool Position::isPseudoLegal(Move m) const {
     return (pieceAttacks(type, us, from, occupied()) & squareBit(to)) != 0;
 }
 
-bool Position::givesCheck(Move m) const {
+Position::CheckInfo Position::checkInfo() const {
+    const Square king = kingSquare(~side_);
+    const Bitboard occ = occupied();
+    CheckInfo info;
+    info.squares[Pawn] = pawnAttacks(~side_, king);
+    info.squares[Knight] = knightAttacks(king);
+    info.squares[Bishop] = bishopAttacks(king, occ);
+    info.squares[Rook] = rookAttacks(king, occ);
+    info.squares[Queen] = info.squares[Bishop] | info.squares[Rook];
+    info.squares[King] = 0;
+    info.discoverers = blockersFor(~side_) & pieces(side_);
+    return info;
+}
+
+bool Position::givesCheck(Move m, const CheckInfo& info) const {
     const Color us = side_;
     const Square from = m.from(), to = m.to();
     const Square theirKing = kingSquare(~us);
+    if (m.kind() == Move::Normal) {
+        if (info.squares[typeOf(board_[from])] & squareBit(to)) return true;
+        return (info.discoverers & squareBit(from)) && !(lineThrough(from, to) & squareBit(theirKing));
+    }
+    // Promotions, en passant and castling change more than one square: look at the board after them.
     PieceType type = typeOf(board_[from]);
     Bitboard occ = (occupied() ^ squareBit(from)) | squareBit(to);
     Square pieceSquare = to;
@@ -302,10 +329,9 @@ bool Position::givesCheck(Move m) const {
         pieceSquare = path.rookTo;
     }
     if (type != King && (pieceAttacks(type, us, pieceSquare, occ) & squareBit(theirKing))) return true;
-    // Discovered checks through the vacated square.
-    const Bitboard ourSliders = pieces(us) & occ;
-    return ((rookAttacks(theirKing, occ) & (pieces(us, Rook) | pieces(us, Queen)) & ourSliders & ~squareBit(from)) ||
-            (bishopAttacks(theirKing, occ) & (pieces(us, Bishop) | pieces(us, Queen)) & ourSliders & ~squareBit(from)));
+    const Bitboard ourSliders = pieces(us) & occ & ~squareBit(from);
+    return ((rookAttacks(theirKing, occ) & (pieces(us, Rook) | pieces(us, Queen)) & ourSliders) ||
+            (bishopAttacks(theirKing, occ) & (pieces(us, Bishop) | pieces(us, Queen)) & ourSliders));
 }
 
 void Position::makeMove(Move m, DirtyPieces* dirty) {
@@ -339,6 +365,7 @@ void Position::makeMove(Move m, DirtyPieces* dirty) {
         if (captured != NoPiece) {
             removePiece(capturedSquare);
             key ^= z.piece[captured][capturedSquare];
+            if (typeOf(captured) == Pawn) next.pawnKey ^= z.piece[captured][capturedSquare];
             next.captured = captured;
             next.halfmove = 0;
             d.items[d.count++] = {captured, capturedSquare, NoSquare};
@@ -347,6 +374,8 @@ void Position::makeMove(Move m, DirtyPieces* dirty) {
         key ^= z.piece[moving][from] ^ z.piece[moving][to];
         if (typeOf(moving) == Pawn) {
             next.halfmove = 0;
+            next.pawnKey ^= z.piece[moving][from];
+            if (m.kind() != Move::Promotion) next.pawnKey ^= z.piece[moving][to];
             if (m.kind() == Move::Promotion) {
                 const Piece promoted = makePiece(us, m.promotion());
                 removePiece(to);
@@ -438,7 +467,7 @@ bool Position::hasInsufficientMaterial() const {
     if (byPiece_[makePiece(White, Pawn)] | byPiece_[makePiece(Black, Pawn)] | byPiece_[makePiece(White, Rook)] |
         byPiece_[makePiece(Black, Rook)] | byPiece_[makePiece(White, Queen)] | byPiece_[makePiece(Black, Queen)])
         return false;
-    return popCount(occupied()) <= 3;
+    return pieceCount_ <= 3;
 }
 
 bool Position::seeAtLeast(Move m, int threshold) const {

@@ -43,9 +43,10 @@ public:
     int halfmoveClock() const { return state().halfmove; }
     int fullmoveNumber() const { return fullmove_; }
     std::uint64_t key() const { return state().key; }
+    std::uint64_t pawnKey() const { return state().pawnKey; }  // the pawns alone, for pawn-structure tables
     Bitboard checkers() const { return state().checkers; }
     bool inCheck() const { return state().checkers != 0; }
-    int pieceCount() const { return popCount(occupied()); }
+    int pieceCount() const { return pieceCount_; }
 
     Bitboard attackersTo(Square s, Bitboard occupied) const;
     bool isAttacked(Square s, Color by, Bitboard occupied) const;
@@ -54,7 +55,15 @@ public:
 
     bool isPseudoLegal(Move m) const;  // a move the generator could have made here
     bool isLegal(Move m) const;        // for a pseudo-legal move: its own king is not left in check
-    bool givesCheck(Move m) const;
+    // What tells quickly whether a move checks: the squares from which each piece type would attack the
+    // enemy king, and our pieces whose leaving uncovers one of our sliders on it.
+    struct CheckInfo {
+        Bitboard squares[6];
+        Bitboard discoverers;
+    };
+    CheckInfo checkInfo() const;
+    bool givesCheck(Move m, const CheckInfo& info) const;
+    bool givesCheck(Move m) const { return givesCheck(m, checkInfo()); }
     bool isCapture(Move m) const { return board_[m.to()] != NoPiece || m.kind() == Move::EnPassant; }
     bool isCaptureOrPromotion(Move m) const { return isCapture(m) || m.kind() == Move::Promotion; }
     Piece capturedPiece(Move m) const;
@@ -77,6 +86,7 @@ public:
 private:
     struct State {
         std::uint64_t key = 0;
+        std::uint64_t pawnKey = 0;
         Bitboard checkers = 0;
         Bitboard blockers = 0;  // of the side to move's king
         Piece captured = NoPiece;
@@ -102,6 +112,7 @@ private:
     Bitboard byColor_[2] = {};
     Color side_ = White;
     int fullmove_ = 1;
+    int pieceCount_ = 0;
     std::vector<State> states_;
 };
 

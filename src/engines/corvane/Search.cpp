@@ -29,6 +29,17 @@ int reduction(int depth, int moveCount) { return Reductions.values[std::min(dept
 Score toTable(Score s, int ply) { return s >= ScoreMateInMaxPly ? s + ply : s <= -ScoreMateInMaxPly ? s - ply : s; }
 Score fromTable(Score s, int ply) { return s >= ScoreMateInMaxPly ? s - ply : s <= -ScoreMateInMaxPly ? s + ply : s; }
 
+// Whether a stored bound already decides the node against the window.
+bool boundDecides(const TTHit& hit, Score ttScore, Score alpha, Score beta) {
+    return hit.bound == BoundExact || (hit.bound == BoundLower && ttScore >= beta) || (hit.bound == BoundUpper && ttScore <= alpha);
+}
+
+// A stored search result is a better estimate than the static evaluation where its bound allows.
+Score refinedByTable(Score eval, bool found, const TTHit& hit, Score ttScore) {
+    if (found && ((hit.bound == BoundLower && ttScore > eval) || (hit.bound == BoundUpper && ttScore < eval))) return ttScore;
+    return eval;
+}
+
 bool hasNonPawnMaterial(const Position& pos, Color c) {
     return (pos.pieces(c, Knight) | pos.pieces(c, Bishop) | pos.pieces(c, Rook) | pos.pieces(c, Queen)) != 0;
 }
@@ -84,6 +95,18 @@ Score Search::evaluate(const Position& pos) {
     return raw * (200 - pos.halfmoveClock()) / 200;
 }
 
+Score Search::corrected(const Position& pos, Score raw) const {
+    const int c = history_->correction[pos.sideToMove()][pos.pawnKey() % History::CorrectionSize];
+    return std::clamp(raw + c / History::CorrectionGrain, -ScoreMateInMaxPly + 1, ScoreMateInMaxPly - 1);
+}
+
+void Search::updateCorrection(const Position& pos, Score rawEval, Score best, int depth) {
+    int& c = history_->correction[pos.sideToMove()][pos.pawnKey() % History::CorrectionSize];
+    const int difference = std::clamp(best - rawEval, -400, 400) * History::CorrectionGrain;
+    const int weight = std::min(depth + 1, 16);
+    c = std::clamp((c * (256 - weight) + difference * weight) / 256, -64 * History::CorrectionGrain, 64 * History::CorrectionGrain);
+}
+
 bool Search::checkStop() {
     if (stopped_) return true;
     if (std::int64_t(nodes_) >= limits_->nodeLimit) stopped_ = true;
@@ -92,11 +115,13 @@ bool Search::checkStop() {
 }
 
 void Search::makeMove(Position& pos, Move m, int ply) {
+    const Piece mover = pos.pieceOn(m.from());
     DirtyPieces dirty;
     pos.makeMove(m, &dirty);
     TranspositionTable::instance().prefetch(pos.key());
     evaluator_.push(pos, dirty);
     currentMove_[ply] = m;
+    continuationRow_[ply] = &history_->continuation[mover][m.to()];
 }
 
 void Search::unmakeMove(Position& pos, Move m) {
@@ -110,18 +135,35 @@ void Search::updatePv(int ply, Move m) {
     pvLength_[ply] = std::max(pvLength_[ply + 1], ply + 1);
 }
 
-void Search::rewardQuiet(const Position& pos, Move best, const Move* tried, int triedCount, int depth, int ply) {
+void Search::updateContinuations(int ply, Piece piece, Square to, int bonus) {
+    for (const int back : {1, 2})
+        if (ply - back >= 0 && continuationRow_[ply - back]) History::update((*continuationRow_[ply - back])[piece][to], bonus);
+}
+
+void Search::rewardCutoff(const Position& pos, Move best, const Move* quiets, int quietCount, const Move* captures,
+                          int captureCount, int depth, int ply) {
     History& h = *history_;
     const Color us = pos.sideToMove();
-    const int bonus = std::min(depth * depth * 16, 1600);
-    History::update(h.butterfly[us][best.from()][best.to()], bonus);
-    for (int i = 0; i < triedCount; ++i) History::update(h.butterfly[us][tried[i].from()][tried[i].to()], -bonus);
-    if (h.killers[ply][0] != best) {
-        h.killers[ply][1] = h.killers[ply][0];
-        h.killers[ply][0] = best;
+    const int bonus = std::min(depth * depth * 16 + 32, 1800);
+    if (!pos.isCaptureOrPromotion(best)) {
+        History::update(h.butterfly[us][best.from()][best.to()], bonus);
+        updateContinuations(ply, pos.pieceOn(best.from()), best.to(), bonus);
+        for (int i = 0; i < quietCount; ++i) {
+            History::update(h.butterfly[us][quiets[i].from()][quiets[i].to()], -bonus);
+            updateContinuations(ply, pos.pieceOn(quiets[i].from()), quiets[i].to(), -bonus);
+        }
+        if (h.killers[ply][0] != best) {
+            h.killers[ply][1] = h.killers[ply][0];
+            h.killers[ply][0] = best;
+        }
+        const Move previous = ply > 0 ? currentMove_[ply - 1] : Move();
+        if (previous) h.counters[pos.pieceOn(previous.to())][previous.to()] = best;
+    } else if (const Piece victim = pos.capturedPiece(best); victim != NoPiece) {
+        History::update(h.capture[pos.pieceOn(best.from())][best.to()][typeOf(victim)], bonus);
     }
-    const Move previous = ply > 0 ? currentMove_[ply - 1] : Move();
-    if (previous) h.counters[pos.pieceOn(previous.to())][previous.to()] = best;
+    for (int i = 0; i < captureCount; ++i)
+        if (const Piece victim = pos.capturedPiece(captures[i]); victim != NoPiece)
+            History::update(h.capture[pos.pieceOn(captures[i].from())][captures[i].to()][typeOf(victim)], -bonus);
 }
 
 Score Search::quiescence(Position& pos, Score alpha, Score beta, int ply) {
@@ -138,32 +180,37 @@ Score Search::quiescence(Position& pos, Score alpha, Score beta, int ply) {
     TTHit hit{};
     const bool found = table.probe(pos.key(), hit);
     const Score ttScore = found ? fromTable(hit.score, ply) : ScoreNone;
-    if (found && !pvNode &&
-        (hit.bound == BoundExact || (hit.bound == BoundLower && ttScore >= beta) || (hit.bound == BoundUpper && ttScore <= alpha)))
-        return ttScore;
+    if (found && !pvNode && boundDecides(hit, ttScore, alpha, beta)) return ttScore;
 
     Score best = -ScoreInfinite;
     Score staticEval = ScoreNone;
     const Score originalAlpha = alpha;
+    Score rawEval = ScoreNone;
     if (!inCheck) {
-        staticEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
-        best = staticEval;
-        if (found && ((hit.bound == BoundLower && ttScore > best) || (hit.bound == BoundUpper && ttScore < best))) best = ttScore;
-        if (best >= beta) return best;
+        rawEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
+        staticEval = corrected(pos, rawEval);
+        best = refinedByTable(staticEval, found, hit, ttScore);
+        if (best >= beta) {
+            if (!found) table.store(pos.key(), Move(), toTable(best, ply), rawEval, 0, BoundLower);
+            return best;
+        }
         alpha = std::max(alpha, best);
     }
 
-    MovePicker picker(pos, found ? hit.move : Move(), *history_, ply, ply > 0 ? currentMove_[ply - 1] : Move(), !inCheck);
+    MovePicker picker(pos, found ? hit.move : Move(), *history_);
     Move bestMove;
     int moveCount = 0;
     while (const Move m = picker.next()) {
         if (!pos.isLegal(m)) continue;
         ++moveCount;
         if (!inCheck) {
-            if (!pos.seeAtLeast(m, 0)) continue;
             // A capture that cannot lift the score near alpha even with a margin is not worth a look.
             const Piece victim = pos.capturedPiece(m);
             if (m.kind() != Move::Promotion && victim != NoPiece && staticEval + PieceValue[typeOf(victim)] + 200 <= alpha) continue;
+            if (!pos.seeAtLeast(m, 0)) continue;
+        } else if (best > -ScoreMateInMaxPly && !pos.isCaptureOrPromotion(m) && moveCount > 2) {
+            // Out of check, the quiet evasions beyond the first two rarely matter once one holds.
+            continue;
         }
         makeMove(pos, m, ply);
         const Score score = -quiescence(pos, -beta, -alpha, ply + 1);
@@ -181,17 +228,17 @@ Score Search::quiescence(Position& pos, Score alpha, Score beta, int ply) {
     }
     if (inCheck && moveCount == 0) return -ScoreMate + ply;
     const Bound bound = best >= beta ? BoundLower : (best > originalAlpha ? BoundExact : BoundUpper);
-    table.store(pos.key(), bestMove, toTable(best, ply), staticEval, 0, bound);
+    table.store(pos.key(), bestMove, toTable(best, ply), rawEval, 0, bound);
     return best;
 }
 
-Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply, bool cutNode) {
+Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply, bool cutNode, Move excluded) {
     if (depth <= 0) return quiescence(pos, alpha, beta, ply);
     ++nodes_;
     pvLength_[ply] = ply;
     if (checkStop()) return 0;
     selDepth_ = std::max(selDepth_, ply);
-    if (isDraw(pos)) return 0;
+    if (!excluded && isDraw(pos)) return 0;
     const bool inCheck = pos.inCheck();
     if (ply >= MaxPly - 4) return inCheck ? 0 : evaluate(pos);
 
@@ -203,26 +250,31 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
     const bool pvNode = beta - alpha > 1;
     auto& table = TranspositionTable::instance();
     TTHit hit{};
-    const bool found = table.probe(pos.key(), hit);
+    // The search that leaves out the table move must not see or overwrite the entry of the full one.
+    const bool found = !excluded && table.probe(pos.key(), hit);
     const Move ttMove = found ? hit.move : Move();
     const Score ttScore = found ? fromTable(hit.score, ply) : ScoreNone;
-    if (found && !pvNode && hit.depth >= depth &&
-        (hit.bound == BoundExact || (hit.bound == BoundLower && ttScore >= beta) || (hit.bound == BoundUpper && ttScore <= alpha)))
-        return ttScore;
+    if (found && !pvNode && hit.depth >= depth && boundDecides(hit, ttScore, alpha, beta)) return ttScore;
 
     Score staticEval = ScoreNone;
+    Score rawEval = ScoreNone;
     Score eval = ScoreNone;
     if (!inCheck) {
-        staticEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
-        eval = staticEval;
-        if (found && ((hit.bound == BoundLower && ttScore > eval) || (hit.bound == BoundUpper && ttScore < eval))) eval = ttScore;
+        if (excluded) {
+            staticEval = staticEval_[ply];
+        } else {
+            rawEval = found && hit.eval != ScoreNone ? hit.eval : evaluate(pos);
+            staticEval = corrected(pos, rawEval);
+        }
+        eval = refinedByTable(staticEval, found, hit, ttScore);
     }
     staticEval_[ply] = staticEval;
     const bool improving = !inCheck && ply >= 2 && staticEval_[ply - 2] != ScoreNone && staticEval > staticEval_[ply - 2];
     const Color us = pos.sideToMove();
     const Move previous = currentMove_[ply - 1];
+    history_->killers[ply + 1][0] = history_->killers[ply + 1][1] = Move();
 
-    if (!pvNode && !inCheck && std::abs(beta) < ScoreMateInMaxPly) {
+    if (!pvNode && !inCheck && !excluded && std::abs(beta) < ScoreMateInMaxPly) {
         // The side to move is so far ahead that a shallow search will not bring it back under beta.
         if (depth <= 8 && eval - (90 - 30 * int(improving)) * depth >= beta) return eval;
         if (depth <= 3 && eval + 250 * depth < alpha) {
@@ -235,6 +287,7 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
             pos.makeNullMove();
             evaluator_.pushNull();
             currentMove_[ply] = Move();
+            continuationRow_[ply] = nullptr;
             const Score score = -negamax(pos, -beta, -beta + 1, depth - r, ply + 1, !cutNode);
             pos.unmakeNullMove();
             evaluator_.pop();
@@ -243,37 +296,56 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
         }
     }
     // Without a table move this node was never searched: a shallower search first finds one cheaply.
-    if (depth >= 4 && !ttMove && (pvNode || cutNode)) --depth;
+    if (depth >= 4 && !ttMove && !excluded && (pvNode || cutNode)) --depth;
 
-    MovePicker picker(pos, ttMove, *history_, ply, previous, false);
+    const History::PieceTo* continuations[2] = {continuationRow_[ply - 1], ply >= 2 ? continuationRow_[ply - 2] : nullptr};
+    const Move counter = previous ? history_->counters[pos.pieceOn(previous.to())][previous.to()] : Move();
+    MovePicker picker(pos, ttMove, *history_, continuations, history_->killers[ply][0], history_->killers[ply][1], counter);
     Score best = -ScoreInfinite;
     Move bestMove;
     const Score originalAlpha = alpha;
-    Move quietsTried[64];
-    int quietCount = 0;
+    Move quietsTried[64], capturesTried[32];
+    int quietCount = 0, captureCount = 0;
     int moveCount = 0;
-    bool skipQuiets = false;
     const int lateMoveLimit = (3 + depth * depth) / (2 - int(improving));
+    const Position::CheckInfo checkInfo = pos.checkInfo();
     while (const Move m = picker.next()) {
-        if (!pos.isLegal(m)) continue;
+        if (m == excluded || !pos.isLegal(m)) continue;
         const bool quiet = !pos.isCaptureOrPromotion(m);
-        const bool givesCheck = pos.givesCheck(m);
-        if (quiet && skipQuiets && !givesCheck) continue;
+        const bool givesCheck = pos.givesCheck(m, checkInfo);
         ++moveCount;
+        const Piece mover = pos.pieceOn(m.from());
+        const int moveHistory = quiet ? history_->butterfly[us][m.from()][m.to()] +
+                                            (continuations[0] ? (*continuations[0])[mover][m.to()] : 0) +
+                                            (continuations[1] ? (*continuations[1])[mover][m.to()] : 0)
+                                      : 0;
         if (best > -ScoreMateInMaxPly && hasNonPawnMaterial(pos, us)) {
             if (quiet && !givesCheck) {
-                if (depth <= 8 && moveCount > lateMoveLimit) {
-                    skipQuiets = true;
-                    continue;
-                }
-                const int lmrDepth = std::max(0, depth - 1 - reduction(depth, moveCount));
+                // Late quiet moves are skipped one by one: a quiet check further down still gets its turn.
+                if (depth <= 8 && moveCount > lateMoveLimit) continue;
+                const int lmrDepth = std::max(0, depth - 1 - reduction(depth, moveCount) + moveHistory / 8192);
+                if (lmrDepth <= 3 && moveHistory < -4000 * depth) continue;
                 if (!inCheck && lmrDepth <= 8 && staticEval + 100 + 120 * lmrDepth <= alpha) continue;
                 if (lmrDepth <= 8 && !pos.seeAtLeast(m, -25 * lmrDepth * lmrDepth)) continue;
             } else if (!quiet && depth <= 8 && !pos.seeAtLeast(m, -100 * depth)) {
                 continue;
             }
         }
-        const int extension = givesCheck && ply < 2 * rootDepth_ ? 1 : 0;
+
+        int extension = 0;
+        if (ply < 2 * rootDepth_) {
+            // When only the table move holds the score, it deserves a deeper look.
+            if (m == ttMove && depth >= 8 && found && (hit.bound & BoundLower) && hit.depth >= depth - 3 &&
+                std::abs(ttScore) < ScoreMateInMaxPly) {
+                const Score singularBeta = ttScore - 2 * depth;
+                const Score score = negamax(pos, singularBeta - 1, singularBeta, (depth - 1) / 2, ply, cutNode, m);
+                if (stopped_) return 0;
+                if (score < singularBeta) extension = 1;
+                else if (singularBeta >= beta) return singularBeta;  // several moves hold beta: cut
+            } else if (givesCheck) {
+                extension = 1;
+            }
+        }
         const int newDepth = depth - 1 + extension;
         makeMove(pos, m, ply);
         Score score;
@@ -281,10 +353,15 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
             score = -negamax(pos, -beta, -alpha, newDepth, ply + 1, !pvNode && !cutNode);
         } else {
             int r = 0;
-            if (depth >= 3 && moveCount > 1 + int(pvNode) && quiet) {
+            if (depth >= 3 && moveCount > 1 + int(pvNode)) {
                 r = reduction(depth, moveCount);
-                r += int(!improving) + int(cutNode) - int(pvNode) - int(picker.isKillerOrCounter(m)) - int(givesCheck) - int(inCheck);
-                r -= history_->butterfly[us][m.from()][m.to()] / 6000;
+                if (quiet) {
+                    r += int(!improving) + int(cutNode) - int(pvNode) - int(picker.isKillerOrCounter(m)) - int(givesCheck) - int(inCheck);
+                    r -= moveHistory / 8192;
+                } else {
+                    // Captures that survived the exchange test are reduced less.
+                    r = r / 2 + int(cutNode) - int(pvNode);
+                }
                 r = std::clamp(r, 0, newDepth - 1);
             }
             score = -negamax(pos, -alpha - 1, -alpha, newDepth - r, ply + 1, true);
@@ -303,11 +380,18 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
             }
         }
         if (quiet && quietCount < 64) quietsTried[quietCount++] = m;
+        else if (!quiet && captureCount < 32) capturesTried[captureCount++] = m;
     }
-    if (moveCount == 0) return inCheck ? -ScoreMate + ply : 0;
-    if (best >= beta && !pos.isCaptureOrPromotion(bestMove)) rewardQuiet(pos, bestMove, quietsTried, quietCount, depth, ply);
-    const Bound bound = best >= beta ? BoundLower : (pvNode && best > originalAlpha ? BoundExact : BoundUpper);
-    table.store(pos.key(), bestMove, toTable(best, ply), staticEval, depth, bound);
+    if (moveCount == 0) return excluded ? alpha : inCheck ? -ScoreMate + ply : 0;
+    if (best >= beta) rewardCutoff(pos, bestMove, quietsTried, quietCount, capturesTried, captureCount, depth, ply);
+    if (!excluded) {
+        const Bound bound = best >= beta ? BoundLower : (pvNode && best > originalAlpha ? BoundExact : BoundUpper);
+        table.store(pos.key(), bestMove, toTable(best, ply), rawEval, depth, bound);
+        // Learn from results the static evaluation did not foresee, unless the bound says nothing about it.
+        if (!inCheck && (!bestMove || !pos.isCaptureOrPromotion(bestMove)) && !(bound == BoundLower && best <= staticEval) &&
+            !(bound == BoundUpper && best >= staticEval) && std::abs(best) < ScoreMateInMaxPly)
+            updateCorrection(pos, rawEval, best, depth);
+    }
     return best;
 }
 
@@ -396,6 +480,7 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     evaluator_.setNetwork(Network::current());
     evaluator_.reset(pos);
     currentMove_[0] = Move();
+    continuationRow_[0] = nullptr;
     staticEval_[0] = ScoreNone;
     rootMoves_.clear();
     const MoveList legal = legalMoves(pos);
@@ -472,12 +557,13 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     // An iteration cut short still counts for moves it already proved better than the last full one.
     const std::vector<RootMove>& result = completedDepth == 0 || (rootMoves_.front().score != -ScoreInfinite) ? rootMoves_ : completed;
     std::size_t chosen = 0;
-    if (temperature > 0 && !completed.empty()) {
+    const bool weakened = TemperatureModel::weakening(temperature) > 0 && !completed.empty();
+    if (weakened) {
         std::vector<TemperatureModel::Candidate> candidates;
         for (int i = 0; i < searchedLines; ++i) candidates.push_back({completed[std::size_t(i)].move, completed[std::size_t(i)].score});
         chosen = TemperatureModel::choose(candidates, temperature, random);
     }
-    const RootMove& answer = temperature > 0 && !completed.empty() ? completed[chosen] : result.front();
+    const RootMove& answer = weakened ? completed[chosen] : result.front();
     bestMove_ = answer.move;
     if (limits.ponder) stop.waitUntilRequested();
     std::string line = "bestmove ";

@@ -70,14 +70,18 @@ private:
     };
 
     Score searchRoot(Position& pos, Score alpha, Score beta, int depth);
-    Score negamax(Position& pos, Score alpha, Score beta, int depth, int ply, bool cutNode);
+    Score negamax(Position& pos, Score alpha, Score beta, int depth, int ply, bool cutNode, Move excluded = Move());
     Score quiescence(Position& pos, Score alpha, Score beta, int ply);
     Score evaluate(const Position& pos);
+    Score corrected(const Position& pos, Score raw) const;
+    void updateCorrection(const Position& pos, Score rawEval, Score best, int depth);
     bool checkStop();
     void makeMove(Position& pos, Move m, int ply);
     void unmakeMove(Position& pos, Move m);
     void updatePv(int ply, Move m);
-    void rewardQuiet(const Position& pos, Move best, const Move* tried, int triedCount, int depth, int ply);
+    void rewardCutoff(const Position& pos, Move best, const Move* quiets, int quietCount, const Move* captures, int captureCount,
+                      int depth, int ply);
+    void updateContinuations(int ply, Piece piece, Square to, int bonus);
     void reportIteration(int depth, int lines, const LineSink& emit) const;
     std::string infoLine(int depth, int index, const RootMove& rm) const;
 
@@ -94,6 +98,7 @@ private:
     std::uint64_t nodes_ = 0;
     Move bestMove_;
     Move currentMove_[MaxPly + 4];
+    History::PieceTo* continuationRow_[MaxPly + 4];  // of the move made at each ply; null for a null move
     Score staticEval_[MaxPly + 4];
     Move pv_[MaxPly + 4][MaxPly + 4];
     int pvLength_[MaxPly + 4];

@@ -108,6 +108,9 @@ TEST_F(EngineTest, FindsForcedMatesAndScoresDrawsAsZero) {
         {"k7/8/2K5/8/8/8/8/7R w - - 0 1", "c6b6", "score mate 2 "},
         {"6k1/8/8/8/7P/r7/1r6/7K w - - 0 1", "", "score mate -1 "},
         {"8/8/4k3/8/8/3NK3/8/8 w - - 0 1", "", "score cp 0 "},
+        // With the fifty-move count at 99 every quiet move ends the game drawn, but a mate still counts.
+        {"8/8/8/4k3/8/8/Q7/4K3 w - - 99 80", "", "score cp 0 "},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 99 80", "d1d8", "score mate 1 "},
     };
     for (const auto& c : cases) {
         LineCollector lines;
@@ -209,9 +212,10 @@ TEST_F(EngineTest, FullStrengthIsDeterministicAndTemperatureVariesTheChoice) {
     Engine::resizeHash(32);
     const std::string first = searchOnce(0, 1);
     Engine::resizeHash(32);
-    const std::string info = first.substr(0, first.find(" time "));
+    // Everything up to the speed figures must repeat.
+    const std::string info = first.substr(0, first.find(" nps "));
     const std::string again = searchOnce(0, 2);
-    EXPECT_EQ(again.substr(0, again.find(" time ")), info);
+    EXPECT_EQ(again.substr(0, again.find(" nps ")), info);
     EXPECT_EQ(again.substr(again.find(" / ")), first.substr(first.find(" / ")));
 
     std::set<std::string> chosen;

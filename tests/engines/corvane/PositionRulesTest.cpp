@@ -100,3 +100,26 @@ TEST(PositionRulesTest, CheckDetectionOfMoves) {
 
 }  // namespace
 }  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// Table moves and killers come from other positions: every 16-bit code must be judged exactly as the
+// generator would have produced it, or an impossible move reaches make/unmake.
+TEST(PositionRulesTest, PseudoLegalityAgreesWithTheGeneratorForEveryMoveCode) {
+    for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                            "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+                            "8/8/8/k2pP2R/8/8/8/4K3 w - d6 0 1", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1",
+                            "4k3/8/8/8/8/8/4q3/4K3 w - - 0 1"}) {
+        const Position pos = *Position::fromFen(fen);
+        MoveList generated;
+        generateMoves(pos, GenType::All, generated);
+        for (int raw = 1; raw < 65536; ++raw) {
+            const Move m = Move::fromRaw(std::uint16_t(raw));
+            ASSERT_EQ(pos.isPseudoLegal(m), generated.contains(m)) << fen << " " << moveToUci(m) << " kind " << m.kind();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane
