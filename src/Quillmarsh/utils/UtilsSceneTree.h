@@ -10,6 +10,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Scene.h"
 
 namespace Utils {
 
@@ -112,7 +113,8 @@ std::vector<T*> findAllChildrenComponents(GameObject* g) {
 // container reads empty straight away either way.
 inline void removeGameObjectChildren(GameObject* viewportContent, bool destroyImmediate) {
   if (!viewportContent) return;
-  platform::Runtime& runtime = platform::Runtime::current();
+  platform::Scene* scene = viewportContent->scene();
+  platform::Runtime& runtime = scene && scene->runtime() ? *scene->runtime() : platform::Runtime::current();
   for (size_t i = viewportContent->childCount(); i > 0; --i) {
     runtime.detachAndDestroy(viewportContent->child(i - 1), destroyImmediate);
   }

@@ -51,6 +51,7 @@ void Lifecycle::refreshComponent(Component& component) {
                             component.created_ && !object.destroyed_;
   if (shouldBeLive && !component.live_) {
     component.live_ = true;
+    object.liveRuntime()->noteComponentEnabled();
     invoke(component, &Component::onEnabled, "onEnabled");
   } else if (!shouldBeLive && component.live_) {
     component.live_ = false;

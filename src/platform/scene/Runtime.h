@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,11 +80,20 @@ class Runtime {
   void runFrame();
   // Frames until quit(), paced to the target frame rate.
   void run();
+  // May be called from any thread.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // Raised once when the program quits (before objects are destroyed): last saves go here.
   Event<>& onQuit() { return onQuit_; }
+  // Raised once, just before the first scene is built.
+  Event<>& beforeFirstSceneLoad() { return beforeFirstSceneLoad_; }
+  // Raised by the window layer with true when the program gains focus or is paused, false when it
+  // loses focus or resumes.
+  Event<bool>& onFocusChanged() { return onFocusChanged_; }
+  Event<bool>& onPauseChanged() { return onPauseChanged_; }
 
+  // Internal: a component became enabled and may be waiting for its start.
+  void noteComponentEnabled() { startsPending_ = true; }
   // Internal: keeps destroyed objects' memory until the end of the frame.
   void bury(std::unique_ptr<GameObject> object);
   void bury(std::unique_ptr<Component> component);
@@ -111,6 +121,7 @@ class Runtime {
   std::vector<Component*> pendingComponents_;
   std::vector<std::unique_ptr<GameObject>> buriedObjects_;
   std::vector<std::unique_ptr<Component>> buriedComponents_;
+  std::vector<std::unique_ptr<Scene>> buriedScenes_;
   struct FrameHook {
     HookId id;
     Phase phase;
@@ -118,12 +129,18 @@ class Runtime {
   };
   std::vector<FrameHook> hooks_;
   HookId nextHookId_ = 1;
+  void raiseBeforeFirstSceneLoad();
+
   Event<> onQuit_;
+  Event<> beforeFirstSceneLoad_;
+  Event<bool> onFocusChanged_;
+  Event<bool> onPauseChanged_;
+  bool sceneLoadedOnce_ = false;
   double lastClock_ = 0;
   bool inFrame_ = false;
-  bool quitRequested_ = false;
+  bool startsPending_ = false;
+  std::atomic<bool> quitRequested_{false};
   bool shutDown_ = false;
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace platform

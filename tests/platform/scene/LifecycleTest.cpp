@@ -108,6 +108,22 @@ TEST_F(Lifecycle, DeferredDestructionWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(scene_.rootObjects()[0], &killer);
 }
 
+TEST_F(Lifecycle, ADestroyedComponentLeavesItsObjectAndSiblings) {
+  GameObject& object = scene_.createRoot("A");
+  auto& doomed = object.addComponent<Recorder>(&journal_, "doomed");
+  object.addComponent<Recorder>(&journal_, "kept");
+  frame();
+  journal_.take();
+  doomed.onUpdateAction = [&](Recorder& self) { runtime_.destroy(self); };
+  frame(0);
+  EXPECT_EQ(journal_.take(), (Lines{"doomed:update", "kept:update", "doomed:late", "kept:late", "doomed:disabled",
+                                    "doomed:destroyed"}));
+  EXPECT_EQ(object.getComponent<Recorder>()->tag(), "kept");
+  EXPECT_EQ(object.components().size(), 1u);
+  frame(0);
+  EXPECT_EQ(journal_.take(), (Lines{"kept:update", "kept:late"}));
+}
+
 TEST_F(Lifecycle, ImmediateDestructionDuringAFrameSkipsTheRestOfTheFrame) {
   GameObject& a = scene_.createRoot("A");
   auto& ra = a.addComponent<Recorder>(&journal_, "a");

@@ -74,6 +74,14 @@ TEST_F(SceneLoading, ALoadHeldBackActivatesOnlyWhenAllowed) {
   EXPECT_EQ(tail, (Lines{"Loading:disabled", "Loading:destroyed", "game:created", "game:enabled"}));
 }
 
+TEST_F(SceneLoading, TheStartUpHookRunsOnceBeforeTheFirstSceneIsBuilt) {
+  runtime_.registerScene("Watched", [this](Scene&) { journal_.add("built"); });
+  runtime_.beforeFirstSceneLoad().subscribe([this] { journal_.add("start-up"); });
+  runtime_.loadScene("Watched");
+  runtime_.loadScene("Watched");
+  EXPECT_EQ(journal_.take(), (Lines{"start-up", "built", "built"}));
+}
+
 TEST_F(SceneLoading, ObjectsKeptAcrossSceneChangesSurvive) {
   registerTagged("First");
   registerTagged("Second");
