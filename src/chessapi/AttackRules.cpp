@@ -16,11 +16,14 @@ Piece::Type codeOn(const PieceGrid& board, Position pos) {
   return pos.isValid() ? codeAt(board, pos.toCellIndex()) : Piece::EMPTY;
 }
 
-constexpr int homeRow(bool isWhite) { return isWhite ? 7 : 0; }
+constexpr int homeRow(bool isWhite) {
+  return isWhite ? 7 : 0;
+}
 
 }  // namespace
 
-bool attackTest::isAttacked(const PieceGrid& board, int square, bool isAllyWhite, bool ignoreKing, int vacated) {
+bool attackTest::isAttacked(const PieceGrid& board, int square, bool isAllyWhite, bool ignoreKing,
+                            int vacated) {
   const bool enemyIsWhite = !isAllyWhite;
   const auto read = [&](int s) { return s == vacated ? Piece::EMPTY : codeAt(board, s); };
   const int file = fileOf(square);
@@ -63,9 +66,13 @@ bool attackTest::isAttacked(const PieceGrid& board, int square, bool isAllyWhite
   return false;
 }
 
-Piece ChessPiecesMoves::get(const PieceGrid& board, Position src) { return Piece::get(codeOn(board, src)); }
+Piece ChessPiecesMoves::get(const PieceGrid& board, Position src) {
+  return Piece::get(codeOn(board, src));
+}
 
-bool ChessPiecesMoves::isEmpty(const PieceGrid& board, Position pos) { return !isPieceCode(codeOn(board, pos)); }
+bool ChessPiecesMoves::isEmpty(const PieceGrid& board, Position pos) {
+  return !isPieceCode(codeOn(board, pos));
+}
 
 bool ChessPiecesMoves::isAlly(const PieceGrid& board, bool isWhite, Position pos) {
   return isAllyCode(codeOn(board, pos), isWhite);
@@ -103,7 +110,8 @@ bool ChessPiecesMoves::isDynamicAttackedPosition(const PieceGrid& board, bool is
   return dest.isValid() && attackTest::isAttacked(board, dest.toCellIndex(), isAllyWhite, ignoreKing);
 }
 
-bool ChessPiecesMoves::isDynamicAttackedKing(const PieceGrid& board, bool isAllyWhite, Position kingPosition) {
+bool ChessPiecesMoves::isDynamicAttackedKing(const PieceGrid& board, bool isAllyWhite,
+                                             Position kingPosition) {
   return isDynamicAttackedPosition(board, isAllyWhite, kingPosition, false);
 }
 
@@ -125,10 +133,13 @@ bool ChessPiecesMoves::isKingSafeAfterMove(PieceGrid& board, bool isAllyWhite, P
   }
   int rookCorner = -1;
   int rookEnd = -1;
+  Piece::Type besideKing = Piece::EMPTY;
   if (movedKind == Piece::KING && std::abs(src.getX() - dest.getX()) == 2) {
     const bool kingSide = dest.getX() > src.getX();
     rookCorner = squareAt(kingSide ? 7 : 0, src.getY());
     rookEnd = squareAt(src.getX() + (kingSide ? 1 : -1), src.getY());
+    // Kept so that a two-file step that is no real castling still leaves the grid as it was.
+    besideKing = codeAt(board, rookEnd);
     setCodeAt(board, rookEnd, codeAt(board, rookCorner));
     setCodeAt(board, rookCorner, Piece::EMPTY);
   }
@@ -136,9 +147,8 @@ bool ChessPiecesMoves::isKingSafeAfterMove(PieceGrid& board, bool isAllyWhite, P
   setCodeAt(board, to, promotes ? (moved > 0 ? Piece::QUEEN : Piece::B_QUEEN) : moved);
   setCodeAt(board, from, Piece::EMPTY);
 
-  Position king = allyKingPosition.isValid()
-                      ? allyKingPosition
-                      : findPiecePosition(board, Piece(Piece::KING, isAllyWhite), 0);
+  Position king = allyKingPosition.isValid() ? allyKingPosition
+                                             : findPiecePosition(board, Piece(Piece::KING, isAllyWhite), 0);
   if (movedKind == Piece::KING) king = dest;
   const bool attacked = isDynamicAttackedKing(board, isAllyWhite, king);
 
@@ -147,7 +157,7 @@ bool ChessPiecesMoves::isKingSafeAfterMove(PieceGrid& board, bool isAllyWhite, P
   if (passedPawnSquare >= 0) setCodeAt(board, passedPawnSquare, passedPawn);
   if (rookCorner >= 0) {
     setCodeAt(board, rookCorner, codeAt(board, rookEnd));
-    setCodeAt(board, rookEnd, Piece::EMPTY);
+    setCodeAt(board, rookEnd, besideKing);
   }
   return !attacked;
 }

@@ -14,12 +14,24 @@ namespace tarnlock::geometry {
 
 using SquareSet = std::uint64_t;
 
-constexpr int fileOf(int square) { return square & 7; }
-constexpr int rowOf(int square) { return square >> 3; }
-constexpr int squareAt(int file, int row) { return file + 8 * row; }
-constexpr bool onBoard(int file, int row) { return file >= 0 && file < 8 && row >= 0 && row < 8; }
-constexpr SquareSet bit(int square) { return SquareSet{1} << square; }
-inline Position positionOf(int square) { return {fileOf(square), rowOf(square)}; }
+constexpr int fileOf(int square) {
+  return square & 7;
+}
+constexpr int rowOf(int square) {
+  return square >> 3;
+}
+constexpr int squareAt(int file, int row) {
+  return file + 8 * row;
+}
+constexpr bool onBoard(int file, int row) {
+  return file >= 0 && file < 8 && row >= 0 && row < 8;
+}
+constexpr SquareSet bit(int square) {
+  return SquareSet{1} << square;
+}
+inline Position positionOf(int square) {
+  return {fileOf(square), rowOf(square)};
+}
 
 inline int popLowest(SquareSet& set) {
   const int square = std::countr_zero(set);
@@ -35,12 +47,24 @@ inline void setCodeAt(PieceGrid& board, int square, Piece::Type code) {
 }
 
 // Code classes: the marker counts as a black piece of no kind; out-of-range codes are empty squares.
-constexpr bool isWhitePiece(int code) { return code >= Piece::PAWN && code <= Piece::KING; }
-constexpr bool isBlackPiece(int code) { return code >= Piece::STAR && code <= Piece::B_PAWN; }
-constexpr bool isPieceCode(int code) { return isWhitePiece(code) || isBlackPiece(code); }
-constexpr bool isAllyCode(int code, bool isWhite) { return isWhite ? isWhitePiece(code) : isBlackPiece(code); }
-constexpr bool isEnemyCode(int code, bool isWhite) { return isWhite ? isBlackPiece(code) : isWhitePiece(code); }
-constexpr int codeOf(int kind, bool isWhite) { return isWhite ? kind : -kind; }
+constexpr bool isWhitePiece(int code) {
+  return code >= Piece::PAWN && code <= Piece::KING;
+}
+constexpr bool isBlackPiece(int code) {
+  return code >= Piece::STAR && code <= Piece::B_PAWN;
+}
+constexpr bool isPieceCode(int code) {
+  return isWhitePiece(code) || isBlackPiece(code);
+}
+constexpr bool isAllyCode(int code, bool isWhite) {
+  return isWhite ? isWhitePiece(code) : isBlackPiece(code);
+}
+constexpr bool isEnemyCode(int code, bool isWhite) {
+  return isWhite ? isBlackPiece(code) : isWhitePiece(code);
+}
+constexpr int codeOf(int kind, bool isWhite) {
+  return isWhite ? kind : -kind;
+}
 
 struct Offset {
   std::int8_t dx;
@@ -56,7 +80,9 @@ inline constexpr std::array<Offset, 4> RookDirections = {{{1, 0}, {-1, 0}, {0, 1
 // The rook's four directions, then the bishop's.
 inline constexpr std::array<Offset, 8> RayDirections = {
     {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
-constexpr bool isDiagonalRay(int direction) { return direction >= 4; }
+constexpr bool isDiagonalRay(int direction) {
+  return direction >= 4;
+}
 
 // Up to eight squares, in the order of the offsets that produced them.
 struct SquareList {
@@ -72,7 +98,8 @@ constexpr std::array<SquareList, 64> buildTargets(const std::array<Offset, N>& o
     for (const Offset& o : offsets) {
       const int file = fileOf(square) + o.dx;
       const int row = rowOf(square) + o.dy;
-      if (onBoard(file, row)) list.squares[static_cast<unsigned>(list.count++)] = static_cast<std::int8_t>(squareAt(file, row));
+      if (onBoard(file, row))
+        list.squares[static_cast<unsigned>(list.count++)] = static_cast<std::int8_t>(squareAt(file, row));
     }
   }
   return table;

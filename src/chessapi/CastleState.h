@@ -10,10 +10,12 @@ namespace tarnlock {
 class CastleState {
  public:
   // Each combination is named by its letters in the order Q, K, q, k.
+  // clang-format off
   enum class state_t : std::uint8_t {
     NOT_POSSIBLE = 0, Q = 1, K = 2, QK = 3, q = 4, Qq = 5, Kq = 6, QKq = 7,
     k = 8, Qk = 9, Kk = 10, QKk = 11, qk = 12, Qqk = 13, Kqk = 14, QKqk = 15,
   };
+  // clang-format on
 
   constexpr CastleState() = default;
   constexpr CastleState(state_t state) : _state(state) {}  // implicit: a named combination is a rights value

@@ -8,7 +8,9 @@ namespace tarnlock {
 
 namespace {
 
-bool isCorner(Position pos) { return (pos.getX() == 0 || pos.getX() == 7) && (pos.getY() == 0 || pos.getY() == 7); }
+bool isCorner(Position pos) {
+  return (pos.getX() == 0 || pos.getX() == 7) && (pos.getY() == 0 || pos.getY() == 7);
+}
 
 // The right that a rook standing in this corner stands for.
 CastleState::state_t cornerRight(Position corner) {
@@ -55,7 +57,8 @@ ChessBoard ChessBoard::Clone() const {
 }
 
 KingCheckState ChessBoard::findKingCheckState() const {
-  return ChessPiecesMoves::findKingCheckState(_board, _isWhiteTurn, _inPassing);
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::findKingCheckState(grid, _isWhiteTurn, _inPassing);
 }
 
 Piece ChessBoard::get(std::int32_t x, std::int32_t y) const {
@@ -82,7 +85,8 @@ ChessBoard::PieceMap ChessBoard::getPieces() const {
 
 Position ChessBoard::findPiece(Piece piece) const {
   for (Position pos = Position::first(); pos.isValid(); ++pos) {
-    if (_board[static_cast<unsigned>(pos.getX())][static_cast<unsigned>(pos.getY())] == piece.get()) return pos;
+    if (_board[static_cast<unsigned>(pos.getX())][static_cast<unsigned>(pos.getY())] == piece.get())
+      return pos;
   }
   return {};
 }
@@ -96,17 +100,38 @@ void ChessBoard::countPieces(std::int32_t& nQueenW, std::int32_t& nRookW, std::i
   for (const auto& column : _board) {
     for (const Piece::Type code : column) {
       switch (code) {
-        case Piece::QUEEN: ++nQueenW; break;
-        case Piece::ROOK: ++nRookW; break;
-        case Piece::BISHOP: ++nBishopW; break;
-        case Piece::KNIGHT: ++nKnightW; break;
-        case Piece::PAWN: ++nPawnW; break;
-        case Piece::B_QUEEN: ++nQueenB; break;
-        case Piece::B_ROOK: ++nRookB; break;
-        case Piece::B_BISHOP: ++nBishopB; break;
-        case Piece::B_KNIGHT: ++nKnightB; break;
-        case Piece::B_PAWN: ++nPawnB; break;
-        default: break;
+        case Piece::QUEEN:
+          ++nQueenW;
+          break;
+        case Piece::ROOK:
+          ++nRookW;
+          break;
+        case Piece::BISHOP:
+          ++nBishopW;
+          break;
+        case Piece::KNIGHT:
+          ++nKnightW;
+          break;
+        case Piece::PAWN:
+          ++nPawnW;
+          break;
+        case Piece::B_QUEEN:
+          ++nQueenB;
+          break;
+        case Piece::B_ROOK:
+          ++nRookB;
+          break;
+        case Piece::B_BISHOP:
+          ++nBishopB;
+          break;
+        case Piece::B_KNIGHT:
+          ++nKnightB;
+          break;
+        case Piece::B_PAWN:
+          ++nPawnB;
+          break;
+        default:
+          break;
       }
     }
   }
@@ -142,19 +167,23 @@ std::vector<Position> ChessBoard::getLegalMovesAt(Position src) const {
 }
 
 std::vector<Position> ChessBoard::getLegalMovesAtPreview(Position src, bool isUserWhite) const {
-  return ChessPiecesMoves::getLegalDestForPieceAt(src, _board, isUserWhite, _inPassing,
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::getLegalDestForPieceAt(src, grid, isUserWhite, _inPassing,
                                                   _castleState.canShortCastle(isUserWhite),
                                                   _castleState.canLongCastle(isUserWhite));
 }
 
 std::vector<Move> ChessBoard::getLegalMoves() const {
-  return ChessPiecesMoves::getLegalMoves(_board, _isWhiteTurn, _inPassing, _castleState.canShortCastle(_isWhiteTurn),
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::getLegalMoves(grid, _isWhiteTurn, _inPassing,
+                                         _castleState.canShortCastle(_isWhiteTurn),
                                          _castleState.canLongCastle(_isWhiteTurn));
 }
 
 std::vector<Move> ChessBoard::getLegalMovesAttacking(Position dest, std::int32_t color) const {
   const bool isWhite = color == 0 ? _isWhiteTurn : color > 0;
-  return ChessPiecesMoves::getLegalMovesAttacking(dest, _board, isWhite, _inPassing,
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::getLegalMovesAttacking(dest, grid, isWhite, _inPassing,
                                                   _castleState.canShortCastle(isWhite),
                                                   _castleState.canLongCastle(isWhite));
 }
@@ -164,7 +193,8 @@ bool ChessBoard::canPlayAt(Position src, Position dest) const {
   if (_isWhiteTurn ? !moving.isWhite() : !moving.isBlack()) return false;
   const Piece target = get(dest);
   if (_isWhiteTurn ? target.isWhite() : target.isBlack()) return false;
-  return ChessPiecesMoves::isLegalMove(_board, src, dest, _isWhiteTurn, _inPassing,
+  PieceGrid grid = trialGrid();
+  return ChessPiecesMoves::isLegalMove(grid, src, dest, _isWhiteTurn, _inPassing,
                                        _castleState.canShortCastle(_isWhiteTurn),
                                        _castleState.canLongCastle(_isWhiteTurn));
 }
@@ -172,7 +202,9 @@ bool ChessBoard::canPlayAt(Position src, Position dest) const {
 Move ChessBoard::getMove(Position src, Position dest, Piece promotion, bool checkIfCanPlatAt) const {
   if (checkIfCanPlatAt && !canPlayAt(src, dest)) return {};
   Move move = ChessPiecesMoves::getMove(_board, src, dest);
-  if (move.isTypePromotion()) move.setPiece(promotion.isEmpty() ? Piece(Piece::QUEEN, _isWhiteTurn) : promotion);
+  if (move.isTypePromotion()) {
+    move.setPiece(Move::isPromotionChoice(promotion) ? promotion : Piece(Piece::QUEEN, _isWhiteTurn));
+  }
   return move;
 }
 

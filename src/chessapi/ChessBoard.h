@@ -55,9 +55,9 @@ class ChessBoard {
   PieceMap getWhite() const { return getPieces(true); }
   PieceMap getBlack() const { return getPieces(false); }
   Position findPiece(Piece piece) const;
-  void countPieces(std::int32_t& nQueenW, std::int32_t& nRookW, std::int32_t& nBishopW, std::int32_t& nKnightW,
-                   std::int32_t& nPawnW, std::int32_t& nQueenB, std::int32_t& nRookB, std::int32_t& nBishopB,
-                   std::int32_t& nKnightB, std::int32_t& nPawnB) const;
+  void countPieces(std::int32_t& nQueenW, std::int32_t& nRookW, std::int32_t& nBishopW,
+                   std::int32_t& nKnightW, std::int32_t& nPawnW, std::int32_t& nQueenB, std::int32_t& nRookB,
+                   std::int32_t& nBishopB, std::int32_t& nKnightB, std::int32_t& nPawnB) const;
   std::int32_t getScore() const;
   bool isDrawByPiecesInsufficiency() const;
   static bool isWhiteCell(std::int32_t x, std::int32_t y) { return (x + y) % 2 == 0; }
@@ -93,9 +93,11 @@ class ChessBoard {
   // The grid, rights, en-passant target, side and counters after a move; the check state is left stale.
   bool applyWithoutCheckState(const Move& move);
 
-  // Legality tests play a move on the grid and undo it before they return, so a const position lends
-  // its grid to them; the grid is never shared with another thread meanwhile.
-  mutable PieceGrid _board{};
+  // Legality tests play a move on the grid they are given and undo it; queries hand them a copy, so reading a
+  // position never writes to it and several threads may read one position at once.
+  PieceGrid trialGrid() const { return _board; }
+
+  PieceGrid _board{};
   bool _isWhiteTurn = true;
   CastleState _castleState;
   Position _inPassing;

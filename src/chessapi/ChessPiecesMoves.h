@@ -28,7 +28,8 @@ class ChessPiecesMoves {
     Position Get(bool isWhite) const { return isWhite ? WhiteKing : BlackKing; }
   };
 
-  // The legal destinations of one source square, as cell-index bits (bit 0 = a8), so they list in board order.
+  // The legal destinations of one source square, as cell-index bits (bit 0 = a8), so they list in board
+  // order.
   struct SourceDestinations {
     std::int8_t src;
     bool promotes;
@@ -46,13 +47,15 @@ class ChessPiecesMoves {
   // Attack detection and king safety.
   static KingPositions BuildKingPositions(const PieceGrid& board);
   static Position findPiecePosition(const PieceGrid& board, Piece piece, int n);
-  static bool isDynamicAttackedPosition(const PieceGrid& board, bool isAllyWhite, Position dest, bool ignoreKing);
+  static bool isDynamicAttackedPosition(const PieceGrid& board, bool isAllyWhite, Position dest,
+                                        bool ignoreKing);
   static bool isDynamicAttackedKing(const PieceGrid& board, bool isAllyWhite, Position kingPosition);
   static bool isKingSafeAfterMove(PieceGrid& board, bool isAllyWhite, Position src, Position dest,
                                   Position allyKingPosition);
 
   // The king's geometry and movement rule, castling included.
-  static bool isKingStaticMove(bool isWhite, Position src, Position dest, bool canKingCastle, bool canQueenCastle);
+  static bool isKingStaticMove(bool isWhite, Position src, Position dest, bool canKingCastle,
+                               bool canQueenCastle);
   static bool isKingCastleStaticMove(bool isWhite, Position src, Position dest);
   static bool isKingShortCastleStaticMove(bool isWhite, Position src, Position dest);
   static bool isKingLongCastleStaticMove(bool isWhite, Position src, Position dest);
@@ -69,17 +72,20 @@ class ChessPiecesMoves {
   static bool isKnightStaticMove(Position src, Position dest);
   static bool isBishopStaticMove(Position src, Position dest);
   static bool isRookStaticMove(Position src, Position dest);
-  static bool isDynamicMove(const PieceGrid& board, Piece piece, Position src, Position dest, Position inPassing,
-                            bool canKingCastle, bool canQueenCastle, bool forceIncludePawnKillMoves);
+  static bool isDynamicMove(const PieceGrid& board, Piece piece, Position src, Position dest,
+                            Position inPassing, bool canKingCastle, bool canQueenCastle,
+                            bool forceIncludePawnKillMoves);
   static bool isPromotion(const PieceGrid& board, Position src, Position dest);
 
   // Legal moves, in the order source a8..h1, destination a8..h1, then queen, rook, bishop, knight.
-  static std::vector<Move> getLegalMoves(PieceGrid& board, bool isWhiteTurn, Position inPassing, bool canKingCastle,
-                                         bool canQueenCastle);
+  static std::vector<Move> getLegalMoves(PieceGrid& board, bool isWhiteTurn, Position inPassing,
+                                         bool canKingCastle, bool canQueenCastle);
   static std::vector<Position> getLegalDestForPieceAt(Position src, PieceGrid& board, bool isWhiteTurn,
-                                                      Position inPassing, bool canKingCastle, bool canQueenCastle);
+                                                      Position inPassing, bool canKingCastle,
+                                                      bool canQueenCastle);
   static std::vector<Move> getLegalMovesAttacking(Position dest, PieceGrid& board, bool isWhiteTurn,
-                                                  Position inPassing, bool canKingCastle, bool canQueenCastle);
+                                                  Position inPassing, bool canKingCastle,
+                                                  bool canQueenCastle);
   static bool isLegalMove(PieceGrid& board, Position src, Position dest, bool isWhiteTurn, Position inPassing,
                           bool canKingCastle, bool canQueenCastle);
   static bool isLegalMove(PieceGrid& board, Position src, Position dest, bool isWhiteTurn, Position inPassing,
@@ -89,10 +95,11 @@ class ChessPiecesMoves {
   static KingCheckState findKingCheckState(PieceGrid& board, bool isWhiteTurn, Position inPassing);
 
   // Fills `table` with the sources of the side to move that have legal destinations, in board order, and
-  // returns how many entries it wrote. Builds no move records: the whole-list operations and perft rest on it.
-  static int collectLegalDestinations(PieceGrid& board, bool isWhiteTurn, Position inPassing, bool canKingCastle,
-                                      bool canQueenCastle, const KingPositions& kingPositions,
-                                      DestinationTable& table);
+  // returns how many entries it wrote. Builds no move records: the whole-list operations and perft rest on
+  // it.
+  static int collectLegalDestinations(PieceGrid& board, bool isWhiteTurn, Position inPassing,
+                                      bool canKingCastle, bool canQueenCastle,
+                                      const KingPositions& kingPositions, DestinationTable& table);
 
   // The move record for two squares, legal or not; squares off the board give a move that is not valid.
   static Move getMove(const PieceGrid& board, Position src, Position dest);

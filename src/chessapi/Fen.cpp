@@ -6,8 +6,12 @@ namespace tarnlock {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isCastleLetter(char c) { return c == 'K' || c == 'Q' || c == 'k' || c == 'q'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool isCastleLetter(char c) {
+  return c == 'K' || c == 'Q' || c == 'k' || c == 'q';
+}
 
 // The placement field: eight ranks of exactly eight squares, separated by '/', ended by a space.
 bool readPlacement(const std::string& fen, std::size_t& i, bool includeStars) {
@@ -48,7 +52,8 @@ bool readEnPassant(const std::string& fen, std::size_t& i) {
   if (i < fen.size() && fen[i] == '-') {
     ++i;
   } else {
-    if (i + 1 >= fen.size() || fen[i] < 'a' || fen[i] > 'h' || fen[i + 1] < '1' || fen[i + 1] > '8') return false;
+    if (i + 1 >= fen.size() || fen[i] < 'a' || fen[i] > 'h' || fen[i + 1] < '1' || fen[i + 1] > '8')
+      return false;
     i += 2;
   }
   return i < fen.size() && fen[i++] == ' ';
@@ -65,9 +70,9 @@ bool readCounter(const std::string& fen, std::size_t& i) {
 
 Fen::Fen(const PieceGrid& board, bool isWhiteTurn, CastleState castleState, Position inPassing,
          std::int32_t nPoorActionTurns, std::int32_t nTurn)
-    : _fen(getBoardString(board) + ' ' + getWhiteTurnString(isWhiteTurn) + ' ' + getCastleStateString(castleState) +
-           ' ' + getInPassingString(inPassing) + ' ' + std::to_string(nPoorActionTurns) + ' ' +
-           std::to_string(nTurn)) {}
+    : _fen(getBoardString(board) + ' ' + getWhiteTurnString(isWhiteTurn) + ' ' +
+           getCastleStateString(castleState) + ' ' + getInPassingString(inPassing) + ' ' +
+           std::to_string(nPoorActionTurns) + ' ' + std::to_string(nTurn)) {}
 
 std::string Fen::getSection(std::int32_t i) const {
   if (i < 0) return {};
@@ -95,7 +100,8 @@ PieceGrid Fen::getBoard() const {
       file += c - '0';
     } else {
       // Squares beyond the eighth file of a rank are dropped.
-      if (file <= 7) board[static_cast<unsigned>(file)][static_cast<unsigned>(row)] = Piece::fromCharToType(c);
+      if (file <= 7)
+        board[static_cast<unsigned>(file)][static_cast<unsigned>(row)] = Piece::fromCharToType(c);
       ++file;
     }
   }
@@ -130,6 +136,7 @@ bool Fen::IsValidFen(const std::string& fen, bool includeStars) {
 }
 
 bool Fen::IsPiece(char c, bool includeStars) {
+  // clang-format off
   switch (c) {
     case 'B': case 'K': case 'N': case 'P': case 'Q': case 'R':
     case 'b': case 'k': case 'n': case 'p': case 'q': case 'r':
@@ -139,6 +146,7 @@ bool Fen::IsPiece(char c, bool includeStars) {
     default:
       return false;
   }
+  // clang-format on
 }
 
 bool Fen::ReadNumber(const std::string& s, std::int32_t& i) {

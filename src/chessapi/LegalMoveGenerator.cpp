@@ -20,8 +20,12 @@ namespace {
 
 constexpr SquareSet AllSquares = ~SquareSet{0};
 
-constexpr int enPassantRow(bool isWhite) { return isWhite ? 3 : 4; }
-constexpr int lastRow(bool isWhite) { return isWhite ? 0 : 7; }
+constexpr int enPassantRow(bool isWhite) {
+  return isWhite ? 3 : 4;
+}
+constexpr int lastRow(bool isWhite) {
+  return isWhite ? 0 : 7;
+}
 
 // What the own king's situation allows the other pieces: where they may land, and the lines pinned ones keep.
 struct KingShield {
@@ -70,7 +74,8 @@ KingShield findKingShield(const PieceGrid& board, bool isWhite, int king) {
       if (attacks && shieldingPiece < 0) addChecker(shield, line);
       if (attacks && shieldingPiece >= 0) {
         shield.pinned |= bit(shieldingPiece);
-        shield.pinnedSquare[static_cast<unsigned>(shield.pinCount)] = static_cast<std::int8_t>(shieldingPiece);
+        shield.pinnedSquare[static_cast<unsigned>(shield.pinCount)] =
+            static_cast<std::int8_t>(shieldingPiece);
         shield.pinLine[static_cast<unsigned>(shield.pinCount++)] = line;
       }
       break;
@@ -190,12 +195,23 @@ struct Generation {
     SquareSet pseudo = 0;
     int enPassant = -1;
     switch (kind) {
-      case Piece::PAWN: pseudo = pawnSteps(board, isWhite, src, inPassing, enPassant); break;
-      case Piece::KNIGHT: pseudo = steps(board, isWhite, KnightTargets[static_cast<unsigned>(src)]); break;
-      case Piece::BISHOP: pseudo = slides(board, isWhite, src, 4, 7); break;
-      case Piece::ROOK: pseudo = slides(board, isWhite, src, 0, 3); break;
-      case Piece::QUEEN: pseudo = slides(board, isWhite, src, 0, 7); break;
-      default: return 0;
+      case Piece::PAWN:
+        pseudo = pawnSteps(board, isWhite, src, inPassing, enPassant);
+        break;
+      case Piece::KNIGHT:
+        pseudo = steps(board, isWhite, KnightTargets[static_cast<unsigned>(src)]);
+        break;
+      case Piece::BISHOP:
+        pseudo = slides(board, isWhite, src, 4, 7);
+        break;
+      case Piece::ROOK:
+        pseudo = slides(board, isWhite, src, 0, 3);
+        break;
+      case Piece::QUEEN:
+        pseudo = slides(board, isWhite, src, 0, 7);
+        break;
+      default:
+        return 0;
     }
     pseudo &= shield.evasions;
     if (shield.pinned & bit(src)) pseudo &= shield.lineOf(src);
@@ -207,8 +223,13 @@ struct Generation {
 Generation startGeneration(PieceGrid& board, bool isWhiteTurn, Position inPassing, bool canKingCastle,
                            bool canQueenCastle, const ChessPiecesMoves::KingPositions& kingPositions) {
   const Position king = kingPositions.Get(isWhiteTurn);
-  return {board,  isWhiteTurn, inPassing.isValid() ? inPassing.toCellIndex() : -1, canKingCastle, canQueenCastle,
-          king, findKingShield(board, isWhiteTurn, king.isValid() ? king.toCellIndex() : -1)};
+  return {board,
+          isWhiteTurn,
+          inPassing.isValid() ? inPassing.toCellIndex() : -1,
+          canKingCastle,
+          canQueenCastle,
+          king,
+          findKingShield(board, isWhiteTurn, king.isValid() ? king.toCellIndex() : -1)};
 }
 
 }  // namespace
@@ -216,14 +237,16 @@ Generation startGeneration(PieceGrid& board, bool isWhiteTurn, Position inPassin
 int ChessPiecesMoves::collectLegalDestinations(PieceGrid& board, bool isWhiteTurn, Position inPassing,
                                                bool canKingCastle, bool canQueenCastle,
                                                const KingPositions& kingPositions, DestinationTable& table) {
-  const Generation gen = startGeneration(board, isWhiteTurn, inPassing, canKingCastle, canQueenCastle, kingPositions);
+  const Generation gen =
+      startGeneration(board, isWhiteTurn, inPassing, canKingCastle, canQueenCastle, kingPositions);
   int count = 0;
   for (int src = 0; src < 64; ++src) {
     const int code = codeAt(board, src);
     if (!isAllyCode(code, isWhiteTurn)) continue;
     const SquareSet dests = gen.destinations(src);
     if (dests == 0) continue;
-    const bool promotes = Piece::kindOf(code) == Piece::PAWN && rowOf(src) == lastRow(isWhiteTurn) - Piece::getPawnDirection(isWhiteTurn);
+    const bool promotes = Piece::kindOf(code) == Piece::PAWN &&
+                          rowOf(src) == lastRow(isWhiteTurn) - Piece::getPawnDirection(isWhiteTurn);
     table[static_cast<unsigned>(count++)] = {static_cast<std::int8_t>(src), promotes, dests};
   }
   return count;
@@ -253,14 +276,15 @@ std::vector<Move> ChessPiecesMoves::getLegalMoves(PieceGrid& board, bool isWhite
   return moves;
 }
 
-std::vector<Position> ChessPiecesMoves::getLegalDestForPieceAt(Position src, PieceGrid& board, bool isWhiteTurn,
-                                                               Position inPassing, bool canKingCastle,
-                                                               bool canQueenCastle) {
+std::vector<Position> ChessPiecesMoves::getLegalDestForPieceAt(Position src, PieceGrid& board,
+                                                               bool isWhiteTurn, Position inPassing,
+                                                               bool canKingCastle, bool canQueenCastle) {
   std::vector<Position> result;
   if (!src.isValid() || get(board, src).isWhite() != isWhiteTurn) return result;
   const Generation gen = startGeneration(board, isWhiteTurn, inPassing, canKingCastle, canQueenCastle,
                                          BuildKingPositions(board));
-  for (SquareSet dests = gen.destinations(src.toCellIndex()); dests;) result.push_back(positionOf(popLowest(dests)));
+  for (SquareSet dests = gen.destinations(src.toCellIndex()); dests;)
+    result.push_back(positionOf(popLowest(dests)));
   return result;
 }
 
@@ -289,7 +313,8 @@ KingCheckState ChessPiecesMoves::findKingCheckState(PieceGrid& board, bool isWhi
   const bool inCheck = isDynamicAttackedKing(board, isWhiteTurn, kings.Get(isWhiteTurn));
   const bool hasMove = HasAnyLegalMove(board, isWhiteTurn, inPassing, kings);
   if (isWhiteTurn) {
-    if (inCheck) return hasMove ? KingCheckState::WHITE_KING_CHECKED : KingCheckState::WHITE_KING_CHECKED_MATE;
+    if (inCheck)
+      return hasMove ? KingCheckState::WHITE_KING_CHECKED : KingCheckState::WHITE_KING_CHECKED_MATE;
     return hasMove ? KingCheckState::NOT_CHECKED : KingCheckState::WHITE_KING_PAT;
   }
   if (inCheck) return hasMove ? KingCheckState::BLACK_KING_CHECKED : KingCheckState::BLACK_KING_CHECKED_MATE;

@@ -8,7 +8,12 @@
 namespace tarnlock {
 
 Move::Move(Piece piece, Position src, Position dest, Piece killed)
-    : _isValid(true), _piece(piece), _killed(killed), _src(src), _dest(dest), _kingCheck(KingCheckState::UNKNOWN) {
+    : _isValid(true),
+      _piece(piece),
+      _killed(killed),
+      _src(src),
+      _dest(dest),
+      _kingCheck(KingCheckState::UNKNOWN) {
   _type = findType();
 }
 
@@ -90,7 +95,8 @@ Move Move::getMoveFromEngineString(const std::string& str, const PieceGrid& boar
   const Piece promotion = Piece::fromString(Utils::substring(str, 4, 1)).withColor(isWhiteTurn);
   Move move = ChessPiecesMoves::getMove(board, src, dest);
   if (move.isTypePromotion()) {
-    move.setPiece(promotion.isEmpty() ? Piece(Piece::QUEEN, isWhiteTurn) : promotion);
+    // A letter naming a king, a pawn or the lesson marker is no promotion choice: it reads as a queen too.
+    move.setPiece(isPromotionChoice(promotion) ? promotion : Piece(Piece::QUEEN, isWhiteTurn));
   }
   return move;
 }

@@ -56,6 +56,10 @@ class Move {
   void setKingCheck(KingCheckState kingCheck) { _kingCheck = kingCheck; }
 
   bool isValid() const { return _isValid && !_piece.isEmpty() && _src.isValid() && _dest.isValid(); }
+  // A pawn may become a knight, bishop, rook or queen, nothing else.
+  static bool isPromotionChoice(Piece piece) {
+    return piece.isValid() && (piece.isKnight() || piece.isBishop() || piece.isRook() || piece.isQueen());
+  }
 
   // UCI long algebraic text: e2e4, e7e8q; the empty move writes "??".
   std::string toEngineString() const;

@@ -11,8 +11,12 @@ using namespace geometry;
 
 namespace {
 
-constexpr int enPassantRow(bool isWhite) { return isWhite ? 3 : 4; }
-constexpr int lastRow(bool isWhite) { return isWhite ? 0 : 7; }
+constexpr int enPassantRow(bool isWhite) {
+  return isWhite ? 3 : 4;
+}
+constexpr int lastRow(bool isWhite) {
+  return isWhite ? 0 : 7;
+}
 
 // Every square strictly between two squares on one line is empty.
 bool isPathClear(const PieceGrid& board, Position src, Position dest) {
@@ -59,11 +63,13 @@ bool ChessPiecesMoves::isRookStaticMove(Position src, Position dest) {
   return src != dest && (src.getX() == dest.getX() || src.getY() == dest.getY());
 }
 
-bool ChessPiecesMoves::isKnightDynamicMove(const PieceGrid& board, bool isWhite, Position src, Position dest) {
+bool ChessPiecesMoves::isKnightDynamicMove(const PieceGrid& board, bool isWhite, Position src,
+                                           Position dest) {
   return dest.isValid() && isKnightStaticMove(src, dest) && isEnnemyOrEmpty(board, isWhite, dest);
 }
 
-bool ChessPiecesMoves::isBishopDynamicMove(const PieceGrid& board, bool isWhite, Position src, Position dest) {
+bool ChessPiecesMoves::isBishopDynamicMove(const PieceGrid& board, bool isWhite, Position src,
+                                           Position dest) {
   return dest.isValid() && isBishopStaticMove(src, dest) && isPathClear(board, src, dest) &&
          isEnnemyOrEmpty(board, isWhite, dest);
 }
@@ -84,12 +90,18 @@ bool ChessPiecesMoves::isDynamicMove(const PieceGrid& board, Piece piece, Positi
   switch (piece.isValid() ? Piece::kindOf(piece.get()) : 0) {
     case Piece::PAWN:
       return isPawnDynamicMove(board, isWhite, src, dest, inPassing, forceIncludePawnKillMoves);
-    case Piece::KNIGHT: return isKnightDynamicMove(board, isWhite, src, dest);
-    case Piece::BISHOP: return isBishopDynamicMove(board, isWhite, src, dest);
-    case Piece::ROOK: return isRookDynamicMove(board, isWhite, src, dest);
-    case Piece::QUEEN: return isQueenDynamicMove(board, isWhite, src, dest);
-    case Piece::KING: return isKingDynamicMove(board, isWhite, src, dest, canKingCastle, canQueenCastle);
-    default: return false;
+    case Piece::KNIGHT:
+      return isKnightDynamicMove(board, isWhite, src, dest);
+    case Piece::BISHOP:
+      return isBishopDynamicMove(board, isWhite, src, dest);
+    case Piece::ROOK:
+      return isRookDynamicMove(board, isWhite, src, dest);
+    case Piece::QUEEN:
+      return isQueenDynamicMove(board, isWhite, src, dest);
+    case Piece::KING:
+      return isKingDynamicMove(board, isWhite, src, dest, canKingCastle, canQueenCastle);
+    default:
+      return false;
   }
 }
 

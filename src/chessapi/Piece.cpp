@@ -24,7 +24,9 @@ char Piece::toChar() const {
   return _p > 0 ? _w[kind] : _b[kind];
 }
 
-std::string Piece::toString() const { return isEmpty() ? std::string() : std::string(1, toChar()); }
+std::string Piece::toString() const {
+  return isEmpty() ? std::string() : std::string(1, toChar());
+}
 
 char Piece::toCharFromType(Type t) {
   if (t == EMPTY) return '\0';

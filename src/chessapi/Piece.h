@@ -70,20 +70,34 @@ class Piece {
   static Piece getTemporary(Type c) { return get(c); }
   static constexpr Type fromCharToType(char c) {
     switch (c) {
-      case 'P': return PAWN;
-      case 'N': return KNIGHT;
-      case 'B': return BISHOP;
-      case 'R': return ROOK;
-      case 'Q': return QUEEN;
-      case 'K': return KING;
-      case 'p': return B_PAWN;
-      case 'n': return B_KNIGHT;
-      case 'b': return B_BISHOP;
-      case 'r': return B_ROOK;
-      case 'q': return B_QUEEN;
-      case 'k': return B_KING;
-      case 's': return STAR;
-      default: return EMPTY;
+      case 'P':
+        return PAWN;
+      case 'N':
+        return KNIGHT;
+      case 'B':
+        return BISHOP;
+      case 'R':
+        return ROOK;
+      case 'Q':
+        return QUEEN;
+      case 'K':
+        return KING;
+      case 'p':
+        return B_PAWN;
+      case 'n':
+        return B_KNIGHT;
+      case 'b':
+        return B_BISHOP;
+      case 'r':
+        return B_ROOK;
+      case 'q':
+        return B_QUEEN;
+      case 'k':
+        return B_KING;
+      case 's':
+        return STAR;
+      default:
+        return EMPTY;
     }
   }
   static Piece fromChar(char c) { return get(fromCharToType(c)); }

@@ -12,6 +12,7 @@ namespace tarnlock {
 class Position {
  public:
   // Every cell by its square text, numbered in board order (rank 8 first, files a to h).
+  // clang-format off
   enum pos_t : std::int32_t {
     none = -1,
     a8, b8, c8, d8, e8, f8, g8, h8,
@@ -23,6 +24,7 @@ class Position {
     a2, b2, c2, d2, e2, f2, g2, h2,
     a1, b1, c1, d1, e1, f1, g1, h1,
   };
+  // clang-format on
 
   static constexpr std::int32_t LEFT = -1;
   static constexpr std::int32_t RIGHT = 1;
@@ -52,7 +54,9 @@ class Position {
   constexpr Position withOffsetTemp(std::int32_t x, std::int32_t y) const { return withOffset(x, y); }
 
   constexpr std::int32_t toCellIndex() const { return isValid() ? _x + 8 * _y : -1; }
-  static constexpr std::int32_t GET_POS(std::int32_t x, std::int32_t y) { return Position(x, y).toCellIndex(); }
+  static constexpr std::int32_t GET_POS(std::int32_t x, std::int32_t y) {
+    return Position(x, y).toCellIndex();
+  }
   static constexpr std::int32_t GET_X(std::int32_t i) { return i >= 0 && i < 64 ? i % 8 : -1; }
   static constexpr std::int32_t GET_Y(std::int32_t i) { return i >= 0 && i < 64 ? i / 8 : -1; }
   static constexpr Position fromCellIndex(std::int32_t i) { return {GET_X(i), GET_Y(i)}; }

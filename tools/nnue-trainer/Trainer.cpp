@@ -109,7 +109,7 @@ void Trainer::addFeatureGradients(std::size_t batchSize, int columnBegin, int co
 }
 
 void Trainer::updateRows(Section& s, const std::vector<int>& rows, int rowLength, int columnBegin, int columnEnd,
-                         float stepSize) {
+                         float stepSize, float decay) {
   const float b1 = options_.beta1;
   const float b2 = options_.beta2;
   for (const int row : rows) {
@@ -120,6 +120,7 @@ void Trainer::updateRows(Section& s, const std::vector<int>& rows, int rowLength
       s.firstMoment[i] = b1 * s.firstMoment[i] + (1.0F - b1) * g;
       s.secondMoment[i] = b2 * s.secondMoment[i] + (1.0F - b2) * g * g;
       float& w = (*s.weights)[i];
+      w *= decay;
       w -= stepSize * s.firstMoment[i] / (std::sqrt(s.secondMoment[i]) + options_.epsilon);
       w = std::clamp(w, -s.limit, s.limit);
       s.gradient[i] = 0.0F;
@@ -167,18 +168,20 @@ double Trainer::trainBatch(std::span<const TrainingPosition* const> batch, float
   const double correction = std::sqrt(1.0 - std::pow(options_.beta2, static_cast<double>(steps_))) /
                             (1.0 - std::pow(options_.beta1, static_cast<double>(steps_)));
   const auto stepSize = static_cast<float>(learningRate * correction);
+  const float decay = 1.0F - learningRate * options_.weightDecay;
   runOnThreads(threads, [&](int t) {
     // Columns in blocks of 16 keep each thread's inner loops whole vectors and its rows its own.
     const auto [begin, end] = share(network::HiddenSize, t, threads, 16);
     addFeatureGradients(n, static_cast<int>(begin), static_cast<int>(end));
-    updateRows(sections_[0], touchedRows_, network::HiddenSize, static_cast<int>(begin), static_cast<int>(end), stepSize);
+    updateRows(sections_[0], touchedRows_, network::HiddenSize, static_cast<int>(begin), static_cast<int>(end), stepSize,
+               decay);
   });
   for (const int row : touchedRows_) rowTouched_[row] = 0;
-  updateRows(sections_[1], {0}, network::HiddenSize, 0, network::HiddenSize, stepSize);
+  updateRows(sections_[1], {0}, network::HiddenSize, 0, network::HiddenSize, stepSize, 1.0F);
   std::vector<int> buckets(network::OutputBuckets);
   for (int b = 0; b < network::OutputBuckets; ++b) buckets[b] = b;
-  updateRows(sections_[2], buckets, kOutputInputs, 0, kOutputInputs, stepSize);
-  updateRows(sections_[3], {0}, network::OutputBuckets, 0, network::OutputBuckets, stepSize);
+  updateRows(sections_[2], buckets, kOutputInputs, 0, kOutputInputs, stepSize, decay);
+  updateRows(sections_[3], {0}, network::OutputBuckets, 0, network::OutputBuckets, stepSize, 1.0F);
 
   double loss = 0;
   for (const double l : losses) loss += l;

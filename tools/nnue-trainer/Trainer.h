@@ -18,6 +18,7 @@ struct TrainingOptions {
   float beta1 = 0.9F;
   float beta2 = 0.999F;
   float epsilon = 1e-8F;
+  float weightDecay = 0.0F;  // decoupled (AdamW), on weights only, per step and relative to the learning rate
 };
 
 // The probability the trained output should predict for a position.
@@ -48,7 +49,7 @@ class Trainer {
                        std::vector<float>& smallGradients, double& loss);
   void addFeatureGradients(std::size_t batchSize, int columnBegin, int columnEnd);
   void updateRows(Section& section, const std::vector<int>& rows, int rowLength, int columnBegin,
-                  int columnEnd, float stepSize);
+                  int columnEnd, float stepSize, float decay);
 
   FloatNetwork& net_;
   TrainingOptions options_;

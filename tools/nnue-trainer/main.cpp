@@ -2,7 +2,7 @@
 //
 //   nnue-trainer --data <shard file or folder>... --out <net.nnue> [--checkpoint <file>] [--resume]
 //                [--epochs 40] [--batch 16384] [--lr 0.001] [--final-lr 0.00003] [--score-weight 0.75]
-//                [--threads 6] [--validation 0.01] [--seed 1] [--score-limit 4000]
+//                [--weight-decay 0] [--threads 6] [--validation 0.01] [--seed 1] [--score-limit 4000]
 //
 // After each epoch it reports the training and validation loss, saves the checkpoint, and writes the
 // quantised network to --out whenever the validation loss is the best so far.
@@ -43,7 +43,7 @@ struct Options {
 [[noreturn]] void usage(const std::string& problem) {
   std::cerr << "nnue-trainer: " << problem << "\n"
             << "usage: nnue-trainer --data PATH... --out NET [--checkpoint FILE] [--resume] [--epochs N]\n"
-               "       [--batch N] [--lr X] [--final-lr X] [--score-weight X] [--threads N]\n"
+               "       [--batch N] [--lr X] [--final-lr X] [--score-weight X] [--weight-decay X] [--threads N]\n"
                "       [--validation X] [--seed N] [--score-limit CP]\n";
   std::exit(2);
 }
@@ -77,6 +77,8 @@ Options parseOptions(int argc, char** argv) {
         o.finalLearningRate = std::stof(value());
       } else if (arg == "--score-weight") {
         o.training.scoreWeight = std::stof(value());
+      } else if (arg == "--weight-decay") {
+        o.training.weightDecay = std::stof(value());
       } else if (arg == "--threads") {
         o.training.threads = std::stoi(value());
       } else if (arg == "--validation") {

@@ -10,9 +10,13 @@ namespace Utils {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-std::int32_t length(std::string_view str) { return static_cast<std::int32_t>(str.size()); }
+std::int32_t length(std::string_view str) {
+  return static_cast<std::int32_t>(str.size());
+}
 
 // Position of the k-th space (k >= 1), or -1 when the text holds fewer.
 std::int32_t nthSpace(std::string_view str, std::int32_t k) {
@@ -29,14 +33,15 @@ double digitsValue(std::string_view digits) {
   return value;
 }
 
-// The user's case rules when the environment names a UTF-8 locale, the neutral Unicode ones otherwise.
+// The user's case rules; the plain C locale knows only ASCII, so it gives way to the neutral Unicode rules.
 const std::locale& caseLocale() {
   static const std::locale locale = [] {
     try {
-      return std::locale("");
+      std::locale user("");
+      if (user.name() != "C" && user.name() != "POSIX") return user;
     } catch (const std::runtime_error&) {
-      return std::locale("C.UTF-8");
     }
+    return std::locale("C.UTF-8");
   }();
   return locale;
 }
@@ -81,7 +86,9 @@ char32_t changeCase(char32_t cp, bool upper) {
   return static_cast<char32_t>(upper ? ctype.toupper(wide) : ctype.tolower(wide));
 }
 
-bool isSeparator(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
+bool isSeparator(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r';
+}
 
 }  // namespace
 
@@ -130,7 +137,9 @@ std::int32_t toInt(std::string_view str) {
   return error == std::errc() && stop == end ? value : 0;
 }
 
-std::int32_t toInt(const char* str) { return str == nullptr ? 0 : toInt(std::string_view(str)); }
+std::int32_t toInt(const char* str) {
+  return str == nullptr ? 0 : toInt(std::string_view(str));
+}
 
 float toFloat(std::string_view str) {
   std::string digitsBefore;
@@ -153,7 +162,9 @@ float toFloat(std::string_view str) {
   return whole + fraction / static_cast<float>(std::pow(10.0, static_cast<double>(digitsAfter.size())));
 }
 
-float toFloat(const char* str) { return str == nullptr ? 0.0f : toFloat(std::string_view(str)); }
+float toFloat(const char* str) {
+  return str == nullptr ? 0.0f : toFloat(std::string_view(str));
+}
 
 float pixelFromUnit(std::string_view str, float w, float h, float r) {
   std::string number;

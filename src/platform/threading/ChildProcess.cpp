@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <exception>
+
+#include "platform/io/Log.h"
 
 extern char** environ;
 
@@ -18,6 +21,18 @@ namespace {
 void ignoreSigpipeOnce() {
   static std::once_flag once;
   std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
+}
+
+// An exception must not end the reader thread (that would end the program): it is logged.
+template <typename Action>
+void guarded(const char* what, Action&& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    logError(std::string(what) + " failed: " + e.what());
+  } catch (...) {
+    logError(std::string(what) + " failed with an unknown exception");
+  }
 }
 
 void closeFd(int& fd) {
@@ -48,7 +63,7 @@ class LineSplitter {
  private:
   void deliver(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (callback_) callback_(line);
+    if (callback_) guarded("A line callback of a child process", [&] { callback_(line); });
   }
 
   const ChildProcess::LineCallback& callback_;
@@ -196,6 +211,8 @@ void ChildProcess::readLoop() {
   siginfo_t info{};
   while (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
   }
+  // Nothing more can be sent; refused from before anyone learns of the exit.
+  writes_.close();
   {
     std::lock_guard lock(mutex_);
     status_ = decodeWaitStatus(info);
@@ -206,9 +223,7 @@ void ChildProcess::readLoop() {
     exited_.store(true);
   }
   exitedChanged_.notify_all();
-  // Nothing more can be read; stop the writer even if no one closes the input.
-  writes_.close();
-  if (options_.onExit) options_.onExit(*status_);
+  if (options_.onExit) guarded("The exit callback of a child process", [&] { options_.onExit(*status_); });
 }
 
 std::optional<ExitStatus> ChildProcess::exitStatus() const {

@@ -7,7 +7,38 @@
 #include <iostream>
 #include <string>
 
+#include "platform/scene/Runtime.h"
+#include "platform/store/PreferenceStore.h"
+
 namespace {
+
+// Writes three values a frame and reports each frame once the frame is over, until killed.
+class FrameWriter : public platform::Component {
+ public:
+  explicit FrameWriter(platform::PreferenceStore& store) : store_(store) {}
+
+ protected:
+  void onUpdate() override {
+    const auto frame = static_cast<int>(platform::Runtime::current().time().frameCount());
+    store_.setInt("int" + std::to_string(frame), frame);
+    store_.setString("text" + std::to_string(frame), "value " + std::to_string(frame));
+    store_.setInt("last", frame);
+  }
+
+ private:
+  platform::PreferenceStore& store_;
+};
+
+int storeWriter(const char* file) {
+  platform::Runtime runtime;
+  platform::PreferenceStore store(file);
+  store.commitWith(runtime);
+  runtime.createScene("Writer").createRoot("Writer").addComponent<FrameWriter>(store);
+  for (;;) {
+    runtime.runFrame();
+    std::cout << "completed " << runtime.time().frameCount() << std::endl;
+  }
+}
 
 int echo() {
   // Each input line comes back on stdout, and on stderr with a mark, until "exit".
@@ -42,6 +73,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (role == "stubborn") return stubborn();
+  if (role == "store-writer") return storeWriter(argv[2]);
   if (role == "long") {
     std::cout << std::string(100'000, 'x') << "\nafter\n";
     return 0;

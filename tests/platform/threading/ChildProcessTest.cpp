@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/io/Log.h"
 
 namespace platform {
 namespace {
@@ -164,6 +167,28 @@ TEST(ChildProcess, StopEndsEvenAChildThatIgnoresItsInputAndSigterm) {
   const ExitStatus politeStatus = polite->stop(kPatience);
   EXPECT_TRUE(politeStatus.exited);
   EXPECT_EQ(politeStatus.code, 0);
+}
+
+TEST(ChildProcess, AThrowingCallbackIsLoggedAndReadingGoesOn) {
+  ScopedLogCapture log;
+  Lines out;
+  ChildProcess::Options options;
+  options.argv = {TEST_CHILD_PATH, "echo"};
+  options.onStdoutLine = [forward = out.callback()](std::string_view line) {
+    if (line == "bad") throw std::runtime_error("callback broke");
+    forward(line);
+  };
+  options.onExit = [](const ExitStatus&) { throw std::runtime_error("exit callback broke"); };
+  auto child = ChildProcess::start(std::move(options));
+  ASSERT_NE(child, nullptr);
+  child->writeLine("bad");
+  child->writeLine("good");
+  EXPECT_TRUE(out.waitFor("good"));
+  child->writeLine("exit");
+  ASSERT_TRUE(child->waitForExit(kPatience));
+  child.reset();
+  EXPECT_TRUE(log.contains(LogLevel::Error, "callback broke"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "exit callback broke"));
 }
 
 TEST(ChildProcess, RefusesWhatCannotBeStartedOrSent) {

@@ -21,6 +21,19 @@ void train(Trainer& t, const std::vector<TrainingPosition>& positions, int steps
   for (int i = 0; i < steps; ++i) t.trainBatch(batch, lr);
 }
 
+// Which first-layer rows (bucket rows and shared rows) the positions use.
+std::vector<bool> activeRows(const std::vector<TrainingPosition>& positions) {
+  std::vector<bool> active(kFeatureRows);
+  for (const auto& p : positions) {
+    for (const Color side : {White, Black}) {
+      std::array<std::uint16_t, kMaxActiveFeatures> features{};
+      const int count = activeFeatures(p, side, features);
+      for (int i = 0; i < count; ++i) active[features[i]] = active[sharedRow(features[i])] = true;
+    }
+  }
+  return active;
+}
+
 TEST(TrainerTest, FitsASmallSetOfPositions) {
   const auto positions = testPositions();
   FloatNetwork net = FloatNetwork::randomlyInitialised(3);
@@ -51,14 +64,7 @@ TEST(TrainerTest, LeavesInputsNoPositionUsesUntouched) {
   const FloatNetwork start = net;
   Trainer t(net, {.threads = 2});
   train(t, positions, 5);
-  std::vector<bool> active(kFeatureRows);
-  for (const auto& p : positions) {
-    for (const Color side : {White, Black}) {
-      std::array<std::uint16_t, kMaxActiveFeatures> features{};
-      const int count = activeFeatures(p, side, features);
-      for (int i = 0; i < count; ++i) active[features[i]] = active[sharedRow(features[i])] = true;
-    }
-  }
+  const std::vector<bool> active = activeRows(positions);
   int changedActive = 0;
   for (int row = 0; row < kFeatureRows; ++row) {
     const bool same = std::equal(net.featureWeights.begin() + row * network::HiddenSize, net.featureWeights.begin() + (row + 1) * network::HiddenSize,
@@ -70,6 +76,26 @@ TEST(TrainerTest, LeavesInputsNoPositionUsesUntouched) {
     }
   }
   EXPECT_GT(changedActive, 0);
+}
+
+TEST(TrainerTest, WeightDecayShrinksTheWeights) {
+  const auto positions = testPositions();
+  const std::vector<bool> active = activeRows(positions);
+  const auto squaredNorm = [&active](const std::vector<float>& v, bool onlyActiveRows) {
+    double sum = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (!onlyActiveRows || active[i / network::HiddenSize]) sum += static_cast<double>(v[i]) * v[i];
+    }
+    return sum;
+  };
+  FloatNetwork plain = FloatNetwork::randomlyInitialised(6);
+  FloatNetwork decayed = plain;
+  Trainer a(plain, {.threads = 1});
+  Trainer b(decayed, {.threads = 1, .weightDecay = 20.0F});
+  train(a, positions, 20);
+  train(b, positions, 20);
+  EXPECT_LT(squaredNorm(decayed.featureWeights, true), 0.9 * squaredNorm(plain.featureWeights, true));
+  EXPECT_LT(squaredNorm(decayed.outputWeights, false), 0.9 * squaredNorm(plain.outputWeights, false));
 }
 
 TEST(TrainerTest, ResumingFromACheckpointContinuesExactly) {

@@ -1,0 +1,30 @@
+#include "Quillmarsh/utils/UtilsRandom.h"
+
+namespace Utils {
+
+std::mt19937_64 freshGenerator() {
+  std::random_device entropy;
+  std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
+  return std::mt19937_64(seed);
+}
+
+std::int32_t getNextInt(std::int32_t min, std::int32_t max) {
+  if (max <= min) return min;
+  std::mt19937_64 generator = freshGenerator();
+  return std::uniform_int_distribution<std::int32_t>(min, max)(generator);
+}
+
+double getNextDouble() {
+  std::mt19937_64 generator = freshGenerator();
+  return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+
+double getNextDouble(double max) {
+  return getNextDouble() * max;
+}
+
+double getNextDouble(double min, double max) {
+  return min + (max - min) * getNextDouble();
+}
+
+}  // namespace Utils

@@ -1,0 +1,31 @@
+#include "platform/scene/FrameTime.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void FrameTime::setTargetFrameRate(int rate) {
+  if (rate > 0) targetFrameRate_ = std::min(rate, kMaximumFrameRate);
+}
+
+void FrameTime::beginFrame(double realSeconds) {
+  ++frameCount_;
+  unscaledDeltaTime_ = std::max(0.0, realSeconds);
+  unscaledTime_ += unscaledDeltaTime_;
+  deltaTime_ = std::min(unscaledDeltaTime_, kMaximumDeltaTime) * timeScale_;
+  time_ += deltaTime_;
+  fixedAccumulator_ += deltaTime_;
+}
+
+int FrameTime::takeFixedSteps() {
+  // A small tolerance keeps 0.02 s frames at exactly one step despite rounding.
+  constexpr double kTolerance = 1e-9;
+  int steps = 0;
+  while (fixedAccumulator_ + kTolerance >= kFixedDeltaTime) {
+    fixedAccumulator_ -= kFixedDeltaTime;
+    ++steps;
+  }
+  return steps;
+}
+
+}  // namespace platform
