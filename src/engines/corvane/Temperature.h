@@ -18,7 +18,9 @@ namespace corvane {
 // Temperature 0 is full strength: the whole time, the best move, no randomness.
 struct TemperatureModel {
     static constexpr int BaseElo = 3200;
-    static constexpr int FullStrengthElo = 2500;
+    // Measured with the shipped network at 1 s a move against stockfish limited by UCI_Elo (about 2000 with
+    // the first trained weights); to be measured again whenever the network changes.
+    static constexpr int FullStrengthElo = 2000;
 
     static int weakening(int temperature);
     static double timeFactor(int temperature);

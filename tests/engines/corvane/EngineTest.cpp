@@ -1,4 +1,5 @@
 #include "engines/corvane/Engine.h"
+#include "engines/corvane/Temperature.h"
 
 #include "LineCollector.h"
 #include "MaterialNetwork.h"
@@ -231,7 +232,8 @@ TEST_F(EngineTest, FullStrengthIsDeterministicAndTemperatureVariesTheChoice) {
 
     std::set<std::string> chosen;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const std::string answer = searchOnce(1600, seed);
+        // Far below full strength, where the move is drawn among several.
+        const std::string answer = searchOnce(TemperatureModel::BaseElo - TemperatureModel::FullStrengthElo + 1000, seed);
         chosen.insert(answer.substr(answer.find(" / ") + 3));
     }
     EXPECT_GT(chosen.size(), 1u) << "the opening has many equal moves to choose from";
