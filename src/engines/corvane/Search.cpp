@@ -556,6 +556,8 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
 
     // An iteration cut short still counts for moves it already proved better than the last full one.
     const std::vector<RootMove>& result = completedDepth == 0 || (rootMoves_.front().score != -ScoreInfinite) ? rootMoves_ : completed;
+    // The lines a client keeps should show the move it is about to receive.
+    if (completedDepth > 0 && result.front().move != completed.front().move) emit(infoLine(completedDepth, 0, result.front()));
     std::size_t chosen = 0;
     const bool weakened = TemperatureModel::spreadCentipawns(temperature) > 0 && !completed.empty();
     if (weakened) {
