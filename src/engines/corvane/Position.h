@@ -81,8 +81,6 @@ public:
     bool isRepetition() const;
     bool hasInsufficientMaterial() const;
 
-    int gamePly() const { return int(states_.size()) - 1; }
-
 private:
     struct State {
         std::uint64_t key = 0;

@@ -465,7 +465,6 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     limits_ = &limits;
     stopped_ = false;
     nodes_ = 0;
-    bestMove_ = Move();
     history_->clearKillers();
     TranspositionTable::instance().newSearch();
     if (limits.ponder || limits.time == SearchLimits::Time::Unlimited) {
@@ -475,6 +474,7 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     } else {
         time_.startClock(limits.remainingMs, limits.incrementMs, limits.movesToGo);
     }
+    time_.scale(TemperatureModel::timeFactor(std::max(0, limits.temperature)));
 
     Position pos = root;
     evaluator_.setNetwork(Network::current());
@@ -556,15 +556,16 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
 
     // An iteration cut short still counts for moves it already proved better than the last full one.
     const std::vector<RootMove>& result = completedDepth == 0 || (rootMoves_.front().score != -ScoreInfinite) ? rootMoves_ : completed;
+    // The lines a client keeps should show the move it is about to receive.
+    if (completedDepth > 0 && result.front().move != completed.front().move) emit(infoLine(completedDepth, 0, result.front()));
     std::size_t chosen = 0;
-    const bool weakened = TemperatureModel::weakening(temperature) > 0 && !completed.empty();
+    const bool weakened = TemperatureModel::spreadCentipawns(temperature) > 0 && !completed.empty();
     if (weakened) {
         std::vector<TemperatureModel::Candidate> candidates;
         for (int i = 0; i < searchedLines; ++i) candidates.push_back({completed[std::size_t(i)].move, completed[std::size_t(i)].score});
         chosen = TemperatureModel::choose(candidates, temperature, random);
     }
     const RootMove& answer = weakened ? completed[chosen] : result.front();
-    bestMove_ = answer.move;
     if (limits.ponder) stop.waitUntilRequested();
     std::string line = "bestmove ";
     line += moveToUci(answer.move);
