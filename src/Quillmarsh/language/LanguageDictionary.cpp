@@ -5,8 +5,8 @@
 
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
+#include "platform/text/UnicodeBlocks.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
-#include "Quillmarsh/language/UnicodeBlocks.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ std::string LanguageDictionary::getWithDefault(Key key, std::string_view default
 bool LanguageDictionary::has(Key key) { return getOrCreateInstance()->hasKey(key); }
 
 bool LanguageDictionary::IsRTLWord(std::string_view word) {
-  return unicode_blocks::containsAny(word, {unicode_blocks::Block::Hebrew, unicode_blocks::Block::Arabic});
+  return platform::containsCharacterOf(word, {platform::UnicodeBlock::Hebrew, platform::UnicodeBlock::Arabic});
 }
 
 std::string LanguageDictionary::ReverseRTLText(std::string_view input) {
