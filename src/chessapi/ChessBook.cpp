@@ -1,24 +1,13 @@
 #include "chessapi/ChessBook.h"
 
-#include <fstream>
-#include <iterator>
 #include <random>
+
+#include "platform/io/Resources.h"
 
 std::shared_ptr<ChessBook> ChessBook::_instance;
 std::mutex ChessBook::_padlock;
 
 namespace {
-
-std::optional<std::vector<std::uint8_t>> readResourceFile(const std::string& path) {
-  std::ifstream in("resources/" + path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ChessBook::ResourceLoader& resourceLoader() {
-  static ChessBook::ResourceLoader loader = readResourceFile;
-  return loader;
-}
 
 // Promotion codes of the move's top three bits, indexed by piece kind (knight 2 ... queen 5).
 constexpr std::uint16_t kPromotionCodeOfKind[] = {0, 0, 4, 3, 2, 1, 0, 0};
@@ -39,14 +28,9 @@ std::shared_ptr<ChessBook> ChessBook::Instance() {
   return _instance;
 }
 
-void ChessBook::setResourceLoader(ResourceLoader loader) {
-  std::lock_guard lock(_padlock);
-  resourceLoader() = std::move(loader);
-}
-
 void ChessBook::loadFromResourcesIfNeeded() {
   if (_tree) return;
-  const std::optional<std::vector<std::uint8_t>> bytes = resourceLoader()(BOOK_FILE_PATH);
+  const std::optional<std::vector<std::uint8_t>> bytes = platform::Resources::loadBytes(BOOK_FILE_PATH);
   if (!bytes) return;
   loadFromBinary(*bytes);
   _path = BOOK_FILE_PATH;
