@@ -11,10 +11,15 @@ TEST(TemperatureTest, DepthCapAndSpreadWeakenWithTheTemperature) {
     const struct {
         int temperature;
         int depthLimit;  // 0 = none
-    } cases[] = {{0, 0}, {200, 0}, {800, 13}, {1000, 12}, {1700, 8}, {2600, 2}, {3100, 1}, {5000, 1}};
+    } cases[] = {{0, 0}, {200, 0}, {750, 0}, {800, 19}, {1000, 17}, {1700, 10}, {2600, 1}, {5000, 1}};
     for (const auto& c : cases) EXPECT_EQ(TemperatureModel::depthLimit(c.temperature), c.depthLimit) << c.temperature;
     EXPECT_LT(TemperatureModel::spreadCentipawns(800), TemperatureModel::spreadCentipawns(2600));
-    EXPECT_EQ(TemperatureModel::candidateCount(0), 1);
+    // An Elo at or above the engine's own full strength is played at full strength.
+    const int fullStrength = TemperatureModel::BaseElo - TemperatureModel::FullStrengthElo;
+    for (const int t : {0, fullStrength / 2, fullStrength}) {
+        EXPECT_EQ(TemperatureModel::candidateCount(t), 1) << t;
+        EXPECT_EQ(TemperatureModel::spreadCentipawns(t), 0.0) << t;
+    }
 }
 
 TEST(TemperatureTest, ChoiceFollowsTheScoreGaps) {
