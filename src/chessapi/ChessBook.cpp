@@ -1,7 +1,7 @@
 #include "chessapi/ChessBook.h"
 
-#include <random>
-
+#include "Quillmarsh/utils/UtilsRandom.h"
+#include "Quillmarsh/utils/UtilsTime.h"
 #include "platform/io/Resources.h"
 
 std::shared_ptr<ChessBook> ChessBook::_instance;
@@ -91,7 +91,10 @@ const ChessBook::Tree* ChessBook::findMovesNodeFor(const Tree* node, const std::
 std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock::Move>& moves,
                                                       bool filterPawnFirstMove) const {
   const Tree* node = findMovesNodeFor(_tree.get(), moves, 0);
-  if (node == nullptr) return std::nullopt;  // out of the book
+  if (node == nullptr) {
+    Utils::cout("Not in book");
+    return std::nullopt;
+  }
   const bool filter = filterPawnFirstMove && moves.size() < 3;
   std::vector<std::string> candidates;
   for (const Tree& child : node->children) {
@@ -102,7 +105,5 @@ std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock
     candidates.push_back(std::move(text));
   }
   if (candidates.empty()) return std::nullopt;
-  std::random_device seed;
-  std::mt19937 generator(seed());
-  return candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(generator)];
+  return Utils::getRandomValue(candidates);
 }
