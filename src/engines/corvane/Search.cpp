@@ -475,6 +475,7 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     } else {
         time_.startClock(limits.remainingMs, limits.incrementMs, limits.movesToGo);
     }
+    time_.scale(TemperatureModel::timeFactor(std::max(0, limits.temperature)));
 
     Position pos = root;
     evaluator_.setNetwork(Network::current());
@@ -557,7 +558,7 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     // An iteration cut short still counts for moves it already proved better than the last full one.
     const std::vector<RootMove>& result = completedDepth == 0 || (rootMoves_.front().score != -ScoreInfinite) ? rootMoves_ : completed;
     std::size_t chosen = 0;
-    const bool weakened = TemperatureModel::weakening(temperature) > 0 && !completed.empty();
+    const bool weakened = TemperatureModel::spreadCentipawns(temperature) > 0 && !completed.empty();
     if (weakened) {
         std::vector<TemperatureModel::Candidate> candidates;
         for (int i = 0; i < searchedLines; ++i) candidates.push_back({completed[std::size_t(i)].move, completed[std::size_t(i)].score});

@@ -220,7 +220,7 @@ TEST_F(EngineTest, FullStrengthIsDeterministicAndTemperatureVariesTheChoice) {
 
     std::set<std::string> chosen;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const std::string answer = searchOnce(1200, seed);
+        const std::string answer = searchOnce(1600, seed);
         chosen.insert(answer.substr(answer.find(" / ") + 3));
     }
     EXPECT_GT(chosen.size(), 1u) << "the opening has many equal moves to choose from";
