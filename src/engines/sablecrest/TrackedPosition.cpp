@@ -16,7 +16,7 @@ bool TrackedPosition::set(const std::string& command) {
   std::string fen;
   if (word == "startpos") {
     fen = tarnlock::Fen::StartPosition;
-    words >> word;
+    if (words >> word && word != "moves") return false;
   } else if (word == "fen") {
     while (words >> word && word != "moves") fen += (fen.empty() ? "" : " ") + word;
   } else {
