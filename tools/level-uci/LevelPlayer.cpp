@@ -17,14 +17,31 @@ int material(int queens, int rooks, int bishops, int knights, int pawns) {
 
 LevelPlayer::LevelPlayer(int level) : _level(level) {
   QmSingleton::Instance().game_difficulty = level;  // the engine choice reads the level handed over
-  _uci = std::make_unique<UciHandle>(ChessEngineFactory::Create());
+  std::unique_ptr<IChessEngine> engine = ChessEngineFactory::Create();
+  IChessEngine* engineLink = engine.get();
+  _uci = std::make_unique<UciHandle>(std::move(engine));
   _uci->start();
   _uci->setDifficulty(level);
+  waitUntilReady(*engineLink);
   _uci->onBestMove = [this](const std::string& move) {
     std::lock_guard lock(_answerMutex);
     _answer = move.substr(0, move.find(' '));
     _answered.notify_all();
   };
+}
+
+void LevelPlayer::waitUntilReady(IChessEngine& engine) {
+  // The engine loads its evaluation when it starts; a game's first search must not pay for that, as the
+  // game's own start-up warms the engines up before the first move.
+  _uci->onNewLine = [this](const std::string& line) {
+    if (line != "readyok") return;
+    std::lock_guard lock(_answerMutex);
+    _ready = true;
+    _answered.notify_all();
+  };
+  engine.write("isready");
+  std::unique_lock lock(_answerMutex);
+  _answered.wait_for(lock, std::chrono::seconds(30), [&] { return _ready; });
 }
 
 bool LevelPlayer::setPosition(const std::string& command) {

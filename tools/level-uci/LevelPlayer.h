@@ -25,6 +25,7 @@ class LevelPlayer {
   std::string bestMove(int moveTimeMs);
 
  private:
+  void waitUntilReady(IChessEngine& engine);
   int thinkTime() const;
   int strength() const;
   std::string randomMove(const std::vector<tarnlock::Move>& moves);
@@ -40,4 +41,5 @@ class LevelPlayer {
   std::mutex _answerMutex;
   std::condition_variable _answered;
   std::optional<std::string> _answer;
+  bool _ready = false;
 };
