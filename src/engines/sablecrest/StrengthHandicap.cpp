@@ -10,9 +10,9 @@ namespace {
 
 // (Elo below the floor, random-move share), measured; linear in between, the last share beyond.
 constexpr std::array<std::pair<int, double>, 6> kMeasuredShares{{
-    {0, 0.0}, {50, 0.015}, {200, 0.07}, {350, 0.13}, {500, 0.18}, {650, 0.23},
+    {0, 0.0}, {50, 0.095}, {200, 0.17}, {350, 0.245}, {500, 0.32}, {650, 0.40},
 }};
-constexpr double kShareAtLadderFloor = 0.27;  // 750 below the floor: the lowest Elo the ladder sends
+constexpr double kShareAtLadderFloor = 0.45;  // 750 below the floor: the lowest Elo the ladder sends
 constexpr int kLadderDepth = 750;
 
 }  // namespace

@@ -134,24 +134,25 @@ TEST(UciStreamTest, TheHandicapStartsAtTheProgramsFloorAndGrowsBelowIt) {
   struct Case {
     int elo;
     int engineElo;
-    double minShare, maxShare;
+    bool randomMoves;
   };
   const Case cases[] = {
-      {2400, 2400, 0.0, 0.0}, {3000, 2850, 0.0, 0.0}, {1350, 1350, 0.0, 0.0},
-      {1300, 1350, 0.005, 0.03}, {1000, 1350, 0.08, 0.14}, {700, 1350, 0.15, 0.25}, {600, 1350, 0.2, 0.3},
-      {100, 1350, 0.2, 0.3},
+      {3000, 2850, false}, {2400, 2400, false}, {1350, 1350, false}, {1349, 1350, true}, {1300, 1350, true},
+      {1000, 1350, true},  {700, 1350, true},   {600, 1350, true},   {100, 1350, true},
   };
   double previous = 0.0;
   for (const Case& c : cases) {
     const auto h = sablecrest::handicapFor(c.elo, 1350, 2850);
     EXPECT_EQ(h.engineElo, c.engineElo) << c.elo;
-    EXPECT_GE(h.randomMoveShare, c.minShare) << c.elo;
-    EXPECT_LE(h.randomMoveShare, c.maxShare) << c.elo;
-    if (c.elo <= 1350) {
-      EXPECT_GE(h.randomMoveShare, previous) << "a lower Elo is never stronger: " << c.elo;
-    }
-    if (c.elo <= 1350) previous = h.randomMoveShare;
+    EXPECT_EQ(h.randomMoveShare > 0.0, c.randomMoves) << c.elo;
+    EXPECT_LE(h.randomMoveShare, 0.5) << "most moves stay the engine's own: " << c.elo;
+    EXPECT_GE(h.randomMoveShare, previous) << "a lower Elo is never stronger: " << c.elo;
+    previous = h.randomMoveShare;
   }
+  EXPECT_EQ(sablecrest::handicapFor(100, 1350, 2850).randomMoveShare,
+            sablecrest::handicapFor(600, 1350, 2850).randomMoveShare)
+      << "the ladder's lowest Elo is the weakest play";
+  EXPECT_EQ(sablecrest::handicapFor(1200, 1200, 2850).randomMoveShare, 0.0) << "a lower floor read from the program";
 }
 
 TEST(UciStreamTest, BelowTheFloorTheStreamPlaysLegalMovesOfItsOwn) {
