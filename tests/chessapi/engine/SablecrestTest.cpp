@@ -19,7 +19,17 @@ bool legalInStartPosition(const std::string& move) {
 }
 
 // Through the one shared stream of the process, with the real engine program behind it.
+// A round trip through the shared stream, so that the engine program's greeting has gone by.
+void settle() {
+  Sablecrest adapter;
+  StreamLines lines;
+  adapter.setOnNewLine([&](const std::string& line) { lines.add(line); });
+  adapter.write("isready");
+  ASSERT_EQ(lines.waitFor("readyok"), "readyok");
+}
+
 TEST(SablecrestTest, OnlyTheNewestAdapterReceivesTheEnginesLines) {
+  settle();
   Sablecrest first;
   StreamLines firstLines;
   first.setOnNewLine([&](const std::string& line) { firstLines.add(line); });
