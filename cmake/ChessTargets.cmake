@@ -12,9 +12,12 @@ if(CHESS_SANITIZE)
   target_link_options(chess_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 # The fuzzing build (clang): every library gets coverage feedback for libFuzzer and both sanitizers.
+# Clang 14 cannot emit the function-type check beside coverage data in some functions, so that one
+# check is left out.
 if(CHESS_FUZZ)
   target_compile_options(chess_build_flags INTERFACE
-    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   target_link_options(chess_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -1,8 +1,5 @@
 // The line store: its writer on any text, and its readers on any pair of data and cache files.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,22 +8,13 @@
 #include <iostream>
 #include <string>
 
+#include "FuzzDataFolder.h"
 #include "chessapi/BinaryCSV.h"
 
 namespace {
 
-const std::filesystem::path& folder() {
-  static const std::filesystem::path path = [] {
-    std::string pattern = ((std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) / "line-store-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(folder()); });
-    return std::filesystem::path(pattern);
-  }();
-  return path;
-}
-
 std::string fileWith(const char* name, const std::string& bytes) {
-  const std::string path = (folder() / name).string();
+  const std::string path = (fuzzsupport::scratchFolder() / name).string();
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
@@ -40,8 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const std::string dataFile = (folder() / "lines.bin").string();
-  const std::string cacheFile = (folder() / "lines.cache").string();
+  const std::string dataFile = (fuzzsupport::scratchFolder() / "lines.bin").string();
+  const std::string cacheFile = (fuzzsupport::scratchFolder() / "lines.cache").string();
   ABC::BinaryCSV store;
   if (input.ConsumeBool()) {
     // Whatever the writer accepts reads back whole, line by line.
