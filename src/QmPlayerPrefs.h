@@ -141,6 +141,26 @@ class QmPlayerPrefs {
   static bool isHiddingBotPanel() { return true; }
   static bool getUnlockAllAILevels();
 
+  // ---- Strength model: levels' engine strength, think times, Elo auto-adjustment ----
+  struct AutoAdjust {
+    bool enabled = false;
+    int eloPerStep = 0;
+    int bound = 0;
+  };
+  static bool useSablecrestLevels() { return true; }
+  static bool useCorvane();
+  // (Elo, random-move share) of the first engine and (temperature, share) of the second, by level index.
+  static std::pair<int, float> getSablecrestDifficulty(int index);
+  static std::pair<int, float> getCorvaneDifficulty(int index);
+  static int getEngineMoveTime1();
+  static int getEngineMoveTime2();
+  static int getEngineMoveTime3();
+  static std::optional<AutoAdjust> getAutoAdjust();
+  static int getAutoAdjustEloOffset();
+  static void addAutoAdjustEloOffset(int steps);
+  static bool getAutoAdjustOverride();
+  static void setAutoAdjustOverride(bool flag);
+
   // ---- Game results, statistics, experience, saved game ----
   static int getGamesWon();
   static int getGamesDrawn();

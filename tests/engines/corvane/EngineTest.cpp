@@ -108,6 +108,9 @@ TEST_F(EngineTest, FindsForcedMatesAndScoresDrawsAsZero) {
         {"k7/8/2K5/8/8/8/8/7R w - - 0 1", "c6b6", "score mate 2 "},
         {"6k1/8/8/8/7P/r7/1r6/7K w - - 0 1", "", "score mate -1 "},
         {"8/8/4k3/8/8/3NK3/8/8 w - - 0 1", "", "score cp 0 "},
+        // With the fifty-move count at 99 every quiet move ends the game drawn, but a mate still counts.
+        {"8/8/8/4k3/8/8/Q7/4K3 w - - 99 80", "", "score cp 0 "},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 99 80", "d1d8", "score mate 1 "},
     };
     for (const auto& c : cases) {
         LineCollector lines;
@@ -217,7 +220,7 @@ TEST_F(EngineTest, FullStrengthIsDeterministicAndTemperatureVariesTheChoice) {
 
     std::set<std::string> chosen;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const std::string answer = searchOnce(1200, seed);
+        const std::string answer = searchOnce(1600, seed);
         chosen.insert(answer.substr(answer.find(" / ") + 3));
     }
     EXPECT_GT(chosen.size(), 1u) << "the opening has many equal moves to choose from";
