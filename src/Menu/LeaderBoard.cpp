@@ -60,10 +60,11 @@ std::string drawFlag(const std::vector<std::string>& veryCommon, const std::vect
 std::vector<LeaderBoard::UserRef> standings(const QmPlayerPrefs::IntMap& pool) {
   const std::vector<LeaderBoard::UserRef> roster = LeaderBoard::getAllFakeUsers();
   std::vector<LeaderBoard::UserRef> result;
-  for (const auto& [id, points] : pool) {
-    const auto user = std::find_if(roster.begin(), roster.end(), [&](const auto& u) { return u->id == id; });
+  for (const auto& entry : pool) {
+    const auto user =
+        std::find_if(roster.begin(), roster.end(), [&](const auto& u) { return u->id == entry.first; });
     if (user == roster.end()) continue;
-    (*user)->points = points;
+    (*user)->points = entry.second;
     result.push_back(*user);
   }
   return result;

@@ -17,6 +17,8 @@ namespace {
 constexpr int kDefaultDepth = 128;
 constexpr int kDefaultMoveTime = std::numeric_limits<int>::max() / 3;
 constexpr int kDefaultBaseElo = 3200;
+// The table is allocated whole at once, so the size asked for is bounded.
+constexpr long long kMaxHashMegabytes = 256;
 
 std::string lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -234,7 +236,8 @@ void CorvaneEngine::setOption(const std::vector<std::string>& parts) {
   const std::optional<long long> number = integerOf(value);
   corvane::EngineOptions& options = _engine->options;
   if (option == "hash") {
-    if (number && *number > 0) corvane::Engine::resizeHash(static_cast<std::size_t>(*number));
+    if (number && *number > 0)
+      corvane::Engine::resizeHash(static_cast<std::size_t>(std::min(*number, kMaxHashMegabytes)));
   } else if (option == "multipv") {
     if (number) options.pvCount = static_cast<int>(*number);
   } else if (option == "threads") {

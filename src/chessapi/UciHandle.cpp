@@ -10,6 +10,9 @@
 
 namespace {
 
+// Far more principal variations than any level asks an engine for.
+constexpr int kMaxVariations = 500;
+
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 int strictInt(const std::string& text) {
@@ -148,6 +151,8 @@ void UciHandle::route(const std::string& line) {
 
 void UciHandle::handleInfo(const std::string& line) {
   const int number = Utils::toInt(Utils::getParamByName(line, "multipv"));
+  // The list grows to the variation number, so a damaged number must not size it.
+  if (number > kMaxVariations) return;
   const std::size_t index = number > 0 ? static_cast<std::size_t>(number - 1) : 0;
   std::lock_guard lock(_multiPvMutex);
   if (_multiPvs.size() <= index) _multiPvs.resize(index + 1);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Menu/LeaderBoard.h"
+#include "support/DamagedCopies.h"
 #include "Menu/LeagueNamesCipher.h"
 #include "platform/io/Resources.h"
 #include "support/PlayerDataFixture.h"
@@ -349,6 +350,48 @@ TEST_F(LeaderBoardTest, PlayerPointsGoToBothLeagues) {
   const auto player = LeaderBoard::User::getCurrentUser();
   EXPECT_TRUE(player->isCurrentUser());
   EXPECT_EQ(player->pseudo, P::getUserPseudo());
+}
+
+// A damaged roster file is read only when every line still holds its three fields and the roster is long
+// enough; otherwise it is made again from the names. The sound file is read as it stands afterwards.
+TEST_F(LeaderBoardTest, DamagedCopiesOfTheRosterFileAreReadWholeOrRebuiltAndTheSoundOneIsReadAfter) {
+  LeaderBoard::getAllFakeUsers();
+  const std::string sound = rosterText();
+  for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(sound)) {
+    LeaderBoard::clearCache();
+    writeRoster(copy.bytes);
+    const std::vector<LeaderBoard::UserRef> users = LeaderBoard::getAllFakeUsers();
+    EXPECT_GE(users.size(), LeaderBoard::minRosterSize) << copy.name;
+    for (const LeaderBoard::UserRef& user : users) EXPECT_FALSE(user->id.empty()) << copy.name;
+  }
+  LeaderBoard::clearCache();
+  writeRoster(sound);
+  const std::vector<LeaderBoard::UserRef> users = LeaderBoard::getAllFakeUsers();
+  ASSERT_EQ(users.size(), 87u);
+  EXPECT_EQ(users.front()->pseudo, sound.substr(2, sound.find(';', 2) - 2));
+  EXPECT_EQ(rosterText(), sound);
+}
+
+// Damaged copies of the names resource make a roster when enough names are left, or fail with a clear
+// error and write no roster file; the sound names make one afterwards.
+TEST_F(LeaderBoardTest, DamagedCopiesOfTheNamesResourceMakeARosterOrFailClearly) {
+  std::string plain;
+  for (int i = 1; i <= 90; ++i) plain += "Name" + std::to_string(i) + "\n";
+  for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(league_names::scramble(plain))) {
+    LeaderBoard::clearCache();
+    std::filesystem::remove(dataFolder() / "leagueUsers.txt");
+    writeResource("usrnm", copy.bytes);
+    try {
+      EXPECT_GE(LeaderBoard::getAllFakeUsers().size(), LeaderBoard::minRosterSize) << copy.name;
+      EXPECT_TRUE(std::filesystem::exists(dataFolder() / "leagueUsers.txt")) << copy.name;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("too short"), std::string::npos) << copy.name << ": " << error.what();
+      EXPECT_FALSE(std::filesystem::exists(dataFolder() / "leagueUsers.txt")) << copy.name;
+    }
+  }
+  LeaderBoard::clearCache();
+  writeResource("usrnm", league_names::scramble(plain));
+  EXPECT_EQ(LeaderBoard::getAllFakeUsers().size(), 90u + 22u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Puzzles/PuzzlesFile.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "platform/io/Log.h"
+#include "support/DamagedCopies.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -139,6 +140,30 @@ TEST_F(PuzzlesFileTest, ShortAndMissingChunksFailCleanlyAndKeepTheLoadedOne) {
   EXPECT_THROW(catalogue.getPuzzle(21000), std::runtime_error);
   std::filesystem::remove(resourceFolder() / "ppp/ppp_d2_0");
   EXPECT_EQ(catalogue.getPuzzle(14009)->id, "2-0-9") << "the loaded chunk stayed in place";
+}
+
+// A damaged chunk answers each puzzle it still holds whole, or fails with an error; the sound chunk then
+// answers every puzzle.
+TEST_F(PuzzlesFileTest, DamagedCopiesOfAChunkAnswerWhatTheyHoldOrFailAndTheSoundOneAnswersAfter) {
+  const std::string sound = chunk(0, 0, 1000);
+  for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(sound)) {
+    writeResource("ppp/ppp_d0_0", copy.bytes);
+    catalogue.SetUpProcessor();
+    for (const int index : {0, 400, 999}) {
+      try {
+        const Chess::Puzzles::PuzzleRef puzzle = catalogue.getPuzzle(index);
+        EXPECT_EQ(puzzle->index, index) << copy.name;
+        EXPECT_EQ(puzzle->fen, "8/8/8/8/8/8/8/K1k5 w - - 0 1") << copy.name << " " << index;
+      } catch (const std::out_of_range&) {  // past the data of a cut chunk
+      } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("puzzle line"), std::string::npos) << copy.name << ": " << error.what();
+      }
+    }
+  }
+  writeResource("ppp/ppp_d0_0", sound);
+  catalogue.SetUpProcessor();
+  EXPECT_EQ(catalogue.getPuzzle(0)->id, "0-0-0");
+  EXPECT_EQ(catalogue.getPuzzle(999)->id, "0-0-999");
 }
 
 TEST_F(PuzzlesFileTest, PolicyChoiceByVersionAndOldProgress) {

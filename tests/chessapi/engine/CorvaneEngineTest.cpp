@@ -175,6 +175,28 @@ TEST_F(CorvaneEngineTest, OptionsChangeTheEngineAndBadValuesChangeNothing) {
   }
 }
 
+// Found by fuzzing: a large Hash value asked for the whole table at once and failed the write.
+TEST_F(CorvaneEngineTest, AHashSizeBeyondTheBoundIsCutToItAndTheEngineStillSearches) {
+  CorvaneEngine engine;
+  std::mutex mutex;
+  Lines lines;
+  engine.setOnNewLine([&](const std::string& line) {
+    std::lock_guard lock(mutex);
+    lines.push_back(line);
+  });
+  for (const char* size : {"100000", "18014398509481985", "9223372036854775807"}) {
+    EXPECT_NO_THROW(engine.write(std::string("setoption name Hash value ") + size)) << size;
+    engine.write("position startpos");
+    engine.write("go depth 1");
+    engine.write("stop");
+    std::lock_guard lock(mutex);
+    ASSERT_FALSE(lines.empty()) << size;
+    EXPECT_EQ(lines.back().rfind("bestmove ", 0), 0u) << size;
+    lines.clear();
+  }
+  engine.write("setoption name Hash value 8");
+}
+
 TEST_F(CorvaneEngineTest, OutputGoesToTheNewestAdapterAndAStopDeliversTheBestMove) {
   CorvaneEngine older;
   Lines olderLines;

@@ -106,6 +106,18 @@ TEST(UciHandleTest, InfoLinesFillTheListByVariationAndTheReadersTakeTheirValues)
   }
 }
 
+// Found by fuzzing: the list grew to the variation number, so one damaged line asked for gigabytes.
+TEST(UciHandleTest, AnInfoLineNumberedBeyondAnyEngineVariationLeavesTheListAlone) {
+  Fixture f;
+  f.uci->uci_go_depth(3, -1);
+  f.engine->send("info depth 1 multipv 2 score cp 4 pv e2e4");
+  f.engine->send("info depth 1 multipv 588888888:888888888888800 score cp 1 pv e2e4");
+  f.engine->send("info depth 1 multipv 501 score cp 1 pv e2e4");
+  EXPECT_EQ(f.uci->getMultiPvs(), (Lines{"", "info depth 1 multipv 2 score cp 4 pv e2e4"}));
+  f.engine->send("info depth 2 multipv 500 score cp 3 pv d2d4");
+  EXPECT_EQ(f.uci->getMultiPvs().size(), 500u);
+}
+
 TEST(UciHandleTest, StrictReadersRaiseOnValuesThatAreNotIntegers) {
   int multipv = 0, score = 0, depth = 0;
   std::string move;
