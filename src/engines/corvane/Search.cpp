@@ -18,7 +18,7 @@ struct ReductionTable {
     ReductionTable() {
         for (int d = 0; d < 64; ++d)
             for (int m = 0; m < 64; ++m)
-                values[d][m] = (d == 0 || m == 0) ? 0 : int(0.75 + std::log(double(d)) * std::log(double(m)) / 2.25);
+                values[d][m] = (d == 0 || m == 0) ? 0 : int(0.75 + std::log(double(d)) * std::log(double(m)) / 1.95);
     }
 };
 const ReductionTable Reductions;
