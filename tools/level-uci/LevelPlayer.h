@@ -35,11 +35,12 @@ class LevelPlayer {
   bool _fromStart = true;
   tarnlock::ChessBoard _board;
   std::vector<tarnlock::Move> _moves;
-  std::unique_ptr<UciHandle> _uci;
   std::mt19937_64 _random{std::random_device{}()};
 
+  // Before the handle: its callbacks, on the engine's thread, use them until the handle is gone.
   std::mutex _answerMutex;
   std::condition_variable _answered;
   std::optional<std::string> _answer;
   bool _ready = false;
+  std::unique_ptr<UciHandle> _uci;
 };

@@ -21,8 +21,8 @@ bool legalInStartPosition(const std::string& move) {
 // Through the one shared stream of the process, with the real engine program behind it.
 // A round trip through the shared stream, so that the engine program's greeting has gone by.
 void settle() {
+  StreamLines lines;  // outlives the adapter that writes to it
   Sablecrest adapter;
-  StreamLines lines;
   adapter.setOnNewLine([&](const std::string& line) { lines.add(line); });
   adapter.write("isready");
   ASSERT_EQ(lines.waitFor("readyok"), "readyok");
@@ -30,11 +30,10 @@ void settle() {
 
 TEST(SablecrestTest, OnlyTheNewestAdapterReceivesTheEnginesLines) {
   settle();
+  StreamLines firstLines, secondLines, thirdLines;  // outlive the adapters that write to them
   Sablecrest first;
-  StreamLines firstLines;
   first.setOnNewLine([&](const std::string& line) { firstLines.add(line); });
   auto second = std::make_unique<Sablecrest>();
-  StreamLines secondLines;
   second->setOnNewLine([&](const std::string& line) { secondLines.add(line); });
 
   first.write("uci");
@@ -45,7 +44,6 @@ TEST(SablecrestTest, OnlyTheNewestAdapterReceivesTheEnginesLines) {
   second.reset();
   first.write("isready");
   Sablecrest third;
-  StreamLines thirdLines;
   third.setOnNewLine([&](const std::string& line) { thirdLines.add(line); });
   third.write("isready");
   EXPECT_EQ(thirdLines.waitFor("readyok"), "readyok");
@@ -57,8 +55,8 @@ TEST(SablecrestTest, ANewAdapterPutsTheEngineBackOnTheStartPosition) {
   ASSERT_TRUE(older.start());
   older.uci_position("4k3/8/8/8/8/8/4R3/4K3 b - - 0 1");
 
-  UciHandle uci(ChessEngineFactory::CreateSablecrest());
   StreamLines moves;
+  UciHandle uci(ChessEngineFactory::CreateSablecrest());
   uci.onBestMove = [&](const std::string& move) { moves.add(move); };
   ASSERT_TRUE(uci.start());
   EXPECT_FALSE(uci.IsCorvane());
@@ -68,8 +66,8 @@ TEST(SablecrestTest, ANewAdapterPutsTheEngineBackOnTheStartPosition) {
 }
 
 TEST(SablecrestTest, ASoftStopEndsAnEndlessSearchWithItsAnswer) {
-  UciHandle uci(ChessEngineFactory::CreateSablecrest());
   StreamLines moves;
+  UciHandle uci(ChessEngineFactory::CreateSablecrest());
   uci.onBestMove = [&](const std::string& move) { moves.add(move); };
   ASSERT_TRUE(uci.start());
   uci.uci_position(tarnlock::Fen::StartPosition);
@@ -81,8 +79,8 @@ TEST(SablecrestTest, ASoftStopEndsAnEndlessSearchWithItsAnswer) {
 }
 
 TEST(SablecrestTest, AStrengthLimitedSearchOfTheHandleAnswersAtEveryLadderElo) {
-  UciHandle uci(ChessEngineFactory::CreateSablecrest());
   StreamLines moves;
+  UciHandle uci(ChessEngineFactory::CreateSablecrest());
   uci.onBestMove = [&](const std::string& move) { moves.add(move); };
   ASSERT_TRUE(uci.start());
   for (int elo : {600, 1000, 1350, 2400}) {

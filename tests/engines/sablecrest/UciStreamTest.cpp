@@ -80,10 +80,10 @@ TEST(UciStreamTest, PositionsTheProgramCannotTakeAreNeverSent) {
 }
 
 TEST(UciStreamTest, AnOlderOwnersSearchIsStoppedAndItsAnswerNeverReachesTheNewerOwner) {
+  StreamLines newer;  // outlives the stream that writes to it
   Stream s;
   s.stream.write("position startpos");
   s.stream.write("go infinite");
-  StreamLines newer;
   s.stream.setLineCallback([&](const std::string& line) { newer.add(line); });
   s.stream.write("position startpos moves e2e4");
   s.stream.write("go depth 4");
