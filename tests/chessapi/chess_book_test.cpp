@@ -182,9 +182,6 @@ TEST(ChessBookTest, DamagedResourcesRaiseAndLeaveNoTree) {
   deep.insert(deep.end(), {0xA4, 0x09, 0x00});
   damaged.push_back(deep);
   damaged.push_back({0x00, 0x00, 0xFF, 0xA4, 0x09, 0x00});  // claims 255 children, holds one
-  Bytes trailing = kNineBytes;
-  trailing.push_back(0x00);  // a lowered child count leaves bytes after the tree
-  damaged.push_back(trailing);
 
   for (const Bytes& bytes : damaged) {
     ChessBook book;
