@@ -22,7 +22,7 @@ class ChessBook {
     std::vector<Tree> children;  // in the order stored in the resource
   };
 
-  // A resource that ends inside a node, holds bytes after its tree or nests deeper than the book can hold.
+  // A resource that ends inside a node or nests deeper than the book can hold.
   class FormatError : public std::runtime_error {
    public:
     using std::runtime_error::runtime_error;
