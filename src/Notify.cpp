@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "QmPlayerPrefs.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Quillmarsh/utils/NotifyRequest.h"
 #include "Ravelstone/Ravelstone.h"
@@ -25,9 +26,6 @@ Addresses& addresses() {
   static Addresses configured{setting("CHESS_PUSH_REGISTRATION_URL"), setting("CHESS_LOG_COLLECTOR_URL")};
   return configured;
 }
-
-// The level tables always give the computer's strength; the record reports it as the player data does.
-constexpr bool kStrengthFromLevelTables = true;
 
 }  // namespace
 
@@ -72,7 +70,7 @@ void Notify::NotifyLogViaURL(const std::string& logString) {
   if (logString.empty() || addresses().collector.empty()) return;
   notify_request::Device device;
   device.appVersion = platform::DeviceInfo::applicationVersion();
-  device.engineFlag = kStrengthFromLevelTables;
+  device.engineFlag = QmPlayerPrefs::useSablecrestLevels();
   device.model = platform::DeviceInfo::deviceModel();
   device.id = platform::DeviceInfo::deviceId();
   const std::string query = notify_request::logQuery(notify_request::logRecord(device, logString));
