@@ -11,6 +11,15 @@ if(CHESS_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(chess_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzzing build (clang): every library gets coverage feedback for libFuzzer and both sanitizers.
+# Clang 14 cannot emit the function-type check beside coverage data in some functions, so that one
+# check is left out.
+if(CHESS_FUZZ)
+  target_compile_options(chess_build_flags INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(chess_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, so new folders need no edit here.
 function(chess_add_child_directories)
@@ -60,4 +69,14 @@ function(chess_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE chess_build_flags ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY CHESS_BENCHMARKS ${name})
+endfunction()
+
+# chess_fuzzer(NAME SOURCES ... [DEPS ...]): a libFuzzer target, built by the `fuzzers` target of a
+# CHESS_FUZZ build; its seed corpus is fuzz/corpus/NAME.
+function(chess_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE chess_build_flags ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY CHESS_FUZZERS ${name})
 endfunction()

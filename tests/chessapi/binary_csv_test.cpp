@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/DamagedCopies.h"
 #include "chessapi/BinaryCSV.h"
 
 namespace {
@@ -172,6 +173,10 @@ TEST_F(BinaryCSVTest, DamagedOrMissingFilesGiveNoValueAndAMessage) {
   store.ReadCacheFile(writeBytes("short.cache", Bytes(cache.begin(), cache.end() - 4)));
   ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(store.lineOffsets(), (std::vector<std::int32_t>{0, 4}));
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(store.ReadBinaryWithCache(path("in.bin"), path("short.cache")), std::nullopt);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "An error occurred while reading the cache file: the file ends inside the line offsets\n");
 
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(store.ReadBinaryWithCache(path("missing.bin"), path("in.cache")), std::nullopt);
@@ -180,6 +185,54 @@ TEST_F(BinaryCSVTest, DamagedOrMissingFilesGiveNoValueAndAMessage) {
             "An error occurred while reading the binary file: cannot open " + path("missing.bin") +
                 "\nAn error occurred: cannot open " + path("missing.csv") + "\n");
   EXPECT_FALSE(fs::exists(path("x.bin")));
+}
+
+// Damaged copies of either file give no text and a message, or a text differing from the sound one in at
+// most the record the damage falls in; the sound files read whole afterwards.
+TEST_F(BinaryCSVTest, DamagedCopiesOfEitherFileGiveNoTextOrLoseOneLineAndTheSoundFilesReadAfter) {
+  std::string source;
+  for (int i = 0; i < 40; ++i) source += std::to_string(i) + ",fen " + std::to_string(i) + ",e2e4 e7e5\n";
+  writeStore("sound", source);
+  const Bytes data = readBytes(path("sound.bin"));
+  const Bytes cache = readBytes(path("sound.cache"));
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      out.push_back(text.substr(at, end - at));
+      at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+  };
+  const std::vector<std::string> soundLines = lines(source);
+  for (const bool damageCache : {false, true}) {
+    const Bytes& target = damageCache ? cache : data;
+    for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(std::string(target.begin(), target.end()))) {
+      const std::string stem = std::string(copy.name) + (damageCache ? "-cache" : "-data");
+      std::ofstream(path(stem + ".bin"), std::ios::binary)
+          .write(damageCache ? reinterpret_cast<const char*>(data.data()) : copy.bytes.data(),
+                 static_cast<std::streamsize>(damageCache ? data.size() : copy.bytes.size()));
+      std::ofstream(path(stem + ".cache"), std::ios::binary)
+          .write(damageCache ? copy.bytes.data() : reinterpret_cast<const char*>(cache.data()),
+                 static_cast<std::streamsize>(damageCache ? copy.bytes.size() : cache.size()));
+      ABC::BinaryCSV store;
+      ::testing::internal::CaptureStdout();
+      const std::optional<std::string> text = store.ReadBinaryWithCache(path(stem + ".bin"), path(stem + ".cache"));
+      const std::string output = ::testing::internal::GetCapturedStdout();
+      if (!text) {
+        EXPECT_NE(output.find("An error occurred"), std::string::npos) << stem;
+        continue;
+      }
+      const std::vector<std::string> read = lines(*text);
+      std::size_t differing = read.size() == soundLines.size() ? 0 : 1;
+      for (std::size_t i = 0; i < std::min(read.size(), soundLines.size()); ++i) differing += read[i] != soundLines[i];
+      EXPECT_LE(differing, 1u) << stem;
+    }
+  }
+  ABC::BinaryCSV store;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(store.ReadBinaryWithCache(path("sound.bin"), path("sound.cache")), source);
+  ::testing::internal::GetCapturedStdout();
 }
 
 }  // namespace

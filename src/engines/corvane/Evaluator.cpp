@@ -1,5 +1,7 @@
 #include "engines/corvane/Evaluator.h"
 
+#include "engines/corvane/VectorKernels.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,75 +11,15 @@ using namespace network;
 
 namespace {
 
-// The loops below are written so that the compiler vectorises them; the wider clone is chosen at run
-// time on processors that have it, the baseline clone runs everywhere else.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define CORVANE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define CORVANE_VECTOR_CLONES
-#endif
-
-CORVANE_VECTOR_CLONES
-void addRow(std::int16_t* __restrict acc, const std::int16_t* __restrict row) {
-    for (int i = 0; i < HiddenSize; ++i) acc[i] = std::int16_t(acc[i] + row[i]);
-}
-
-CORVANE_VECTOR_CLONES
-void addAndRemove(std::int16_t* __restrict acc, const std::int16_t* const* added, int addedCount, const std::int16_t* const* removed,
-                  int removedCount) {
-    for (int a = 0; a < addedCount; ++a) {
-        const std::int16_t* __restrict row = added[a];
-        for (int i = 0; i < HiddenSize; ++i) acc[i] = std::int16_t(acc[i] + row[i]);
-    }
-    for (int r = 0; r < removedCount; ++r) {
-        const std::int16_t* __restrict row = removed[r];
-        for (int i = 0; i < HiddenSize; ++i) acc[i] = std::int16_t(acc[i] - row[i]);
-    }
-}
-
-// The usual moves (a quiet move, a capture, castling) in one pass from the parent's values.
-CORVANE_VECTOR_CLONES
-void addOneRemoveOne(std::int16_t* __restrict out, const std::int16_t* __restrict in, const std::int16_t* __restrict a,
-                     const std::int16_t* __restrict r) {
-    for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(in[i] + a[i] - r[i]);
-}
-
-CORVANE_VECTOR_CLONES
-void addOneRemoveTwo(std::int16_t* __restrict out, const std::int16_t* __restrict in, const std::int16_t* __restrict a,
-                     const std::int16_t* __restrict r1, const std::int16_t* __restrict r2) {
-    for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(in[i] + a[i] - r1[i] - r2[i]);
-}
-
-CORVANE_VECTOR_CLONES
-void addTwoRemoveTwo(std::int16_t* __restrict out, const std::int16_t* __restrict in, const std::int16_t* __restrict a1,
-                     const std::int16_t* __restrict a2, const std::int16_t* __restrict r1, const std::int16_t* __restrict r2) {
-    for (int i = 0; i < HiddenSize; ++i) out[i] = std::int16_t(in[i] + a1[i] + a2[i] - r1[i] - r2[i]);
-}
-
 void applyChanges(std::int16_t* out, const std::int16_t* in, const std::int16_t* const* added, int addedCount,
                   const std::int16_t* const* removed, int removedCount) {
-    if (addedCount == 1 && removedCount == 1) return addOneRemoveOne(out, in, added[0], removed[0]);
-    if (addedCount == 1 && removedCount == 2) return addOneRemoveTwo(out, in, added[0], removed[0], removed[1]);
-    if (addedCount == 2 && removedCount == 2) return addTwoRemoveTwo(out, in, added[0], added[1], removed[0], removed[1]);
+    const VectorKernels& kernels = vectorKernels();
+    // The usual moves (a quiet move, a capture, castling) in one pass from the parent's values.
+    if (addedCount == 1 && removedCount == 1) return kernels.addOneRemoveOne(out, in, added[0], removed[0]);
+    if (addedCount == 1 && removedCount == 2) return kernels.addOneRemoveTwo(out, in, added[0], removed[0], removed[1]);
+    if (addedCount == 2 && removedCount == 2) return kernels.addTwoRemoveTwo(out, in, added[0], added[1], removed[0], removed[1]);
     std::memcpy(out, in, HiddenSize * sizeof(std::int16_t));
-    addAndRemove(out, added, addedCount, removed, removedCount);
-}
-
-// Exact when every |w| <= 127: v * w then fits in 16 bits, and 64 products of at most 255 * 32385 fit in
-// 32 bits before they are added to the 64-bit total.
-CORVANE_VECTOR_CLONES
-std::int64_t screluDotSmall(const std::int16_t* __restrict acc, const std::int16_t* __restrict weights) {
-    std::int64_t total = 0;
-    for (int block = 0; block < HiddenSize; block += 64) {
-        std::int32_t sum = 0;
-        for (int i = block; i < block + 64; ++i) {
-            const std::int16_t v = std::int16_t(std::clamp<int>(acc[i], 0, QA));
-            const std::int16_t vw = std::int16_t(v * weights[i]);
-            sum += std::int32_t(vw) * v;
-        }
-        total += sum;
-    }
-    return total;
+    kernels.addAndRemove(out, added, addedCount, removed, removedCount);
 }
 
 std::int64_t screluDotWide(const std::int16_t* acc, const std::int16_t* weights) {
@@ -93,10 +35,11 @@ void refreshPerspective(const Network& net, const Position& pos, Color perspecti
     const NetworkWeights& w = net.weights();
     std::memcpy(out, w.featureBias, sizeof(w.featureBias));
     const KingView view = kingView(perspective, pos.kingSquare(perspective));
+    const VectorKernels& kernels = vectorKernels();
     Bitboard occ = pos.occupied();
     while (occ) {
         const Square s = popLowest(occ);
-        addRow(out, w.featureWeights[featureIndex(perspective, view, pos.pieceOn(s), s)]);
+        kernels.addRow(out, w.featureWeights[featureIndex(perspective, view, pos.pieceOn(s), s)]);
     }
 }
 
@@ -106,7 +49,8 @@ int outputOf(const Network& net, const std::int16_t* us, const std::int16_t* the
     const std::int16_t* weights = w.outputWeights[bucket];
     std::int64_t sum;
     if (net.hasSmallOutputWeights()) {
-        sum = screluDotSmall(us, weights) + screluDotSmall(them, weights + HiddenSize);
+        const VectorKernels& kernels = vectorKernels();
+        sum = kernels.screluDotSmall(us, weights) + kernels.screluDotSmall(them, weights + HiddenSize);
     } else {
         sum = screluDotWide(us, weights) + screluDotWide(them, weights + HiddenSize);
     }
@@ -130,6 +74,7 @@ void Evaluator::rebuild(const Position& pos, Color perspective, std::int16_t* ou
         for (Bitboard& b : cached.pieces) b = 0;
         cached.valid = true;
     }
+    const VectorKernels& kernels = vectorKernels();
     const std::int16_t* added[32];
     const std::int16_t* removed[32];
     for (int p = 0; p < 12; ++p) {
@@ -148,7 +93,7 @@ void Evaluator::rebuild(const Position& pos, Color perspective, std::int16_t* ou
                 const Square s = popLowest(gone);
                 removed[removedCount++] = w.featureWeights[featureIndex(perspective, view, Piece(p), s)];
             }
-            addAndRemove(cached.values, added, addedCount, removed, removedCount);
+            kernels.addAndRemove(cached.values, added, addedCount, removed, removedCount);
         }
     }
     std::memcpy(out, cached.values, sizeof(cached.values));

@@ -44,6 +44,20 @@ void MovePicker::scoreQuiet(int begin, int end) {
     }
 }
 
+void MovePicker::sortDescending(int begin, int end) {
+    for (int i = begin + 1; i < end; ++i) {
+        const Move m = list_.moves[i];
+        const int score = scores_[i];
+        int j = i - 1;
+        for (; j >= begin && scores_[j] < score; --j) {
+            list_.moves[j + 1] = list_.moves[j];
+            scores_[j + 1] = scores_[j];
+        }
+        list_.moves[j + 1] = m;
+        scores_[j + 1] = score;
+    }
+}
+
 int MovePicker::pickBest(int begin, int end) {
     int best = begin;
     for (int i = begin + 1; i < end; ++i)
@@ -100,7 +114,10 @@ Move MovePicker::next() {
             break;
         case Stage::Quiet:
             while (current_ < end_) {
-                const Move m = list_.moves[pickBest(current_, end_)];
+                // Most nodes stop after a few quiet moves, so the first ones are picked one at a time; a node
+                // that goes on through the list sorts the rest once.
+                if (++quietsPicked_ == 4) sortDescending(current_, end_);
+                const Move m = list_.moves[quietsPicked_ < 4 ? pickBest(current_, end_) : current_];
                 ++current_;
                 if (m == ttMove_ || isKillerOrCounter(m)) continue;
                 return m;

@@ -25,6 +25,7 @@ private:
     void scoreNoisy(int begin, int end);
     void scoreQuiet(int begin, int end);
     int pickBest(int begin, int end);
+    void sortDescending(int begin, int end);
 
     const Position& pos_;
     const History& history_;
@@ -33,6 +34,7 @@ private:
     Move ttMove_;
     Move refutations_[3];
     int refutationIndex_ = 0;
+    int quietsPicked_ = 0;
     bool evasions_ = false;
     MoveList list_;
     int scores_[MaxMoves];

@@ -294,10 +294,29 @@ bool Position::isPseudoLegal(Move m) const {
     return (pieceAttacks(type, us, from, occupied()) & squareBit(to)) != 0;
 }
 
-bool Position::givesCheck(Move m) const {
+Position::CheckInfo Position::checkInfo() const {
+    const Square king = kingSquare(~side_);
+    const Bitboard occ = occupied();
+    CheckInfo info;
+    info.squares[Pawn] = pawnAttacks(~side_, king);
+    info.squares[Knight] = knightAttacks(king);
+    info.squares[Bishop] = bishopAttacks(king, occ);
+    info.squares[Rook] = rookAttacks(king, occ);
+    info.squares[Queen] = info.squares[Bishop] | info.squares[Rook];
+    info.squares[King] = 0;
+    info.discoverers = blockersFor(~side_) & pieces(side_);
+    return info;
+}
+
+bool Position::givesCheck(Move m, const CheckInfo& info) const {
     const Color us = side_;
     const Square from = m.from(), to = m.to();
     const Square theirKing = kingSquare(~us);
+    if (m.kind() == Move::Normal) {
+        if (info.squares[typeOf(board_[from])] & squareBit(to)) return true;
+        return (info.discoverers & squareBit(from)) && !(lineThrough(from, to) & squareBit(theirKing));
+    }
+    // Promotions, en passant and castling change more than one square: look at the board after them.
     PieceType type = typeOf(board_[from]);
     Bitboard occ = (occupied() ^ squareBit(from)) | squareBit(to);
     Square pieceSquare = to;
@@ -310,10 +329,9 @@ bool Position::givesCheck(Move m) const {
         pieceSquare = path.rookTo;
     }
     if (type != King && (pieceAttacks(type, us, pieceSquare, occ) & squareBit(theirKing))) return true;
-    // Discovered checks through the vacated square.
-    const Bitboard ourSliders = pieces(us) & occ;
-    return ((rookAttacks(theirKing, occ) & (pieces(us, Rook) | pieces(us, Queen)) & ourSliders & ~squareBit(from)) ||
-            (bishopAttacks(theirKing, occ) & (pieces(us, Bishop) | pieces(us, Queen)) & ourSliders & ~squareBit(from)));
+    const Bitboard ourSliders = pieces(us) & occ & ~squareBit(from);
+    return ((rookAttacks(theirKing, occ) & (pieces(us, Rook) | pieces(us, Queen)) & ourSliders) ||
+            (bishopAttacks(theirKing, occ) & (pieces(us, Bishop) | pieces(us, Queen)) & ourSliders));
 }
 
 void Position::makeMove(Move m, DirtyPieces* dirty) {

@@ -55,7 +55,15 @@ public:
 
     bool isPseudoLegal(Move m) const;  // a move the generator could have made here
     bool isLegal(Move m) const;        // for a pseudo-legal move: its own king is not left in check
-    bool givesCheck(Move m) const;
+    // What tells quickly whether a move checks: the squares from which each piece type would attack the
+    // enemy king, and our pieces whose leaving uncovers one of our sliders on it.
+    struct CheckInfo {
+        Bitboard squares[6];
+        Bitboard discoverers;
+    };
+    CheckInfo checkInfo() const;
+    bool givesCheck(Move m, const CheckInfo& info) const;
+    bool givesCheck(Move m) const { return givesCheck(m, checkInfo()); }
     bool isCapture(Move m) const { return board_[m.to()] != NoPiece || m.kind() == Move::EnPassant; }
     bool isCaptureOrPromotion(Move m) const { return isCapture(m) || m.kind() == Move::Promotion; }
     Piece capturedPiece(Move m) const;
@@ -72,8 +80,6 @@ public:
     // scored as the draw it can be forced into.
     bool isRepetition() const;
     bool hasInsufficientMaterial() const;
-
-    int gamePly() const { return int(states_.size()) - 1; }
 
 private:
     struct State {

@@ -18,7 +18,7 @@ struct ReductionTable {
     ReductionTable() {
         for (int d = 0; d < 64; ++d)
             for (int m = 0; m < 64; ++m)
-                values[d][m] = (d == 0 || m == 0) ? 0 : int(0.75 + std::log(double(d)) * std::log(double(m)) / 2.25);
+                values[d][m] = (d == 0 || m == 0) ? 0 : int(0.75 + std::log(double(d)) * std::log(double(m)) / 1.95);
     }
 };
 const ReductionTable Reductions;
@@ -308,10 +308,11 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
     int quietCount = 0, captureCount = 0;
     int moveCount = 0;
     const int lateMoveLimit = (3 + depth * depth) / (2 - int(improving));
+    const Position::CheckInfo checkInfo = pos.checkInfo();
     while (const Move m = picker.next()) {
         if (m == excluded || !pos.isLegal(m)) continue;
         const bool quiet = !pos.isCaptureOrPromotion(m);
-        const bool givesCheck = pos.givesCheck(m);
+        const bool givesCheck = pos.givesCheck(m, checkInfo);
         ++moveCount;
         const Piece mover = pos.pieceOn(m.from());
         const int moveHistory = quiet ? history_->butterfly[us][m.from()][m.to()] +
@@ -464,7 +465,6 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     limits_ = &limits;
     stopped_ = false;
     nodes_ = 0;
-    bestMove_ = Move();
     history_->clearKillers();
     TranspositionTable::instance().newSearch();
     if (limits.ponder || limits.time == SearchLimits::Time::Unlimited) {
@@ -474,6 +474,7 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     } else {
         time_.startClock(limits.remainingMs, limits.incrementMs, limits.movesToGo);
     }
+    time_.scale(TemperatureModel::timeFactor(std::max(0, limits.temperature)));
 
     Position pos = root;
     evaluator_.setNetwork(Network::current());
@@ -555,14 +556,16 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
 
     // An iteration cut short still counts for moves it already proved better than the last full one.
     const std::vector<RootMove>& result = completedDepth == 0 || (rootMoves_.front().score != -ScoreInfinite) ? rootMoves_ : completed;
+    // The lines a client keeps should show the move it is about to receive.
+    if (completedDepth > 0 && result.front().move != completed.front().move) emit(infoLine(completedDepth, 0, result.front()));
     std::size_t chosen = 0;
-    if (temperature > 0 && !completed.empty()) {
+    const bool weakened = TemperatureModel::spreadCentipawns(temperature) > 0 && !completed.empty();
+    if (weakened) {
         std::vector<TemperatureModel::Candidate> candidates;
         for (int i = 0; i < searchedLines; ++i) candidates.push_back({completed[std::size_t(i)].move, completed[std::size_t(i)].score});
         chosen = TemperatureModel::choose(candidates, temperature, random);
     }
-    const RootMove& answer = temperature > 0 && !completed.empty() ? completed[chosen] : result.front();
-    bestMove_ = answer.move;
+    const RootMove& answer = weakened ? completed[chosen] : result.front();
     if (limits.ponder) stop.waitUntilRequested();
     std::string line = "bestmove ";
     line += moveToUci(answer.move);

@@ -58,7 +58,6 @@ public:
 
     void clearHistory() { history_->clear(); }
     std::uint64_t nodes() const { return nodes_; }
-    Move bestMove() const { return bestMove_; }
 
 private:
     struct RootMove {
@@ -96,7 +95,6 @@ private:
     int selDepth_ = 0;
     bool stopped_ = false;
     std::uint64_t nodes_ = 0;
-    Move bestMove_;
     Move currentMove_[MaxPly + 4];
     History::PieceTo* continuationRow_[MaxPly + 4];  // of the move made at each ply; null for a null move
     Score staticEval_[MaxPly + 4];

@@ -5,22 +5,31 @@
 
 namespace corvane {
 
-int TemperatureModel::depthLimit(int temperature) {
+int TemperatureModel::weakening(int temperature) {
     if (temperature <= 0) return 0;
-    const int elo = eloOf(temperature);
-    if (elo >= 2900) return 0;
-    return std::clamp((elo - 200) / 160, 1, 20);
+    return std::max(0, FullStrengthElo - (BaseElo - temperature));
+}
+
+double TemperatureModel::timeFactor(int temperature) {
+    return std::exp2(-std::min(weakening(temperature), 1000) / 200.0);
+}
+
+int TemperatureModel::depthLimit(int temperature) {
+    const int w = weakening(temperature);
+    if (w < 800) return 0;
+    return std::clamp(20 - (w - 400) / 80, 1, 20);
 }
 
 int TemperatureModel::candidateCount(int temperature) {
-    if (temperature <= 0) return 1;
-    return temperature >= 1500 ? 10 : 6;
+    const int w = weakening(temperature);
+    if (w <= 400) return 1;
+    return w > 1000 ? 8 : 4;
 }
 
-double TemperatureModel::spreadCentipawns(int temperature) { return std::max(1, temperature) / 16.0; }
+double TemperatureModel::spreadCentipawns(int temperature) { return std::max(0, weakening(temperature) - 400) / 10.0; }
 
 std::size_t TemperatureModel::choose(const std::vector<Candidate>& candidates, int temperature, std::mt19937_64& random) {
-    if (temperature <= 0 || candidates.size() < 2) return 0;
+    if (spreadCentipawns(temperature) <= 0 || candidates.size() < 2) return 0;
     // Mate scores count as a large but finite advantage, so a mate is still very likely to be played.
     const auto clampScore = [](Score s) { return std::clamp(s, -3000, 3000); };
     const Score best = clampScore(candidates.front().score);

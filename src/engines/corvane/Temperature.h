@@ -8,16 +8,22 @@
 
 namespace corvane {
 
-// How a temperature T > 0 weakens the engine, to play like a player of Elo 3200 - T:
-// - the search depth is capped (depthLimit), the weaker the lower the Elo;
-// - the root searches several principal variations (candidateCount) and the move is drawn among them
-//   with weight exp(-gap / spread), where gap is the candidate's score below the best in centipawns and
-//   spread = T / 16 (spreadCentipawns), so the weaker setting more often plays a clearly worse move.
-// Temperature 0 is full strength: no cap, the best move, no randomness.
+// How a temperature T > 0 weakens the engine to play like a player of Elo 3200 - T.
+// The weakening W is how far that Elo lies below the engine's own full strength (FullStrengthElo, measured
+// in matches against a reference engine at the game's think times); W <= 0 plays at full strength. Else:
+// - the thinking time shrinks by half for every 200 of W, down to 1/32 (timeFactor);
+// - beyond W = 400 the root searches several principal variations and the move is drawn among them with
+//   weight exp(-gap / spread), gap = centipawns below the best, spread = (W - 400) / 10 centipawns;
+// - from W = 800 on the depth is capped at 20 - (W - 400) / 80 plies (at least 1).
+// Temperature 0 is full strength: the whole time, the best move, no randomness.
 struct TemperatureModel {
     static constexpr int BaseElo = 3200;
+    // Measured with the shipped network at 1 s a move against stockfish limited by UCI_Elo (about 2000 with
+    // the first trained weights); to be measured again whenever the network changes.
+    static constexpr int FullStrengthElo = 2000;
 
-    static int eloOf(int temperature) { return BaseElo - temperature; }
+    static int weakening(int temperature);
+    static double timeFactor(int temperature);
     static int depthLimit(int temperature);  // 0 = no limit
     static int candidateCount(int temperature);
     static double spreadCentipawns(int temperature);

@@ -33,6 +33,11 @@ void TimeManager::startUnlimited() {
     limited_ = fixed_ = false;
 }
 
+void TimeManager::scale(double factor) {
+    optimumMs_ = std::max<std::int64_t>(1, std::int64_t(double(optimumMs_) * factor));
+    maximumMs_ = std::max<std::int64_t>(1, std::int64_t(double(maximumMs_) * factor));
+}
+
 std::int64_t TimeManager::elapsedMs() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
 }

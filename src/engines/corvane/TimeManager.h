@@ -13,6 +13,8 @@ public:
     void startFixed(int moveTimeMs);
     void startClock(int remainingMs, int incrementMs, int movesToGo);
     void startUnlimited();
+    // Shortens the budget just started (a weakened engine thinks less).
+    void scale(double factor);
 
     std::int64_t elapsedMs() const;
     // Whether a new iteration is worth starting; `instability` grows with changes of the best move.

@@ -30,8 +30,9 @@ TranspositionTable::TranspositionTable() { resize(DefaultMegabytes); }
 void TranspositionTable::resize(std::size_t megabytes) {
     const std::unique_lock lock(resizeMutex_);
     const std::size_t count = std::max<std::size_t>(1, megabytes * 1024 * 1024 / sizeof(Bucket));
-    buckets_.reset();
-    buckets_ = std::make_unique<Bucket[]>(count);
+    // The old table goes only once the new one exists, so a failed allocation leaves a usable table.
+    auto fresh = std::make_unique<Bucket[]>(count);
+    buckets_ = std::move(fresh);
     bucketCount_ = count;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/DamagedCopies.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -53,6 +54,7 @@ TEST(RemoteControlParser, FlatValuesAsText) {
       {"malformed after valid", R"({"QM_LOG":"1","Coins_Start":)", {}, 0, true},
       {"not JSON", "hello", {}, 0, true},
       {"root not an object", R"(["QM_LOG"])", {}, 0, true},
+      {"brackets inside a string do not nest", R"({"QM_LOG":"[[[[{{{{"})", {{K::QM_LOG, "[[[[{{{{"}}, 0, false},
   };
   for (const auto& c : cases) {
     const RemoteControlParser::Outcome outcome = RemoteControlParser::parseFlat(c.json);
@@ -60,6 +62,15 @@ TEST(RemoteControlParser, FlatValuesAsText) {
     EXPECT_EQ(outcome.warnings.size(), c.warnings) << c.name;
     EXPECT_EQ(outcome.error.has_value(), c.error) << c.name;
   }
+}
+
+TEST(RemoteControlParser, DeepNestingIsRefusedNotFollowed) {
+  const std::string deep = R"({"ELOS_DISPLAY":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const auto outcome = RemoteControlParser::parseFlat(deep);
+  EXPECT_TRUE(outcome.values.empty());
+  EXPECT_TRUE(outcome.error);
+  const std::string fine = R"({"ELOS_DISPLAY":)" + std::string(100, '[') + std::string(100, ']') + "}";
+  EXPECT_EQ(RemoteControlParser::parseFlat(fine).values.at(K::ELOS_DISPLAY).size(), 200u);
 }
 
 TEST(RemoteControlParser, MessagesNameTheProblem) {
@@ -103,6 +114,28 @@ TEST(RemoteControlParser, LoggingFormsReturnTheSameValuesAndNeverThrow) {
   EXPECT_EQ(RemoteControlParser::ParseFullJSON("[]"), RemoteConfig{});
   EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "Could not map key 'Nope' to ParameterKey enum."));
   EXPECT_TRUE(log.contains(platform::LogLevel::Error, "An error occurred: "));
+}
+
+// A damaged configuration file is refused whole with an error, or (a flipped byte inside a text) read
+// with that one value changed; an emptied one means no remote values. The sound file reads whole after.
+TEST(RemoteControlParser, DamagedCopiesOfTheConfigurationFileGiveNoValuesOrOneChanged) {
+  const std::string sound =
+      R"({"QM_LOG": "1", "DRAW_TURNS": "15-30-50", "USE_CORVANE": true, "CORVANE_BASE_ELO": 3000, )"
+      R"("XP_PUZZLE": "25", "REGION_URL": "https://example.invalid/region", "FREE_STALEMATE_UNDO": 2})";
+  const RemoteConfig soundValues = RemoteControlParser::parseFlat(sound).values;
+  ASSERT_EQ(soundValues.size(), 7u);
+  for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(sound)) {
+    const RemoteControlParser::Outcome outcome = RemoteControlParser::parseFlat(copy.bytes);
+    if (outcome.error) {
+      EXPECT_TRUE(outcome.values.empty()) << copy.name;
+      continue;
+    }
+    EXPECT_NE(std::string(copy.name), "truncated");
+    std::size_t changed = soundValues.size() - std::min(soundValues.size(), outcome.values.size());
+    for (const auto& [key, text] : outcome.values) changed += soundValues.contains(key) && soundValues.at(key) == text ? 0 : 1;
+    EXPECT_LE(changed, copy.bytes.empty() ? soundValues.size() : 1u) << copy.name;
+  }
+  EXPECT_EQ(RemoteControlParser::parseFlat(sound).values, soundValues);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 
+#include "../../support/DamagedCopies.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Quillmarsh/language/LanguageFileParser.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
@@ -147,6 +150,42 @@ TEST_F(DictionaryTest, WithNoTextsAtAllKeysShowAndNothingIsReadAgain) {
   EXPECT_EQ(LanguageDictionary::get("hello"), "?hello?");
   EXPECT_EQ(LanguageDictionary::get("hello"), "?hello?");
   EXPECT_EQ(reads["lang/lang-en"], 1);
+}
+
+// A damaged language file loses at most the line the damage falls in: an emptied one falls back to
+// English with an error, a cut or flipped one keeps every other text, and the sound file then loads whole.
+TEST_F(DictionaryTest, DamagedCopiesOfALanguageFileKeepTheSoundLinesAndTheSoundFileLoadsAfter) {
+  std::ifstream in(CHESS_SOURCE_DIR "/assets/lang/lang-fr.txt", std::ios::binary);
+  const std::string sound{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  files["lang/lang-fr"] = sound;
+  LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::French);
+  const auto soundDictionary = LanguageDictionary::getOrCreateInstance();
+  ASSERT_GT(soundDictionary->getAllKeys().size(), 10u);
+
+  for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(sound)) {
+    files["lang/lang-fr"] = copy.bytes;
+    platform::ScopedLogCapture damagedLog;
+    LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::French);
+    const auto dictionary = LanguageDictionary::getOrCreateInstance();
+    if (copy.bytes.empty()) {
+      EXPECT_EQ(dictionary->getLanguage(), QmLanguage::Lang::English) << copy.name;
+      EXPECT_TRUE(damagedLog.contains(platform::LogLevel::Error, "Texts of language 'fr' are missing")) << copy.name;
+      continue;
+    }
+    EXPECT_EQ(dictionary->getLanguage(), QmLanguage::Lang::French) << copy.name;
+    std::size_t changed = 0;
+    for (const std::string& key : dictionary->getAllKeys()) {
+      if (!soundDictionary->hasKey(key) || dictionary->getKey(key) != soundDictionary->getKey(key)) ++changed;
+    }
+    EXPECT_LE(changed, 1u) << copy.name;
+    std::size_t kept = 0;
+    for (const std::string& key : soundDictionary->getAllKeys()) kept += dictionary->hasKey(key) ? 1 : 0;
+    const std::size_t expectedKept = copy.bytes.size() == sound.size() ? soundDictionary->getAllKeys().size() - 1 : 10;
+    EXPECT_GE(kept, expectedKept) << copy.name;
+  }
+  files["lang/lang-fr"] = sound;
+  LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::French);
+  EXPECT_EQ(LanguageDictionary::getOrCreateInstance()->getAllKeys(), soundDictionary->getAllKeys());
 }
 
 TEST(LanguageDictionaryText, RightToLeftWordsAndTheirReversal) {

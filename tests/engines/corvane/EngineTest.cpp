@@ -1,4 +1,5 @@
 #include "engines/corvane/Engine.h"
+#include "engines/corvane/Temperature.h"
 
 #include "LineCollector.h"
 #include "MaterialNetwork.h"
@@ -56,9 +57,20 @@ TEST_F(EngineTest, EverySearchAnswersExactlyOnceEvenWhenReplacedOrStoppedEarly) 
     engine.stop();  // possibly before the first iteration ended: still one legal answer
     engine.searchByClock(200, 0, 0, 4, NoNodeLimit, {}, false);
     engine.waitForSearch();
+    // Rapid restarts, as a user clicking for hints would cause.
+    for (int i = 0; i < 20; ++i) engine.searchByDepthAndTime(128, LongTime, NoNodeLimit, {}, false);
+    engine.stop();
     const auto moves = collector.bestMoves();
-    ASSERT_EQ(moves.size(), 4u);
+    ASSERT_EQ(moves.size(), 24u);
     for (const auto& m : moves) EXPECT_TRUE(engine.moveFromUci(m)) << m;
+}
+
+TEST_F(EngineTest, DestroyingASearchingEngineEndsItsSearchFirst) {
+    {
+        Engine engine;
+        engine.searchByDepthAndTime(128, LongTime, NoNodeLimit, {}, true);
+    }
+    EXPECT_EQ(collector.bestMoves().size(), 1u);
 }
 
 TEST_F(EngineTest, TheCallbackSetLastReceivesTheLinesOfEveryEngine) {
@@ -108,6 +120,9 @@ TEST_F(EngineTest, FindsForcedMatesAndScoresDrawsAsZero) {
         {"k7/8/2K5/8/8/8/8/7R w - - 0 1", "c6b6", "score mate 2 "},
         {"6k1/8/8/8/7P/r7/1r6/7K w - - 0 1", "", "score mate -1 "},
         {"8/8/4k3/8/8/3NK3/8/8 w - - 0 1", "", "score cp 0 "},
+        // With the fifty-move count at 99 every quiet move ends the game drawn, but a mate still counts.
+        {"8/8/8/4k3/8/8/Q7/4K3 w - - 99 80", "", "score cp 0 "},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 99 80", "d1d8", "score mate 1 "},
     };
     for (const auto& c : cases) {
         LineCollector lines;
@@ -217,7 +232,8 @@ TEST_F(EngineTest, FullStrengthIsDeterministicAndTemperatureVariesTheChoice) {
 
     std::set<std::string> chosen;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const std::string answer = searchOnce(1200, seed);
+        // Far below full strength, where the move is drawn among several.
+        const std::string answer = searchOnce(TemperatureModel::BaseElo - TemperatureModel::FullStrengthElo + 1000, seed);
         chosen.insert(answer.substr(answer.find(" / ") + 3));
     }
     EXPECT_GT(chosen.size(), 1u) << "the opening has many equal moves to choose from";

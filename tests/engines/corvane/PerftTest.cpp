@@ -42,21 +42,25 @@ TEST_P(PerftTest, CountsMatchPublishedValues) {
 INSTANTIATE_TEST_SUITE_P(StandardSuite, PerftTest, testing::ValuesIn(PerftCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// Walks the tree and checks that the incrementally kept key equals the key of the position read afresh.
+// Walks the tree and checks that the incrementally kept keys equal those of the position read afresh, and
+// that the quick check test agrees with the position after the move.
 void expectKeysMatchFen(Position& pos, int depth) {
     ASSERT_EQ(pos.key(), Position::fromFen(pos.fen())->key()) << pos.fen();
     ASSERT_EQ(pos.pawnKey(), Position::fromFen(pos.fen())->pawnKey()) << pos.fen();
     if (depth == 0) return;
     for (const Move m : legalMoves(pos)) {
+        const bool checks = pos.givesCheck(m);
         pos.makeMove(m);
+        ASSERT_EQ(pos.inCheck(), checks) << pos.fen();
         expectKeysMatchFen(pos, depth - 1);
         pos.unmakeMove(m);
     }
 }
 
-TEST(PositionKeyTest, IncrementalKeyEqualsKeyOfFen) {
+TEST(PositionKeyTest, IncrementalKeysAndCheckTestAgreeWithTheBoard) {
     for (const char* fen : {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-                            "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"}) {
+                            "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+                            "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1"}) {
         auto pos = Position::fromFen(fen);
         expectKeysMatchFen(*pos, 3);
     }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace corvane {
 namespace {
 
@@ -117,6 +120,42 @@ TEST(PositionRulesTest, PseudoLegalityAgreesWithTheGeneratorForEveryMoveCode) {
         for (int raw = 1; raw < 65536; ++raw) {
             const Move m = Move::fromRaw(std::uint16_t(raw));
             ASSERT_EQ(pos.isPseudoLegal(m), generated.contains(m)) << fen << " " << moveToUci(m) << " kind " << m.kind();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// Damaged FEN texts (characters replaced, cut, doubled) are either refused or read into a position whose
+// own FEN reads back the same; none may crash the reader or leave a half-built position.
+TEST(PositionFenTest, DamagedTextsAreRefusedOrReadConsistently) {
+    const std::string seeds[] = {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                                 "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
+                                 "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"};
+    const std::string alphabet = "pnbrqkPNBRQK12345678/ wb-KQkqe36abc0";
+    std::mt19937 random(17);
+    for (const std::string& seed : seeds) {
+        for (int trial = 0; trial < 400; ++trial) {
+            std::string text = seed;
+            const int edits = 1 + int(random() % 3);
+            for (int e = 0; e < edits && !text.empty(); ++e) {
+                const std::size_t at = random() % text.size();
+                switch (random() % 3) {
+                case 0: text[at] = alphabet[random() % alphabet.size()]; break;
+                case 1: text.erase(at, 1 + random() % 4); break;
+                default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+                }
+            }
+            const auto pos = Position::fromFen(text);
+            if (!pos) continue;
+            const auto again = Position::fromFen(pos->fen());
+            ASSERT_TRUE(again) << text << " -> " << pos->fen();
+            EXPECT_EQ(again->fen(), pos->fen()) << text;
+            EXPECT_EQ(again->key(), pos->key()) << text;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "../TempFolder.h"
+#include "../../support/DamagedCopies.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Log.h"
@@ -96,6 +97,26 @@ TEST(DeviceInfo, DeviceIdIsRandomPerInstallationAndKept) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "device id"));
   }
   DataFolder::setPath(first.path());
+  EXPECT_EQ(DeviceInfo::deviceId(), id);
+  DataFolder::setPath({});
+}
+
+// Each damaged copy of the id file is replaced by a new id with a warning; the sound file is read as it is.
+TEST(DeviceInfo, DamagedCopiesOfTheIdFileAreReplacedAndTheSoundOneIsKept) {
+  testing::TempFolder folder;
+  DataFolder::setPath(folder.path());
+  const std::string id = DeviceInfo::deviceId();
+  const std::string sound = DataFolder::readText("device-id").value_or("");
+  for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(sound)) {
+    DataFolder::writeTextAtomically("device-id", copy.bytes);
+    ScopedLogCapture log;
+    const std::string fresh = DeviceInfo::deviceId();
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "device id is damaged")) << copy.name;
+    EXPECT_EQ(fresh.size(), 32u) << copy.name;
+    EXPECT_NE(fresh, id) << copy.name;
+    EXPECT_EQ(DeviceInfo::deviceId(), fresh) << copy.name;
+  }
+  DataFolder::writeTextAtomically("device-id", sound);
   EXPECT_EQ(DeviceInfo::deviceId(), id);
   DataFolder::setPath({});
 }

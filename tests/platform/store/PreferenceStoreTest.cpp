@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "../TempFolder.h"
+#include "../../support/DamagedCopies.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Runtime.h"
 #include "platform/threading/ChildProcess.h"
@@ -202,6 +203,41 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
     EXPECT_EQ(asideFiles, 1u) << c.name;
   }
+}
+
+// The standard damaged copies of a store file: each is moved aside as damaged (the store then starts
+// empty), or opens with no value other than its own; either way writes work, and the sound file opens
+// with every value afterwards.
+TEST_F(PreferenceStoreTest, DamagedCopiesOfAStoreFileStartEmptyOrKeepTheirValues) {
+  {
+    PreferenceStore store(file_);
+    for (int i = 0; i < 300; ++i) store.setString("key" + std::to_string(i), "value " + std::to_string(i));
+  }
+  std::filesystem::remove(file_.string() + "-wal");
+  std::filesystem::remove(file_.string() + "-shm");
+  std::ifstream in(file_, std::ios::binary);
+  const std::string sound{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_GT(sound.size(), 4096u);
+  for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(sound)) {
+    TempFolder folder;
+    const auto file = folder.write("preferences.sqlite", copy.bytes);
+    ScopedLogCapture log;
+    PreferenceStore store(file);
+    const bool movedAside = log.contains(LogLevel::Warning, "damaged");
+    for (int i = 0; i < 300; i += 37) {
+      const std::string key = "key" + std::to_string(i);
+      if (movedAside) {
+        EXPECT_FALSE(store.hasKey(key)) << copy.name;
+      } else if (store.hasKey(key)) {
+        EXPECT_EQ(store.getString(key), "value " + std::to_string(i)) << copy.name;
+      }
+    }
+    store.setInt("fresh", 1);
+    EXPECT_EQ(store.getInt("fresh"), 1) << copy.name;
+  }
+  TempFolder folder;
+  PreferenceStore store(folder.write("preferences.sqlite", sound));
+  EXPECT_EQ(store.getString("key299"), "value 299");
 }
 
 TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheRunGoesOnInMemory) {

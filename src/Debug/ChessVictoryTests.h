@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chessapi/ChessBoard.h"
+
+// The random-game harness: plays games of uniformly random legal moves from the start position and
+// writes how each ended (its last three plies, the result and the reason) to a text file, to check the
+// end-of-game rules over many games.
+class ChessVictoryTests {
+ public:
+  // How a game ended, seen from the user's side as the game screen counts it.
+  enum GameFinished : int32_t { NOT_FINISHED = 0, YOU_WIN = 1, YOU_LOSE = 2, YOU_DRAW = 3 };
+
+  std::string outputFolder;  // empty: the data folder
+  std::string fileName = "games.txt";
+  bool append = false;
+  int32_t nIterationsMax = 10;
+  int32_t nIterations = 0;
+
+  // Plays nIterationsMax games into the file; false when it cannot be written.
+  bool run(std::uint64_t seed);
+
+  // The end test, in this order: a third repetition (placement and side), too little material, the
+  // fifty-move rule, mate (a loss when White is to move), stalemate.
+  static GameFinished isGameFinished(const tarnlock::ChessBoard& board, const std::vector<std::string>& positions,
+                                     std::string& reason);
+  static const char* name(GameFinished result);
+  // One game's record: the last three plies, newest first, then the result and the reason.
+  static std::string playRandomGame(std::mt19937_64& random);
+};

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Measures our engine against Debian's stockfish limited by UCI_Elo: full strength against 2400 and each
+# temperature against the Elo it should play like (3200 - T). Each match writes its own log in OUT; the
+# last two lines of a log are its score and Elo difference.
+#
+#   tools/match/measure-strength.sh OUT [FULL_GAMES] [TEMPERATURE_GAMES] [MOVETIME_MS]
+#
+# Runs the four matches at once: the full-strength match with 3 games at a time, each temperature match
+# with 1, so at most 6 games (6 thinking engines) run together.
+set -euo pipefail
+out=${1:?output folder}
+full_games=${2:-200}
+temperature_games=${3:-40}
+movetime=${4:-1000}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+match=${MATCH:-$here/build/tools/match/match}
+engine=${ENGINE:-$here/build/tools/corvane-uci/corvane-uci}
+stockfish=/usr/games/stockfish
+mkdir -p "$out"
+
+run() {  # name games concurrency temperature elo
+  "$match" --engine name=corvane-t$4 cmd="$engine" option.Temperature="$4" option.Hash=64 \
+    --engine name=stockfish-$5 cmd=$stockfish option.UCI_LimitStrength=true option.UCI_Elo="$5" option.Hash=64 \
+    --openings "$here/tools/match/openings.txt" --games "$2" --concurrency "$3" --movetime "$movetime" \
+    > "$out/$1.log" 2>&1
+}
+
+run full-vs-2400 "$full_games" 3 0 2400 &
+run t1000-vs-2200 "$temperature_games" 1 1000 2200 &
+run t900-vs-2300 "$temperature_games" 1 900 2300 &
+run t800-vs-2400 "$temperature_games" 1 800 2400 &
+wait
+tail -n 2 "$out"/*.log
