@@ -1,6 +1,7 @@
 #include "QmSingleton.h"
 
 #include "Notify.h"
+#include "QmPlayerPrefs.h"
 
 namespace {
 
@@ -36,14 +37,12 @@ void QmSingleton::setRemoteConfigs(RemoteConfig configs) {
   remoteConfigs_.store(std::make_shared<const RemoteConfig>(std::move(configs)));
 }
 
-bool QmSingleton::logSwitchOn() { return GetConfigParam(ParameterKey::QM_LOG, "1") == "1"; }
-
 void QmSingleton::addLog(std::string_view str) {
-  if (logSwitchOn()) Instance().append(str);
+  if (QmPlayerPrefs::useLogs()) Instance().append(str);
 }
 
 void QmSingleton::sendLog() {
-  if (logSwitchOn()) Notify::NotifyLogViaURL(Instance().log());
+  if (QmPlayerPrefs::useLogs()) Notify::NotifyLogViaURL(Instance().log());
 }
 
 void QmSingleton::append(std::string_view str) {

@@ -52,7 +52,6 @@ class QmSingleton {
 
  private:
   QmSingleton() = default;
-  static bool logSwitchOn();
   void append(std::string_view str);
 
   std::atomic<std::shared_ptr<const RemoteConfig>> remoteConfigs_;

@@ -14,6 +14,9 @@ struct Puzzle {
   int rating = 0;
   bool solved = false;
   std::string completionType;  // as read
+
+  // The localised goal line shown above the board.
+  std::string getCompletionTypeString() const;
 };
 
 }  // namespace Chess::Puzzles

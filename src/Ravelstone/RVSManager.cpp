@@ -87,17 +87,34 @@ platform::Routine progressionLater(platform::publisher::Analytics::Progression s
   }
 }
 
-platform::Routine fetchAndForget(std::string url) {
+// Counts the request while it runs; a request whose routine ends first (its receiver is gone) is abandoned,
+// so that its answer is never handed to a frame loop that may no longer exist.
+struct RequestInFlight {
+  std::shared_ptr<platform::PendingWebRequest> pending;
+  std::shared_ptr<size_t> count;  // shared, as the routine may outlive its receiver by a moment
+  RequestInFlight(std::shared_ptr<platform::PendingWebRequest> p, std::shared_ptr<size_t> c)
+      : pending(std::move(p)), count(std::move(c)) {
+    ++*count;
+  }
+  ~RequestInFlight() {
+    if (!pending->isDone()) pending->abandon();
+    --*count;
+  }
+  RequestInFlight(const RequestInFlight&) = delete;
+  RequestInFlight& operator=(const RequestInFlight&) = delete;
+};
+
+platform::Routine fetchAndForget(std::string url, std::shared_ptr<size_t> inFlight) {
   platform::WebRequest request;
   request.url = std::move(url);
-  const std::shared_ptr<platform::PendingWebRequest> pending =
-      platform::WebClient::shared().get(std::move(request), platform::Runtime::current().dispatcher());
-  co_await platform::waitUntil([pending] { return pending->isDone(); });
+  const RequestInFlight flight(
+      platform::WebClient::shared().get(std::move(request), platform::Runtime::current().dispatcher()), inFlight);
+  co_await platform::waitUntil([pending = flight.pending] { return pending->isDone(); });
 }
 
 }  // namespace
 
-void RVSManager::GetRequest(std::string url) { startRoutine(fetchAndForget(std::move(url))); }
+void RVSManager::GetRequest(std::string url) { startRoutine(fetchAndForget(std::move(url), requestsInFlight_)); }
 
 void RVSManager::GameAnalyticsProgression(platform::publisher::Analytics::Progression status, std::string level1,
                                           std::string level2, std::string level3, int32_t score) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <limits>
 #include <string_view>
 
@@ -41,6 +43,7 @@ class RVSManager : public platform::Component, public platform::publisher::Messa
   // Sends a GET of the address and waits for it to end, ignoring the answer. The web client's time limit
   // applies, so no request stays open for ever.
   void GetRequest(std::string url);
+  size_t requestsInFlight() const { return *requestsInFlight_; }
   // The progression event, two seconds of game time from now.
   void GameAnalyticsProgression(platform::publisher::Analytics::Progression status, std::string level1, std::string level2, std::string level3,
                                 int32_t score);
@@ -51,4 +54,6 @@ class RVSManager : public platform::Component, public platform::publisher::Messa
 
  private:
   void rewardedEnded(bool success);
+
+  std::shared_ptr<size_t> requestsInFlight_ = std::make_shared<size_t>(0);
 };

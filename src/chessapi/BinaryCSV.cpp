@@ -139,7 +139,7 @@ std::optional<std::vector<std::uint8_t>> BinaryCSV::WriteBinaryWithCache(const s
   }
 }
 
-void BinaryCSV::ReadCacheFile(const std::string& cacheFilePath) {
+bool BinaryCSV::readCache(const std::string& cacheFilePath) {
   // Whatever happens below, offsets read before belong to another file and must not survive.
   _lineOffsets.emplace();
   try {
@@ -155,14 +155,17 @@ void BinaryCSV::ReadCacheFile(const std::string& cacheFilePath) {
     const std::int32_t count = readInt32("the line count");
     if (count < 0) throw std::runtime_error("negative line count " + std::to_string(count));
     for (std::int32_t i = 0; i < count; ++i) _lineOffsets->push_back(readInt32("the line offsets"));
+    return true;
   } catch (const std::exception& error) {
     std::cout << "An error occurred while reading the cache file: " << error.what() << '\n';
+    return false;
   }
 }
 
 std::optional<std::string> BinaryCSV::ReadBinaryWithCache(const std::string& binaryFilePath,
                                                           const std::string& cacheFilePath) {
-  ReadCacheFile(cacheFilePath);
+  // Part of the text would read as the whole of it.
+  if (!readCache(cacheFilePath)) return std::nullopt;
   try {
     std::ifstream data = openForReading(binaryFilePath);
     std::string text;

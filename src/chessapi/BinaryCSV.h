@@ -21,12 +21,12 @@ class BinaryCSV {
                                                                 const std::string& binaryFilePath,
                                                                 const std::string& cacheFilePath);
 
-  // The whole text, each line followed by a line feed.
+  // The whole text, each line followed by a line feed; nothing when the cache cannot be read whole.
   std::optional<std::string> ReadBinaryWithCache(const std::string& binaryFilePath,
                                                  const std::string& cacheFilePath);
 
   // Fills the offsets from a cache file; on an error they stay as far as they were read.
-  void ReadCacheFile(const std::string& cacheFilePath);
+  void ReadCacheFile(const std::string& cacheFilePath) { readCache(cacheFilePath); }
 
   // The comma-separated fields of line `index`, empty fields kept.
   std::optional<std::vector<std::string>> ExtractFields(const std::string& binaryFilePath,
@@ -36,6 +36,8 @@ class BinaryCSV {
   const std::optional<std::vector<std::int32_t>>& lineOffsets() const { return _lineOffsets; }
 
  private:
+  bool readCache(const std::string& cacheFilePath);
+
   std::optional<std::vector<std::int32_t>> _lineOffsets;
   // The cache file the offsets belong to, so that another file's offsets are never used.
   std::string _offsetsSource;

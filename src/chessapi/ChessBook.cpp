@@ -1,24 +1,13 @@
 #include "chessapi/ChessBook.h"
 
-#include <fstream>
-#include <iterator>
-#include <random>
+#include "Quillmarsh/utils/UtilsRandom.h"
+#include "Quillmarsh/utils/UtilsTime.h"
+#include "platform/io/Resources.h"
 
 std::shared_ptr<ChessBook> ChessBook::_instance;
 std::mutex ChessBook::_padlock;
 
 namespace {
-
-std::optional<std::vector<std::uint8_t>> readResourceFile(const std::string& path) {
-  std::ifstream in("resources/" + path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ChessBook::ResourceLoader& resourceLoader() {
-  static ChessBook::ResourceLoader loader = readResourceFile;
-  return loader;
-}
 
 // Promotion codes of the move's top three bits, indexed by piece kind (knight 2 ... queen 5).
 constexpr std::uint16_t kPromotionCodeOfKind[] = {0, 0, 4, 3, 2, 1, 0, 0};
@@ -39,14 +28,9 @@ std::shared_ptr<ChessBook> ChessBook::Instance() {
   return _instance;
 }
 
-void ChessBook::setResourceLoader(ResourceLoader loader) {
-  std::lock_guard lock(_padlock);
-  resourceLoader() = std::move(loader);
-}
-
 void ChessBook::loadFromResourcesIfNeeded() {
   if (_tree) return;
-  const std::optional<std::vector<std::uint8_t>> bytes = resourceLoader()(BOOK_FILE_PATH);
+  const std::optional<std::vector<std::uint8_t>> bytes = platform::Resources::loadBytes(BOOK_FILE_PATH);
   if (!bytes) return;
   loadFromBinary(*bytes);
   _path = BOOK_FILE_PATH;
@@ -107,7 +91,10 @@ const ChessBook::Tree* ChessBook::findMovesNodeFor(const Tree* node, const std::
 std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock::Move>& moves,
                                                       bool filterPawnFirstMove) const {
   const Tree* node = findMovesNodeFor(_tree.get(), moves, 0);
-  if (node == nullptr) return std::nullopt;  // out of the book
+  if (node == nullptr) {
+    Utils::cout("Not in book");
+    return std::nullopt;
+  }
   const bool filter = filterPawnFirstMove && moves.size() < 3;
   std::vector<std::string> candidates;
   for (const Tree& child : node->children) {
@@ -118,7 +105,5 @@ std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock
     candidates.push_back(std::move(text));
   }
   if (candidates.empty()) return std::nullopt;
-  std::random_device seed;
-  std::mt19937 generator(seed());
-  return candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(generator)];
+  return Utils::getRandomValue(candidates);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,9 +28,6 @@ class ChessBook {
     using std::runtime_error::runtime_error;
   };
 
-  // Bytes of a resource by its path, or nothing when there is no such resource.
-  using ResourceLoader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string& path)>;
-
   static constexpr const char* BOOK_FILE_PATH = "Elite_2021_openings";
   // Far beyond any opening line; it bounds the recursion a damaged resource could ask for.
   static constexpr int MaxTreeDepth = 256;
@@ -39,9 +35,6 @@ class ChessBook {
   // The process-wide book, loaded if its resource is there. While the resource is missing every access
   // makes a fresh book and tries again. A damaged resource raises FormatError.
   static std::shared_ptr<ChessBook> Instance();
-
-  // Where resources come from; by default the files under resources/ of the working directory.
-  static void setResourceLoader(ResourceLoader loader);
 
   // Loads the tree unless it is loaded already; raises FormatError for a damaged resource.
   void loadFromResourcesIfNeeded();

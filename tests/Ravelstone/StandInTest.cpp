@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "../support/TestFolder.h"
+#include "../platform/TempFolder.h"
 #include "BridgeTestSupport.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/config/RemoteControlParser.h"
@@ -32,7 +32,7 @@ class StandInTest : public BridgeTest {
     return dynamic_cast<platform::publisher::DesktopManager&>(*Ravelstone::manager());
   }
 
-  TestFolder testFolder{"standin-test"};
+  platform::testing::TempFolder testFolder;
   const std::filesystem::path& folder = testFolder.path();
 };
 

@@ -172,6 +172,10 @@ TEST_F(BinaryCSVTest, DamagedOrMissingFilesGiveNoValueAndAMessage) {
   store.ReadCacheFile(writeBytes("short.cache", Bytes(cache.begin(), cache.end() - 4)));
   ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(store.lineOffsets(), (std::vector<std::int32_t>{0, 4}));
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(store.ReadBinaryWithCache(path("in.bin"), path("short.cache")), std::nullopt);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "An error occurred while reading the cache file: the file ends inside the line offsets\n");
 
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(store.ReadBinaryWithCache(path("missing.bin"), path("in.cache")), std::nullopt);

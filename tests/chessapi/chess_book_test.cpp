@@ -2,12 +2,15 @@
 
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "chessapi/ChessBook.h"
+#include "platform/io/Resources.h"
 
 namespace {
 
@@ -197,11 +200,14 @@ TEST(ChessBookTest, DamagedResourcesRaiseAndLeaveNoTree) {
 }
 
 TEST(ChessBookTest, InstanceRetriesUntilTheResourceLoads) {
-  std::optional<Bytes> resource;
-  ChessBook::setResourceLoader([&resource](const std::string& path) {
-    EXPECT_EQ(path, "Elite_2021_openings");
-    return resource;
-  });
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "chess-book-instance-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  platform::Resources::setSearchPath({folder});
+  auto shipResource = [&folder](const Bytes& bytes) {
+    std::ofstream(folder / "Elite_2021_openings", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
 
   const std::shared_ptr<ChessBook> first = ChessBook::Instance();
   const std::shared_ptr<ChessBook> second = ChessBook::Instance();
@@ -210,16 +216,18 @@ TEST(ChessBookTest, InstanceRetriesUntilTheResourceLoads) {
   EXPECT_EQ(second->path(), std::nullopt);
   EXPECT_EQ(second->randNextMoveFor({}, false), std::nullopt);
 
-  resource = Bytes(kNineBytes.begin(), kNineBytes.end() - 1);
+  shipResource(Bytes(kNineBytes.begin(), kNineBytes.end() - 1));
   EXPECT_THROW(ChessBook::Instance(), ChessBook::FormatError);
 
-  resource = kNineBytes;
+  shipResource(kNineBytes);
   const std::shared_ptr<ChessBook> loaded = ChessBook::Instance();
   EXPECT_EQ(loaded->path(), "Elite_2021_openings");
   EXPECT_EQ(loaded->randNextMoveFor(game({"e2e4"}), false), "e7e5");
 
-  resource.reset();  // once loaded, the book stays for the rest of the process
+  // Once loaded, the book stays for the rest of the process.
+  std::filesystem::remove_all(folder);
   EXPECT_EQ(ChessBook::Instance(), loaded);
+  platform::Resources::setSearchPath({});
 }
 
 }  // namespace

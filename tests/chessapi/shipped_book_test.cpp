@@ -143,4 +143,11 @@ TEST_F(ShippedBookTest, HoldsTheMainOpeningsOfBothColours) {
   }
 }
 
+// The game reaches the book through the resource search path, where the build puts it.
+TEST(ShippedBookResourceTest, TheProcessWideBookLoadsIt) {
+  const std::shared_ptr<ChessBook> book = ChessBook::Instance();
+  EXPECT_EQ(book->path(), "Elite_2021_openings");
+  EXPECT_TRUE(book->randNextMoveFor({}, false).has_value());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Quillmarsh/utils/NotifyRequest.h"
+#include "Ravelstone/RVSManager.h"
 #include "Ravelstone/Ravelstone.h"
 #include "RequestRecorder.h"
 #include "platform/device/DeviceInfo.h"
@@ -37,10 +38,12 @@ class NotifyTest : public ::testing::Test {
     LanguageDictionary::setStoredLanguage([] { return QmLanguage::Lang::English; });
     platform::DataFolder::setPath({});
   }
-  // Frames until the server has seen `count` requests, or a generous real-time bound has passed.
+  // Frames until the server has seen `count` requests and every request has ended, or a generous
+  // real-time bound has passed.
   std::vector<std::string> waitForRequests(size_t count) {
     const int64_t giveUpAt = platform::steadyMillisNow() + 10'000;
-    while (server.targets().size() < count && platform::steadyMillisNow() < giveUpAt) {
+    while ((server.targets().size() < count || RVSManager::instance->requestsInFlight() > 0) &&
+           platform::steadyMillisNow() < giveUpAt) {
       clock += 0.02;
       runtime.runFrame();
     }
@@ -82,7 +85,8 @@ TEST_F(NotifyTest, TheRegistrationAndTheLogRecordReachTheirServices) {
   const std::vector<std::string> expected{"/push/?" + notify_request::registrationQuery(registration),
                                           "/log/?" + notify_request::logQuery(record)};
   EXPECT_EQ(std::set<std::string>(targets.begin(), targets.end()), std::set<std::string>(expected.begin(), expected.end()));
-  EXPECT_NE(targets[0].find("language=fr&os=unknown&timezone="), std::string::npos) << targets[0];
+  const std::string& push = targets[0].starts_with("/push/") ? targets[0] : targets[1];
+  EXPECT_NE(push.find("language=fr&os=unknown&timezone="), std::string::npos) << push;
 
   // Neither the token nor the device id reaches the program's log.
   for (const platform::LogEntry& entry : log.entries()) {
@@ -101,6 +105,30 @@ TEST_F(NotifyTest, AnEmptyLogOrASwitchedOffLogSendsNothing) {
   const std::vector<std::string> targets = waitForRequests(1);
   ASSERT_EQ(targets.size(), 1u);
   EXPECT_EQ(targets[0].rfind("/push/?", 0), 0u);
+}
+
+TEST_F(NotifyTest, EveryUploadRepeatsTheLogFromTheStartOfTheRun) {
+  Notify::setAddresses("", server.base("/log/?"));
+  QmSingleton::addLog("@first");
+  QmSingleton::sendLog();
+  ASSERT_EQ(waitForRequests(1).size(), 1u);
+  QmSingleton::addLog("@second");
+  QmSingleton::sendLog();
+  const std::vector<std::string> targets = waitForRequests(2);
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_NE(targets[0].find("%2540first"), std::string::npos);
+  EXPECT_NE(targets[1].find("%2540first%2540second"), std::string::npos);
+}
+
+TEST_F(NotifyTest, EndingTheBridgeAbandonsARequestStillRunning) {
+  Notify::setAddresses(server.base("/push/?"), "");
+  Notify::NotifyViaURL("token", "", "1");
+  Ravelstone::Shutdown();  // before any frame: the answer must not reach a frame loop
+  for (int i = 0; i < 5; ++i) {
+    clock += 0.02;
+    runtime.runFrame();
+  }
+  EXPECT_EQ(RVSManager::instance, nullptr);
 }
 
 }  // namespace

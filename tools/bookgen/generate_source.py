@@ -239,7 +239,7 @@ def main():
     parser.add_argument("--engine", default="/usr/games/stockfish")
     parser.add_argument("--depth", type=int, default=16)
     parser.add_argument("--margin", type=int, default=30, help="centipawns below the best still played")
-    parser.add_argument("--widths", default="6,4,3,3,2,2,2,1",
+    parser.add_argument("--widths", default="6,4,4,3,3,2,2,2,1",
                         help="most children per ply; the last figure holds for every later ply")
     parser.add_argument("--max-plies", type=int, default=14)
     parser.add_argument("--workers", type=int, default=3)

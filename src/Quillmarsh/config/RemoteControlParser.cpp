@@ -1,5 +1,6 @@
 #include "Quillmarsh/config/RemoteControlParser.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/io/Log.h"
@@ -24,12 +25,36 @@ const Json& member(const Json& object, const char* name) {
   return *found;
 }
 
+// Values are written back as JSON text by a recursive writer, so nesting is bounded before reading.
+constexpr int kMaxNesting = 256;
+
+int nestingDepth(std::string_view json) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 // Walks the entries of `object`, each value taken through `valueOf`; any failure stops the walk with the
 // entries added so far.
 template <class ValueOf>
 RemoteControlParser::Outcome mapNames(std::string_view jsonString, bool templateForm, ValueOf valueOf) {
   RemoteControlParser::Outcome outcome;
   try {
+    if (nestingDepth(jsonString) > kMaxNesting) throw std::runtime_error("the configuration is nested too deeply");
     const Json root = Json::parse(jsonString);
     const Json& object = templateForm ? member(root, "parameters") : root;
     if (!object.is_object()) throw std::runtime_error("the configuration is not a JSON object");

@@ -5,8 +5,8 @@
 
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
+#include "platform/text/UnicodeBlocks.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
-#include "Quillmarsh/language/UnicodeBlocks.h"
 
 namespace {
 
@@ -66,17 +66,15 @@ void LanguageDictionary::load(Lang lang) {
   language_ = lang;
   std::vector<std::string> malformed;
   table_ = readTable(lang, malformed);
-  for (const std::string& message : malformed) platform::logError(message);
-  if (!table_.texts.empty() || QmLanguage::getLanguageId(lang) == "en") {
-    if (table_.texts.empty()) platform::logError("The English texts are missing: every text shows its key");
-    return;
+  if (table_.texts.empty() && QmLanguage::getLanguageId(lang) != "en") {
+    // A missing or empty resource falls back to English once; the dictionary then follows English texts,
+    // so right-to-left handling is not applied to them.
+    platform::logError("Texts of language '" + QmLanguage::getLanguageId(lang) + "' are missing; using English");
+    language_ = Lang::English;
+    table_ = readTable(Lang::English, malformed);
   }
-  // A missing or empty resource falls back to English once; the dictionary then follows English texts,
-  // so right-to-left handling is not applied to them.
-  platform::logError("Texts of language '" + QmLanguage::getLanguageId(lang) + "' are missing; using English");
-  malformed.clear();
-  language_ = Lang::English;
-  table_ = readTable(Lang::English, malformed);
+  for (const std::string& message : malformed) platform::logError(message);
+  if (table_.texts.empty()) platform::logError("The English texts are missing: every text shows its key");
 }
 
 std::shared_ptr<LanguageDictionary> LanguageDictionary::getOrCreateInstance() {
@@ -116,7 +114,7 @@ std::string LanguageDictionary::getWithDefault(Key key, std::string_view default
 bool LanguageDictionary::has(Key key) { return getOrCreateInstance()->hasKey(key); }
 
 bool LanguageDictionary::IsRTLWord(std::string_view word) {
-  return unicode_blocks::containsAny(word, {unicode_blocks::Block::Hebrew, unicode_blocks::Block::Arabic});
+  return platform::containsCharacterOf(word, {platform::UnicodeBlock::Hebrew, platform::UnicodeBlock::Arabic});
 }
 
 std::string LanguageDictionary::ReverseRTLText(std::string_view input) {

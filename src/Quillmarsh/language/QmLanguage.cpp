@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/io/Log.h"
-#include "Quillmarsh/language/UnicodeBlocks.h"
+#include "platform/text/UnicodeBlocks.h"
 
 namespace {
 
@@ -171,8 +171,8 @@ std::string QmLanguage::getLanguageId(SystemLanguage code) {
 }
 
 bool QmLanguage::ContainsJapaneseOrKorean(std::string_view text) {
-  using unicode_blocks::Block;
-  return unicode_blocks::containsAny(text, {Block::Hiragana, Block::Katakana, Block::CjkUnifiedIdeographs,
-                                            Block::HangulSyllables, Block::HangulJamo,
-                                            Block::HangulCompatibilityJamo});
+  using platform::UnicodeBlock;
+  return platform::containsCharacterOf(text, {UnicodeBlock::Hiragana, UnicodeBlock::Katakana,
+                                              UnicodeBlock::CjkUnifiedIdeographs, UnicodeBlock::HangulSyllables,
+                                              UnicodeBlock::HangulJamo, UnicodeBlock::HangulCompatibilityJamo});
 }

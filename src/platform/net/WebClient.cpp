@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include "platform/io/Log.h"
-#include "platform/threading/MainThreadDispatcher.h"
 
 namespace platform {
 namespace {
@@ -104,7 +103,7 @@ std::shared_ptr<PendingWebRequest> WebClient::get(WebRequest request, MainThread
     std::erase_if(running_, [](const auto& weak) { return weak.expired(); });
     running_.push_back(pending);
   }
-  if (!jobs_.push(Job{std::move(request), pending, &dispatcher, std::move(done)})) pending->abandon();
+  if (!jobs_.push(Job{std::move(request), pending, dispatcher.poster(), std::move(done)})) pending->abandon();
   return pending;
 }
 
@@ -113,7 +112,7 @@ void WebClient::work() {
     if (job->pending->abandoned()) continue;
     WebResponse response = fetch(job->request, &job->pending->abandoned_);
     if (job->pending->abandoned()) continue;
-    job->dispatcher->post([pending = job->pending, done = std::move(job->done),
+    job->toMainThread.post([pending = job->pending, done = std::move(job->done),
                            answer = std::move(response)]() mutable {
       if (pending->abandoned()) return;
       pending->response_ = std::move(answer);

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "platform/threading/ConcurrentQueue.h"
+#include "platform/threading/MainThreadDispatcher.h"
 
 namespace platform {
-
-class MainThreadDispatcher;
 
 struct WebRequest {
   std::string url;
@@ -76,7 +75,8 @@ class WebClient {
   static WebClient& shared();
 
   // Starts the request; once answered, the pending state is completed and `done` runs, both on the
-  // main thread through `dispatcher`. An abandoned request completes nothing.
+  // main thread through `dispatcher`. An abandoned request completes nothing, and neither does one
+  // whose dispatcher is gone by then.
   std::shared_ptr<PendingWebRequest> get(WebRequest request, MainThreadDispatcher& dispatcher, Done done = {});
 
   // The blocking form, on the calling thread.
@@ -89,7 +89,7 @@ class WebClient {
   struct Job {
     WebRequest request;
     std::shared_ptr<PendingWebRequest> pending;
-    MainThreadDispatcher* dispatcher;
+    MainThreadDispatcher::Poster toMainThread;
     Done done;
   };
   void work();

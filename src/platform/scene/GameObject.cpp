@@ -48,6 +48,7 @@ size_t GameObject::siblingIndex() const {
 }
 
 void GameObject::setSiblingIndex(size_t index) {
+  if (!parent_ && !scene_) return;
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   const size_t from = indexIn(list, this);
   if (from == list.size()) return;
@@ -77,6 +78,7 @@ void GameObject::setSceneRecursively(Scene* scene) {
 }
 
 std::unique_ptr<GameObject> GameObject::takeFromOwner() {
+  if (!parent_ && !scene_) return nullptr;
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   const size_t index = indexIn(list, this);
   if (index == list.size()) return nullptr;

@@ -40,6 +40,7 @@ RoutineHandle RoutineScheduler::start(Component* host, Routine routine) {
   state->root.promise().state = state.get();
   state->leaf = state->root;
   routines_.push_back(state);
+  ++perHost_[host];
   resume(state);
   return RoutineHandle(state);
 }
@@ -62,6 +63,7 @@ void RoutineScheduler::resume(const std::shared_ptr<RoutineState>& state) {
 void RoutineScheduler::finish(RoutineState& state) {
   if (state.finished) return;
   state.finished = true;
+  if (auto it = perHost_.find(state.host); it != perHost_.end() && --it->second == 0) perHost_.erase(it);
   // Destroying the frame runs the destructors of the routine's locals; they may stop other routines,
   // which is why the list is only compacted later.
   Routine::Handle root = std::exchange(state.root, {});
@@ -82,6 +84,7 @@ void RoutineScheduler::stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::stopAllOf(const Component* host) {
+  if (perHost_.find(host) == perHost_.end()) return;
   for (size_t i = 0; i < routines_.size(); ++i) {
     std::shared_ptr<RoutineState> state = routines_[i];
     if (state->host == host) stop(RoutineHandle(state));

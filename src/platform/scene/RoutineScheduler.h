@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/FrameTime.h"
@@ -33,6 +34,8 @@ class RoutineScheduler {
 
   const FrameTime& time_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  // Running routines per host, so that ending the routines of a host without any costs nothing.
+  std::unordered_map<const Component*, size_t> perHost_;
   size_t finishedSinceCompact_ = 0;
   bool inPass_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/scene/Runtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -12,7 +13,8 @@
 namespace platform {
 namespace {
 
-Runtime* currentRuntime = nullptr;
+// Live runtimes in construction order; the last is current.
+std::vector<Runtime*> liveRuntimes;
 
 double steadySeconds() {
   using namespace std::chrono;
@@ -47,21 +49,20 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
   lastClock_ = options_.clockSeconds();
   persistent_ = std::make_unique<Scene>("Persistent");
   persistent_->runtime_ = this;
-  previous_ = currentRuntime;
-  currentRuntime = this;
+  liveRuntimes.push_back(this);
 }
 
 Runtime::~Runtime() {
   shutdown();
-  if (currentRuntime == this) currentRuntime = previous_;
+  std::erase(liveRuntimes, this);
 }
 
 Runtime& Runtime::current() {
-  if (!currentRuntime) throw std::logic_error("no runtime exists");
-  return *currentRuntime;
+  if (liveRuntimes.empty()) throw std::logic_error("no runtime exists");
+  return *liveRuntimes.back();
 }
 
-Runtime* Runtime::currentOrNull() { return currentRuntime; }
+Runtime* Runtime::currentOrNull() { return liveRuntimes.empty() ? nullptr : liveRuntimes.back(); }
 
 void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
   builders_[name] = std::move(builder);
@@ -227,6 +228,8 @@ void Runtime::unloadAll(bool includingPersistent) {
   for (auto& scene : leaving) {
     for (GameObject* root : scene->rootObjects()) Lifecycle::destroyNow(*root);
     scene->runtime_ = nullptr;
+    // Objects its hooks made meanwhile go with it, but not before the frame ends.
+    buriedScenes_.push_back(std::move(scene));
   }
   if (includingPersistent) {
     for (GameObject* root : persistent_->rootObjects()) Lifecycle::destroyNow(*root);
@@ -245,7 +248,11 @@ void Runtime::removeFrameHook(HookId id) {
 void Runtime::runHooks(Phase phase) {
   const std::vector<FrameHook> snapshot = hooks_;
   for (const FrameHook& hook : snapshot) {
-    if (hook.phase == phase) guarded("A frame hook", hook.hook);
+    if (hook.phase != phase) continue;
+    // One removed by an earlier hook of this walk no longer runs: its owner may be gone.
+    const bool stillThere =
+        std::any_of(hooks_.begin(), hooks_.end(), [&](const FrameHook& h) { return h.id == hook.id; });
+    if (stillThere) guarded("A frame hook", hook.hook);
   }
 }
 
@@ -301,6 +308,7 @@ void Runtime::runFrame() {
   inFrame_ = false;
   buriedComponents_.clear();
   buriedObjects_.clear();
+  buriedScenes_.clear();
 }
 
 void Runtime::run() {
@@ -327,6 +335,7 @@ void Runtime::shutdown() {
   routines_.stopAll();
   buriedComponents_.clear();
   buriedObjects_.clear();
+  buriedScenes_.clear();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,7 @@ class Runtime {
   void runFrame();
   // Frames until quit(), paced to the target frame rate.
   void run();
+  // May be called from any thread.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // Raised once when the program quits (before objects are destroyed): last saves go here.
@@ -119,6 +121,7 @@ class Runtime {
   std::vector<Component*> pendingComponents_;
   std::vector<std::unique_ptr<GameObject>> buriedObjects_;
   std::vector<std::unique_ptr<Component>> buriedComponents_;
+  std::vector<std::unique_ptr<Scene>> buriedScenes_;
   struct FrameHook {
     HookId id;
     Phase phase;
@@ -136,9 +139,8 @@ class Runtime {
   double lastClock_ = 0;
   bool inFrame_ = false;
   bool startsPending_ = false;
-  bool quitRequested_ = false;
+  std::atomic<bool> quitRequested_{false};
   bool shutDown_ = false;
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace platform

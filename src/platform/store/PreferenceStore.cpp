@@ -56,17 +56,25 @@ class PreferenceStore::Statement {
 };
 
 PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
-  if (!open()) {
+  const Opening opening = open();
+  if (opening == Opening::Ready) return;
+  close();
+  if (opening == Opening::Damaged) {
     // Keep the damaged file for a look later, out of the way of the new store.
-    close();
     const fs::path aside = file_.string() + ".damaged-" + std::to_string(unixMillisNow());
     std::error_code error;
     fs::rename(file_, aside, error);
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(file_.string() + suffix, error);
     logWarning("The preference store " + file_.string() + " was damaged; it was moved to " + aside.string() +
                " and the preferences start empty");
-    openFresh();
+    if (open() == Opening::Ready) return;
+    close();
   }
+  // Busy (another copy of the program holds it) or not writable: the file is left alone, and this run
+  // works on a store in memory rather than crash.
+  logError("The preference store " + file_.string() + " cannot be opened; preferences of this run will not be kept");
+  sqlite3_open(":memory:", &db_);
+  execute(kSchema);
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -80,33 +88,33 @@ PreferenceStore::~PreferenceStore() {
 
 PreferenceStore& PreferenceStore::shared() {
   static PreferenceStore store(DataFolder::path() / "preferences.sqlite");
+  if (!store.runtime_) {
+    if (Runtime* runtime = Runtime::currentOrNull()) store.commitWith(*runtime);
+  }
   return store;
 }
 
-bool PreferenceStore::open() {
+PreferenceStore::Opening PreferenceStore::open() {
   std::error_code error;
   fs::create_directories(file_.parent_path(), error);
   if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    return false;
+    return Opening::Unavailable;
   }
   sqlite3_busy_timeout(db_, 2000);
+  // Only a file that reads as damaged is moved aside; a busy or unreadable one never is.
+  const auto failure = [this] {
+    const int code = sqlite3_errcode(db_);
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Opening::Damaged : Opening::Unavailable;
+  };
   // WAL with normal syncing: a commit survives the program being killed, and never blocks for long.
-  if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=NORMAL")) return false;
+  if (!execute("PRAGMA journal_mode=WAL") || !execute("PRAGMA synchronous=NORMAL")) return failure();
   {
     Statement check(db_, "PRAGMA quick_check");
-    if (check.step() != SQLITE_ROW || check.textColumn(0) != "ok") return false;
+    const int result = check.step();
+    if (result != SQLITE_ROW) return failure();
+    if (check.textColumn(0) != "ok") return Opening::Damaged;
   }
-  return execute(kSchema);
-}
-
-void PreferenceStore::openFresh() {
-  if (!open()) {
-    // Even a fresh file failed (folder not writable): run on an in-memory store rather than crash.
-    close();
-    logError("The preference store cannot be created at " + file_.string() + "; preferences will not be kept");
-    sqlite3_open(":memory:", &db_);
-    execute(kSchema);
-  }
+  return execute(kSchema) ? Opening::Ready : failure();
 }
 
 void PreferenceStore::close() {
@@ -130,6 +138,11 @@ void PreferenceStore::beginIfNeeded() {
   if (inTransaction_) return;
   inTransaction_ = execute("BEGIN IMMEDIATE");
   if (!inTransaction_) reportFailure("begin a transaction");
+}
+
+// Outside a frame loop nothing would ever commit, so each write does.
+void PreferenceStore::endWrite() {
+  if (!runtime_) commit();
 }
 
 void PreferenceStore::commit() {
@@ -169,6 +182,7 @@ void PreferenceStore::setInt(std::string_view key, int32_t value) {
   Statement write(db_, "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, NULL)");
   write.bind(1, key).bind(2, int64_t{kInt}).bind(3, int64_t{value});
   if (write.step() != SQLITE_DONE) reportFailure("store a value");
+  endWrite();
 }
 
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
@@ -176,6 +190,7 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) {
   Statement write(db_, "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, ?2, NULL, ?3)");
   write.bind(1, key).bind(2, int64_t{kText}).bind(3, value);
   if (write.step() != SQLITE_DONE) reportFailure("store a value");
+  endWrite();
 }
 
 bool PreferenceStore::hasKey(std::string_view key) {
@@ -189,11 +204,13 @@ void PreferenceStore::deleteKey(std::string_view key) {
   Statement erase(db_, "DELETE FROM preferences WHERE key = ?1");
   erase.bind(1, key);
   if (erase.step() != SQLITE_DONE) reportFailure("delete a key");
+  endWrite();
 }
 
 void PreferenceStore::deleteAll() {
   beginIfNeeded();
   if (!execute("DELETE FROM preferences")) reportFailure("delete every key");
+  endWrite();
 }
 
 }  // namespace platform

@@ -13,10 +13,11 @@ namespace platform {
 class Runtime;
 
 // The per-user key-value store of integers and texts, kept in one SQLite table. Every value is bound
-// as a parameter, never spliced into SQL. A write is visible to the next read at once; the writes of
-// one frame form one transaction, committed at the store-commit point of that frame (and when the
-// program quits), so a program killed at any moment keeps every frame it completed. A damaged file is
-// moved aside with a warning and the store starts empty. Main-thread use.
+// as a parameter, never spliced into SQL. A write is visible to the next read at once. Tied to a
+// runtime (commitWith), the writes of one frame form one transaction, committed at the store-commit
+// point of that frame and when the program quits; without a runtime each write commits at once. Either
+// way a program killed at any moment keeps every frame it completed. A damaged file is moved aside
+// with a warning and the store starts empty. Main-thread use.
 class PreferenceStore {
  public:
   explicit PreferenceStore(std::filesystem::path file);
@@ -25,7 +26,8 @@ class PreferenceStore {
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-  // The store of the program, "preferences.sqlite" in the data folder, opened on first use.
+  // The store of the program, "preferences.sqlite" in the data folder, opened on first use and tied to
+  // the current runtime whenever it is not tied to one.
   static PreferenceStore& shared();
 
   // A key holding the other kind of value reads as absent.
@@ -48,10 +50,11 @@ class PreferenceStore {
 
  private:
   class Statement;
-  bool open();
-  void openFresh();
+  enum class Opening { Ready, Damaged, Unavailable };
+  Opening open();
   void close();
   void beginIfNeeded();
+  void endWrite();
   bool execute(const char* sql);
   void reportFailure(const char* what);
 

@@ -9,12 +9,20 @@ namespace platform {
 
 MainThreadDispatcher::MainThreadDispatcher() : mainThread_(std::this_thread::get_id()) {}
 
+MainThreadDispatcher::~MainThreadDispatcher() { tasks_->close(); }
+
+bool MainThreadDispatcher::Poster::post(Task task) const {
+  // Holding the queue while pushing keeps it alive even if the dispatcher goes meanwhile.
+  const std::shared_ptr<ConcurrentQueue<Task>> tasks = tasks_.lock();
+  return task && tasks && tasks->push(std::move(task));
+}
+
 void MainThreadDispatcher::post(Task task) {
-  if (task) tasks_.push(std::move(task));
+  if (task) tasks_->push(std::move(task));
 }
 
 size_t MainThreadDispatcher::drain() {
-  std::vector<Task> due = tasks_.drain();
+  std::vector<Task> due = tasks_->drain();
   for (Task& task : due) {
     try {
       task();

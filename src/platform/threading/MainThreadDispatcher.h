@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "platform/threading/ConcurrentQueue.h"
@@ -14,16 +15,34 @@ class MainThreadDispatcher {
  public:
   using Task = std::function<void()>;
 
+  // A handle for threads that may outlive the dispatcher: once it is gone, posting drops the task.
+  class Poster {
+   public:
+    Poster() = default;
+    // False when the task was dropped.
+    bool post(Task task) const;
+
+   private:
+    friend class MainThreadDispatcher;
+    explicit Poster(std::weak_ptr<ConcurrentQueue<Task>> tasks) : tasks_(std::move(tasks)) {}
+    std::weak_ptr<ConcurrentQueue<Task>> tasks_;
+  };
+
   // The thread that constructs the dispatcher is taken as the main thread.
   MainThreadDispatcher();
+  // Tasks still queued are dropped, and so is everything posted later.
+  ~MainThreadDispatcher();
+  MainThreadDispatcher(const MainThreadDispatcher&) = delete;
+  MainThreadDispatcher& operator=(const MainThreadDispatcher&) = delete;
 
   void post(Task task);
+  Poster poster() const { return Poster(tasks_); }
   // Runs every task posted before the call, in posting order; returns how many ran.
   size_t drain();
   bool onMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
  private:
-  ConcurrentQueue<Task> tasks_;
+  std::shared_ptr<ConcurrentQueue<Task>> tasks_ = std::make_shared<ConcurrentQueue<Task>>();
   std::thread::id mainThread_;
 };
 

@@ -53,6 +53,7 @@ TEST(RemoteControlParser, FlatValuesAsText) {
       {"malformed after valid", R"({"QM_LOG":"1","Coins_Start":)", {}, 0, true},
       {"not JSON", "hello", {}, 0, true},
       {"root not an object", R"(["QM_LOG"])", {}, 0, true},
+      {"brackets inside a string do not nest", R"({"QM_LOG":"[[[[{{{{"})", {{K::QM_LOG, "[[[[{{{{"}}, 0, false},
   };
   for (const auto& c : cases) {
     const RemoteControlParser::Outcome outcome = RemoteControlParser::parseFlat(c.json);
@@ -60,6 +61,15 @@ TEST(RemoteControlParser, FlatValuesAsText) {
     EXPECT_EQ(outcome.warnings.size(), c.warnings) << c.name;
     EXPECT_EQ(outcome.error.has_value(), c.error) << c.name;
   }
+}
+
+TEST(RemoteControlParser, DeepNestingIsRefusedNotFollowed) {
+  const std::string deep = R"({"ELOS_DISPLAY":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const auto outcome = RemoteControlParser::parseFlat(deep);
+  EXPECT_TRUE(outcome.values.empty());
+  EXPECT_TRUE(outcome.error);
+  const std::string fine = R"({"ELOS_DISPLAY":)" + std::string(100, '[') + std::string(100, ']') + "}";
+  EXPECT_EQ(RemoteControlParser::parseFlat(fine).values.at(K::ELOS_DISPLAY).size(), 200u);
 }
 
 TEST(RemoteControlParser, MessagesNameTheProblem) {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "../../support/TestFolder.h"
+#include "../TempFolder.h"
 #include "platform/io/Log.h"
 
 namespace platform::publisher {
@@ -30,7 +30,7 @@ class DesktopManagerTest : public ::testing::Test {
     return lines;
   }
 
-  TestFolder testFolder_{"publisher-test"};
+  testing::TempFolder testFolder_;
   const std::filesystem::path& folder_ = testFolder_.path();
   std::optional<DesktopManager> manager_;
   std::vector<std::string> sent_;

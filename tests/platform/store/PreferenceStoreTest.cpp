@@ -1,6 +1,7 @@
 #include "platform/store/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <fstream>
@@ -102,6 +103,21 @@ TEST_F(PreferenceStoreTest, EachFrameThatWroteCommitsOneTransaction) {
   EXPECT_TRUE(reader.hasKey("after the last frame")) << "quitting commits";
 }
 
+TEST_F(PreferenceStoreTest, WritesReachTheFileAtTheEndOfTheFrameOrAtOnceWithoutARuntime) {
+  double clock = 0;
+  Runtime runtime(Runtime::Options{[&] { return clock; }, false});
+  PreferenceStore framed(file_);
+  framed.commitWith(runtime);
+  PreferenceStore loose(temp_.path() / "loose.sqlite");
+  framed.setInt("framed", 1);
+  loose.setInt("loose", 1);
+  // A second connection sees only what was committed.
+  EXPECT_FALSE(PreferenceStore(file_).hasKey("framed"));
+  EXPECT_TRUE(PreferenceStore(temp_.path() / "loose.sqlite").hasKey("loose"));
+  runtime.runFrame();
+  EXPECT_TRUE(PreferenceStore(file_).hasKey("framed"));
+}
+
 TEST_F(PreferenceStoreTest, StoreAndRuntimeMayEndInEitherOrder) {
   auto runtime = std::make_unique<Runtime>();
   {
@@ -186,6 +202,48 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
     EXPECT_EQ(asideFiles, 1u) << c.name;
   }
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheRunGoesOnInMemory) {
+  {
+    PreferenceStore earlier(file_);
+    earlier.setInt("earlier", 5);
+  }
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    std::function<std::function<void()>()> block;  // returns the release
+  };
+  const Case cases[] = {
+      {"a folder in its place", temp_.path() / "folder.sqlite",
+       [&] {
+         std::filesystem::create_directory(temp_.path() / "folder.sqlite");
+         return std::function<void()>([] {});
+       }},
+      {"held by another program", file_,
+       [&] {
+         sqlite3* holder = nullptr;
+         sqlite3_open(file_.c_str(), &holder);
+         sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+         return std::function<void()>([holder] { sqlite3_close(holder); });
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::function<void()> release = c.block();
+    {
+      ScopedLogCapture log;
+      PreferenceStore store(c.file);
+      EXPECT_TRUE(log.contains(LogLevel::Error, "cannot be opened")) << c.name;
+      EXPECT_FALSE(log.contains(LogLevel::Warning, "damaged")) << c.name;
+      store.setString("this run", "kept in memory");
+      EXPECT_EQ(store.getString("this run"), "kept in memory") << c.name;
+    }
+    release();
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
+      EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << c.name;
+    }
+  }
+  EXPECT_EQ(PreferenceStore(file_).getInt("earlier"), 5) << "the busy file was not touched";
 }
 
 }  // namespace

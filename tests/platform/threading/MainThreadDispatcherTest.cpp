@@ -64,6 +64,22 @@ TEST(MainThreadDispatcher, AFailingTaskIsLoggedAndTheOthersStillRun) {
   EXPECT_TRUE(log.contains(LogLevel::Error, "unknown exception"));
 }
 
+TEST(MainThreadDispatcher, APosterThatOutlivesTheDispatcherDropsItsTasks) {
+  MainThreadDispatcher::Poster poster;
+  bool ran = false;
+  {
+    MainThreadDispatcher dispatcher;
+    poster = dispatcher.poster();
+    EXPECT_TRUE(poster.post([&] { ran = true; }));
+    dispatcher.drain();
+    EXPECT_TRUE(ran);
+  }
+  ran = false;
+  std::thread late([&] { EXPECT_FALSE(poster.post([&] { ran = true; })); });
+  late.join();
+  EXPECT_FALSE(ran);
+}
+
 TEST(ConcurrentQueue, BlockingPopWakesForAPushAndForClose) {
   ConcurrentQueue<int> queue;
   std::vector<int> got;
