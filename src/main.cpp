@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -5,7 +7,7 @@
 #include <string>
 
 #include "platform/audio/SoundPlayer.h"
-#include "platform/io/DataFolder.h"
+#include "platform/app/Application.h"
 #include "platform/io/Log.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/scene/Runtime.h"
@@ -63,11 +65,9 @@ int main(int argc, char** argv) {
     usage();
     return 2;
   }
-  platform::DataFolder::configure(argc, argv);
-  platform::DataFolder::startLog();
   if (args.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-
-  platform::Runtime runtime;
+  platform::Application app(argc, argv);
+  platform::Runtime& runtime = app.runtime();
   platform::ui::UiSystem ui(runtime);
   platform::audio::SoundPlayer::shared().open();
 
@@ -109,9 +109,11 @@ int main(int argc, char** argv) {
     }
   });
 
+  // Until the loading scene exists the program shows the widget gallery.
   scenes::registerGalleryScene(runtime);
-  runtime.loadScene(scenes::kGallerySceneName);
-  runtime.run();
+  const int ran = app.run(scenes::kGallerySceneName);
   platform::audio::SoundPlayer::shared().close();
-  return status;
+  window.reset();
+  SDL_Quit();
+  return ran != 0 ? ran : status;
 }

@@ -97,6 +97,5 @@ int main() {
               "changing (target < %.0f ms) %s\n",
               kWidgets, screen.x, screen.y, still, changing, kTargetMillis,
               std::max(still, changing) < kTargetMillis ? "ok" : "OVER TARGET");
-  target.savePng("ui-frame-bench.png");
   return 0;
 }

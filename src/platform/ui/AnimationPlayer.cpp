@@ -67,30 +67,34 @@ void AnimationPlayer::onUpdate() {
 
 void AnimationPlayer::advance(float seconds) {
   if (!playing_ || seconds <= 0) return;
-  const AnimationTimeline* timeline = find(current_);
-  if (!timeline) return;
-  const float duration = std::max(timeline->duration, 0.0001f);
+  // A copy: an event may add timelines, play another one or stop this one.
+  const std::string name = current_;
+  const AnimationTimeline* found = find(name);
+  if (!found) return;
+  const AnimationTimeline timeline = *found;
+  const float duration = std::max(timeline.duration, 0.0001f);
   float from = time_;
   float to = time_ + seconds;
-  while (timeline->loop && to > duration) {
-    fire(*timeline, from, duration, false);
+  auto stillCurrent = [&] { return playing_ && current_ == name; };
+  while (timeline.loop && to > duration && stillCurrent()) {
+    fire(timeline, from, duration, false);
     to -= duration;
     from = 0;
-    fire(*timeline, 0, 0, true);
+    if (stillCurrent()) fire(timeline, 0, 0, true);
   }
-  if (!timeline->loop && to >= duration) {
+  if (!stillCurrent()) return;
+  if (!timeline.loop && to >= duration) {
     to = duration;
     playing_ = false;
   }
-  fire(*timeline, from, to, false);
+  fire(timeline, from, to, false);
+  if (current_ != name) return;
   time_ = to;
-  apply(*timeline, time_);
+  apply(timeline, time_);
 }
 
 void AnimationPlayer::fire(const AnimationTimeline& timeline, float from, float to, bool includeFrom) {
-  // A copy: an event may replace the timelines or play another one.
-  const std::vector<AnimationTimeline::Mark> marks = timeline.events;
-  for (const auto& mark : marks) {
+  for (const auto& mark : timeline.events) {
     const bool inside = includeFrom ? (mark.time >= from && mark.time <= to) : (mark.time > from && mark.time <= to);
     if (inside && mark.action) mark.action();
   }

@@ -7,8 +7,6 @@
 
 namespace platform::ui {
 
-Text::Text() { raycastTarget = false; }
-
 void Text::changed() {
   parsedValid_ = false;
   wrapped_.valid = unwrapped_.valid = false;

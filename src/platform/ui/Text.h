@@ -15,9 +15,10 @@ namespace platform::ui {
 // breaks, colour. With richText the markup of parseRichText applies (and links can be looked up under
 // a point); escaped shows the text as written. rightToLeft lays logical text out right to left with
 // bidirectional reordering. Drawn at the screen's pixel size, so it stays sharp when the canvas scales.
+// Like every graphic it catches the pointer by default (a click on a link needs it); events go up to the
+// button or scroll view around it.
 class Text : public Clonable<Text, Graphic>, public LayoutSource {
  public:
-  Text();
 
   const std::string& text() const { return text_; }
   void setText(std::string text);

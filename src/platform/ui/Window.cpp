@@ -21,14 +21,19 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
   std::unique_ptr<Window> window(new Window());
   window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                      options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window->window_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
+  // Drivers without a display draw in software; asking them for an accelerated renderer would only load
+  // and drop the GL stack.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (window->window_ && !headless) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
   if (window->window_ && !window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!window->renderer_) {
     if (why) *why = SDL_GetError();
     return nullptr;
   }
   window->painter_ = std::make_unique<render::Painter>(window->renderer_, window->drawableSize());
-  SDL_StartTextInput();
+  // Typed text comes through the system's input method, which only a real display has.
+  if (!headless) SDL_StartTextInput();
   return window;
 }
 

@@ -39,7 +39,8 @@ struct WidgetGallery {
   static WidgetGallery build(platform::Scene& scene);
 };
 
-// The gallery as a scene the program can load by this name.
+// The gallery as a scene the program can load by this name. Load it with loadScene, on the main thread:
+// building it draws sprites with the fonts text drawing uses.
 inline constexpr const char* kGallerySceneName = "WidgetGallery";
 void registerGalleryScene(class platform::Runtime& runtime);
 

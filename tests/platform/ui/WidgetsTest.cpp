@@ -163,6 +163,16 @@ TEST_F(WidgetsTest, AnimationPlayerInterpolatesTracksAndFiresEventsOncePerPass) 
   player.advance(5);
   EXPECT_EQ(value, 20);
   EXPECT_FALSE(player.isPlaying());
+
+  // An event may start another timeline; the one it ended moves no further.
+  AnimationTimeline handOver{"handOver", 1, false, {}, {}};
+  handOver.track([&](float v) { value = v; }, {{0, 100}, {1, 200}});
+  handOver.event(0.5f, [&] { player.play("once"); });
+  player.add(handOver);
+  player.play("handOver");
+  player.advance(0.75f);
+  EXPECT_EQ(player.current(), "once");
+  EXPECT_EQ(value, 10) << "the new timeline's start, not the old one's place";
 }
 
 TEST_F(WidgetsTest, AnimationPlayerPlaysOnGameTimeWhileEnabled) {
