@@ -19,6 +19,12 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Window.h"
 
+// A window starts SDL's video driver, which loads and unloads system graphics libraries whose own
+// allocations the leak checker of sanitizer builds cannot name; so this program checks memory errors but
+// not leaks. The bridge and the overlay are leak-checked by their tests without a window.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 using Lines = std::vector<std::string>;
