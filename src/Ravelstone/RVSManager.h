@@ -8,7 +8,12 @@
 
 #include "platform/publisher/Manager.h"
 #include "platform/publisher/Messages.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+class Runtime;
+}
 
 // The persistent receiver of the publisher's callbacks; the SDK addresses it by its object's name. It also
 // keeps the advert state and runs the bridge's routines.
@@ -38,7 +43,8 @@ class RVSManager : public platform::Component, public platform::publisher::Messa
   void RewardedStarted();
   bool RewardedAvailable() const { return rewardedLoaded1 || rewardedLoaded2; }
   bool RewardedIsPlaying() const { return rewardedPlaying; }
-  // Asks the SDK to keep the banner above the app, at most once a frame.
+  // Asks the SDK to keep the banner above the app, at most once a frame. Also done whenever the app
+  // regains the focus or resumes from a pause, as the window may have covered the banner meanwhile.
   void PutBannerOnTop();
   // Sends a GET of the address and waits for it to end, ignoring the answer. The web client's time limit
   // applies, so no request stays open for ever.
@@ -54,6 +60,11 @@ class RVSManager : public platform::Component, public platform::publisher::Messa
 
  private:
   void rewardedEnded(bool success);
+  void stopWatchingTheWindow();
+
+  platform::Runtime* runtime_ = nullptr;
+  platform::Event<bool>::Token focusToken_ = 0;
+  platform::Event<bool>::Token pauseToken_ = 0;
 
   std::shared_ptr<size_t> requestsInFlight_ = std::make_shared<size_t>(0);
 };

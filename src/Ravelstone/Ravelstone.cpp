@@ -1,6 +1,7 @@
 #include "Ravelstone/Ravelstone.h"
 
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "Ravelstone/RVSManager.h"
@@ -12,10 +13,7 @@ namespace {
 
 using platform::publisher::Argument;
 
-platform::publisher::Services defaultServices(platform::Runtime& runtime) {
-  return platform::publisher::createDesktopServices(runtime, platform::DataFolder::path(),
-                                                    std::string(RVSManager::kObjectName));
-}
+platform::publisher::Services defaultServices(platform::Runtime& runtime);
 
 struct BridgeState {
   Ravelstone::OnRewardedCompleted onRewardedCompleted;
@@ -34,6 +32,12 @@ struct BridgeState {
 BridgeState& bridge() {
   static BridgeState state;
   return state;
+}
+
+platform::publisher::Services defaultServices(platform::Runtime& runtime) {
+  return platform::publisher::createDesktopServices(
+      runtime, platform::DataFolder::path(), std::string(RVSManager::kObjectName),
+      [] { return static_cast<int32_t>(std::lround(bridge().screen().densityDpi)); });
 }
 
 void callManager(std::string_view method, const std::vector<Argument>& arguments = {}) {

@@ -35,6 +35,7 @@ class Ravelstone {
   struct Screen {
     int32_t width = 0, height = 0;
     Rect safeArea{0, 0, 0, 0};
+    float densityDpi = 160;  // what the desktop stand-in reports as the screen density
   };
 
   // Where the SDKs and the screen facts come from: the desktop stand-ins of the data folder by default (none

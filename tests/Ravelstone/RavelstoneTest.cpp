@@ -183,4 +183,33 @@ TEST_F(BridgeTest, BannerOnTopAtMostOnceAFrame) {
   EXPECT_EQ(takeCalls(), (Lines{"PutBannerOnTop", "PutBannerOnTop"}));
 }
 
+TEST_F(BridgeTest, BannerGoesOnTopWhenTheAppRegainsFocusOrResumes) {
+  struct Case {
+    const char* name;
+    std::vector<bool> focus;   // focus events raised in one frame
+    std::vector<bool> paused;  // pause events raised in the same frame
+    size_t requests;
+  };
+  const std::vector<Case> cases{
+      {"focus regained", {true}, {}, 1},
+      {"resumed", {}, {false}, 1},
+      {"focus lost", {false}, {}, 0},
+      {"paused", {}, {true}, 0},
+      {"focus regained and resumed in one frame", {true}, {false}, 1},
+  };
+  useFakes();
+  Ravelstone::Initialize();
+  frame();
+  takeCalls();
+  for (const Case& c : cases) {
+    for (bool focused : c.focus) runtime.onFocusChanged().raise(focused);
+    for (bool paused : c.paused) runtime.onPauseChanged().raise(paused);
+    EXPECT_EQ(takeCalls(), Lines(c.requests, "PutBannerOnTop")) << c.name;
+    frame();
+  }
+  Ravelstone::Shutdown();
+  runtime.onFocusChanged().raise(true);
+  EXPECT_EQ(takeCalls(), Lines{}) << "an ended bridge no longer listens";
+}
+
 }  // namespace

@@ -36,9 +36,11 @@ bool standInEnabled() {
   return setting == nullptr || std::string_view(setting) != "off";
 }
 
-Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder, std::string receiverName) {
+Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder, std::string receiverName,
+                               std::function<int32_t()> densityDpi) {
   if (!standInEnabled()) return {};
   DesktopManager::Options options;
+  if (densityDpi) options.densityDpi = std::move(densityDpi);
   options.remoteConfigFile = dataFolder / "remote-config.json";
   options.journalFile = dataFolder / "analytics-journal.jsonl";
   options.send = [&runtime, receiverName](std::string method, std::string text) {

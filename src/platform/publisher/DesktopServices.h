@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +26,9 @@ bool standInEnabled();
 
 // The stand-in manager and analytics, driven by the runtime's frames, with "remote-config.json" of the data
 // folder as the remote configuration and "analytics-journal.jsonl" as the journal; its messages go to the
-// root objects named `receiverName`. Both none when the stand-in is off.
-Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder, std::string receiverName);
+// root objects named `receiverName`; it reports the screen density that `densityDpi` reads at each question
+// (160 without it). Both none when the stand-in is off.
+Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder, std::string receiverName,
+                               std::function<int32_t()> densityDpi = {});
 
 }  // namespace platform::publisher

@@ -1,0 +1,31 @@
+#include "Ravelstone/window/RavelstoneWindow.h"
+
+#include <cmath>
+
+#include "platform/publisher/DesktopManager.h"
+#include "platform/publisher/overlay/AdvertOverlay.h"
+#include "platform/scene/Runtime.h"
+#include "platform/ui/UiSystem.h"
+
+namespace ravelstone_window {
+
+Ravelstone::Screen screenOf(const platform::ui::UiSystem* ui) {
+  if (ui == nullptr) return {};
+  const platform::ui::Vec2 size = ui->screenSize();
+  Ravelstone::Screen screen;
+  screen.width = static_cast<int32_t>(std::lround(size.x));
+  screen.height = static_cast<int32_t>(std::lround(size.y));
+  screen.safeArea = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  screen.densityDpi = ui->density();
+  return screen;
+}
+
+platform::publisher::AdvertOverlay& connect(platform::Runtime& runtime) {
+  Ravelstone::setScreen([] { return screenOf(platform::ui::UiSystem::current()); });
+  // Looked up at every frame: the stand-in exists only while the bridge runs, and not at all when it is off.
+  return platform::publisher::AdvertOverlay::create(runtime.persistentScene(), [] {
+    return dynamic_cast<platform::publisher::DesktopManager*>(Ravelstone::manager());
+  });
+}
+
+}  // namespace ravelstone_window
