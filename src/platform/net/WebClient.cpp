@@ -90,8 +90,10 @@ WebClient::~WebClient() {
 }
 
 WebClient& WebClient::shared() {
-  static WebClient client;
-  return client;
+  // Never destroyed: its workers may still be finishing a request while the program's other statics are
+  // torn down at exit, and joining them there would race that teardown.
+  static WebClient* const client = new WebClient();
+  return *client;
 }
 
 void WebClient::allowLoopbackHttp(bool allow) { loopbackHttpAllowed = allow; }
