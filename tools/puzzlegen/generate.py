@@ -56,16 +56,16 @@ def play_one(engine, settings, game):
     rng = random.Random(f"{settings['seed']}/{game}")
     candidates, players = play_game(engine, rng)
     criteria = Criteria(depth=settings["depth"], gap=settings["gap"])
-    puzzles, rejects, seen = [], {}, set()
+    puzzles, rejects, solved = [], {}, set()
     for fen, move in candidates:
-        if fen in seen:
-            continue
-        seen.add(fen)
+        if fen in solved:
+            continue  # one puzzle per position; another mistake there is tried only if this one fails
         try:
             puzzle = build_line(engine, fen, move, criteria)
         except Rejected as reason:
             rejects[str(reason)] = rejects.get(str(reason), 0) + 1
             continue
+        solved.add(fen)
         puzzle["game"] = game
         puzzles.append(puzzle)
     return {"game": game, "players": players, "candidates": len(candidates),

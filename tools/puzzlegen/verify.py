@@ -49,7 +49,7 @@ def _status(engine, fen, moves):
     return "mate" if in_check else "stalemate"
 
 
-def _stable_depth(result, move):
+def _first_found(result, move):
     """The depth from which the engine's best line kept starting with `move`."""
     depth = result.depth
     for d in sorted(result.firsts, reverse=True):
@@ -59,16 +59,17 @@ def _stable_depth(result, move):
     return depth
 
 
-def _weakest_finder(engine, fen, moves, move, mate_in_one):
-    """The smallest node budget with which a fresh engine plays `move` (or any mate in one)."""
+def _weakest_finder(engine, fen, move, mate_in_one):
+    """(nodes, depth): the smallest node budget with which an engine with a cleared memory plays
+    `move` (or any mate in one), and the depth from which that search kept choosing it."""
     for nodes in NODE_LADDER:
         engine.new_game()
-        result = engine.search(fen, moves, nodes=nodes)
+        result = engine.search(fen, nodes=nodes)
         if result.bestmove == move:
-            return nodes
+            return nodes, _first_found(result, move)
         if mate_in_one and result.best() and result.best().score.mate == 1:
-            return nodes
-    return NODE_LADDER[-1] * 4
+            return nodes, _first_found(result, result.bestmove)
+    return NODE_LADDER[-1] * 4, result.depth + 1
 
 
 def build_line(engine, fen, first_move, criteria):
@@ -113,7 +114,6 @@ def build_line(engine, fen, first_move, criteria):
         position_fen = engine.board(fen, line)[0]
         user_steps.append({"score": best.score.to_json(),
                            "second": second.score.to_json() if second else None,
-                           "depth": _stable_depth(result, move),
                            "capture": is_capture(position_fen, move),
                            "fen": position_fen})
         line.append(move)
@@ -149,11 +149,13 @@ def build_line(engine, fen, first_move, criteria):
             raise Rejected("no decisive gain")
     check_fen = engine.board(fen, line[:1])[0]
     steps_fens = [step.pop("fen") for step in user_steps]
-    finders = [_weakest_finder(engine, step_fen, (), line[1 + 2 * i],
-                               mate_line and i == len(user_steps) - 1)
-               for i, step_fen in enumerate(steps_fens)]
+    for i, step_fen in enumerate(steps_fens):
+        nodes, depth = _weakest_finder(engine, step_fen, line[1 + 2 * i],
+                                       mate_line and i == len(user_steps) - 1)
+        user_steps[i]["finder"] = nodes
+        user_steps[i]["depth"] = depth
     return {"fen": fen, "moves": line, "mate": bool(mate_line), "before": before.score.to_json(),
-            "steps": user_steps, "finders": finders, "pieces": sum(c.isalpha() for c in check_fen.split()[0])}
+            "steps": user_steps, "pieces": sum(c.isalpha() for c in check_fen.split()[0])}
 
 
 def _prefilter(engine, fen, first_move, criteria):
