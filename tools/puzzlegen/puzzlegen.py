@@ -26,6 +26,7 @@ def main():
     build = sub.add_parser("build", help="rate, band and write the chunk files from the checkpoint")
     build.add_argument("--checkpoint", required=True)
     build.add_argument("--out", required=True, help="folder of the chunk files (resources/ppp)")
+    build.add_argument("--games", type=int, help="use only the games numbered below this")
 
     again = sub.add_parser("reverify", help="re-check a random sample of the chunk files more deeply")
     again.add_argument("--chunks", required=True, help="folder of the chunk files")
@@ -45,7 +46,14 @@ def main():
     elif args.command == "build":
         import catalogue
         import generate
-        puzzles = catalogue.unique_puzzles(generate.read_games(args.checkpoint))
+        games = generate.read_games(args.checkpoint)
+        prefix = 0
+        while prefix in games and (args.games is None or prefix < args.games):
+            prefix += 1
+        # Only an unbroken run of games from 0 on: workers stop at ragged ends, and the chunks must
+        # depend on the number of games alone.
+        puzzles = catalogue.unique_puzzles({g: games[g] for g in range(prefix)})
+        print(f"games 0 to {prefix - 1}")
         bands = catalogue.cut_bands(puzzles)
         catalogue.write_chunks(bands, args.out)
         for band, chosen in enumerate(bands):

@@ -15,7 +15,7 @@ WIN_CP = 250          # the user's side must stand at least this well
 MATERIAL_GAIN = 2     # pawns won over the position before the mistake, kept after the best reply
 MAX_USER_MOVES_MATE = 10
 MAX_USER_MOVES_GAIN = 7
-PREFILTER_NODES = 20000
+PREFILTER_NODES = 3000
 NODE_LADDER = (32, 128, 512, 2048, 8192, 32768, 131072)
 
 
@@ -164,9 +164,9 @@ def _prefilter(engine, fen, first_move, criteria):
     best, second = result.best(), result.second()
     if best is None:
         raise Rejected("game over before the user moves")
-    if not best.score.is_mate_for() and best.score.cp < WIN_CP * 0.8:
+    if not best.score.is_mate_for() and best.score.cp < WIN_CP * 0.6:
         raise Rejected("prefilter: not winning")
-    loose = Criteria(depth=criteria.depth, gap=criteria.gap * 0.7)
+    loose = Criteria(depth=criteria.depth, gap=criteria.gap * 0.6)
     if not loose.unique(best.score, second.score if second else None, True):
         raise Rejected("prefilter: not unique")
 
