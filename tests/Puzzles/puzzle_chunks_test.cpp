@@ -142,7 +142,7 @@ TEST_P(PuzzleChunk, EveryLinePlaysLegallyToItsPromisedEnd) {
   const int band = GetParam() / kChunks;
   const int chunk = GetParam() % kChunks;
   const std::vector<PuzzleRow> rows = readChunk(band, chunk);
-  EXPECT_EQ(rows.size(), static_cast<std::size_t>(kPuzzlesPerChunk));
+  EXPECT_LE(rows.size(), static_cast<std::size_t>(kPuzzlesPerChunk));
   for (const PuzzleRow& row : rows) {
     const std::string fault = lineFault(row);
     EXPECT_EQ(fault, "") << chunkPath(band, chunk) << " line " << row.line << " (" << row.id << ")";
@@ -163,15 +163,21 @@ std::string positionKey(const std::string& fen) {
   return key;
 }
 
-TEST(PuzzleSet, IdsAndPositionsAreUniqueAndBandsRiseInRating) {
+TEST(PuzzleSet, FillsInOrderWithUniqueIdsAndPositionsAndRisingBands) {
   std::set<std::string> ids;
   std::set<std::string> positions;
   int previousBandMax = -1;
+  bool shortChunkSeen = false;
   for (int band = 0; band < kBands; ++band) {
     int bandMin = 1 << 30;
     int bandMax = -1;
     for (int chunk = 0; chunk < kChunks; ++chunk) {
-      for (const PuzzleRow& row : readChunk(band, chunk)) {
+      const std::vector<PuzzleRow> rows = readChunk(band, chunk);
+      // The catalogue numbers puzzles by chunk windows of 1000: only the very last puzzles of the set
+      // may be missing, or every later index would name another puzzle than its neighbours expect.
+      EXPECT_TRUE(rows.empty() || !shortChunkSeen) << "chunk d" << band << "_" << chunk << " after a short one";
+      shortChunkSeen = shortChunkSeen || rows.size() < static_cast<std::size_t>(kPuzzlesPerChunk);
+      for (const PuzzleRow& row : rows) {
         EXPECT_TRUE(ids.insert(row.id).second) << "id " << row.id << " repeats";
         EXPECT_TRUE(positions.insert(positionKey(row.fen)).second) << "position repeats: " << row.fen;
         if (!isStrictInt(row.rating)) continue;
@@ -179,6 +185,11 @@ TEST(PuzzleSet, IdsAndPositionsAreUniqueAndBandsRiseInRating) {
         bandMax = std::max(bandMax, std::stoi(row.rating));
       }
     }
+    if (band == 0) {
+      // New players start here and the daily puzzles are drawn from the start of the set.
+      EXPECT_EQ(ids.size(), static_cast<std::size_t>(kChunks * kPuzzlesPerChunk)) << "the easy band is not complete";
+    }
+    if (bandMax < 0) continue;
     EXPECT_LE(previousBandMax, bandMin) << "band " << band << " holds easier puzzles than band " << band - 1;
     previousBandMax = bandMax;
   }

@@ -1,8 +1,8 @@
 """From verified puzzles to the shipped chunk files: duplicates out, a rating each, five bands.
 
 The rating grows with what makes a puzzle hard: more user moves, a larger node budget before an
-engine with a cleared memory finds them, the depth it needs, quiet moves (no capture, no check)
-and a crowded board; a mate in one is the easiest kind. Bands are cut by rating rank, so each band
+engine with a cleared memory finds them, the depth it needs, quiet moves (no capture, no check), a
+long first move and a crowded board; a mate in one is the easiest kind. Bands are cut by rating rank, so each band
 holds the same number of puzzles; when there are more than needed, each band's rank slice keeps
 the puzzles whose moves stand most clearly above the alternatives.
 """
@@ -21,6 +21,7 @@ PER_CHUNK = 1000
 PER_BAND = CHUNKS * PER_CHUNK
 HEADER = "id,fen,moves,rating,type"
 BEST_LINE_TYPE = "L"
+DEPTH_CAP = 20  # a search that proves a mate early reports a huge depth that says nothing of difficulty
 
 
 def chunk_name(band, chunk):
@@ -34,6 +35,11 @@ def completion_type(puzzle):
     return {1: "1", 2: "2"}.get(user_moves, "M")
 
 
+def _reach(move):
+    """How far the first user move goes: a long move is easier to overlook."""
+    return max(abs(ord(move[0]) - ord(move[2])), abs(ord(move[1]) - ord(move[3])))
+
+
 def _is_quiet(step):
     return not step["capture"] and not step["check"]
 
@@ -44,7 +50,8 @@ def rating(puzzle):
     value = 650.0
     value += 170 * (len(steps) - 1)
     value += 55 * math.log2(hardest_find / 32)
-    value += 12 * sum(step["depth"] for step in steps)
+    value += 12 * sum(min(step["depth"], DEPTH_CAP) for step in steps)
+    value += 6 * _reach(puzzle["moves"][1])
     value += 130 if _is_quiet(steps[0]) else 0
     value += 45 * sum(1 for step in steps[1:] if _is_quiet(step))
     value += 3 * max(0, puzzle["pieces"] - 12)
@@ -85,16 +92,19 @@ def unique_puzzles(records):
 
 
 def cut_bands(puzzles):
-    """Five lists of equal length, easiest first, each ordered by rating."""
+    """Five lists, easiest first, each ordered by rating. Short of a full set, the bands fill in
+    order and the last ones stay short: the catalogue numbers puzzles by chunks of 1000, so only
+    trailing puzzles may be missing."""
     for puzzle in puzzles:
         puzzle["rating"] = rating(puzzle)
         puzzle["id"] = puzzle_id(puzzle)
     ranked = sorted(puzzles, key=lambda p: (p["rating"], p["id"]))
-    per_band = min(PER_BAND, len(ranked) // BANDS)
+    if len(ranked) < BANDS * PER_BAND:
+        return [ranked[band * PER_BAND:(band + 1) * PER_BAND] for band in range(BANDS)]
     bands = []
     for band in range(BANDS):
         window = ranked[band * len(ranked) // BANDS:(band + 1) * len(ranked) // BANDS]
-        kept = sorted(window, key=lambda p: (-clearness(p), p["id"]))[:per_band]
+        kept = sorted(window, key=lambda p: (-clearness(p), p["id"]))[:PER_BAND]
         bands.append(sorted(kept, key=lambda p: (p["rating"], p["id"])))
     return bands
 
