@@ -16,8 +16,8 @@ from fenutil import position_key
 from uci import Score
 
 START_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
-SCOUT_NODES = 3000
-AFTER_NODES = 1500
+SCOUT_NODES = 1500
+AFTER_NODES = 800
 MAX_PLIES = 180
 MAX_SIDE_CANDIDATES = 40
 
