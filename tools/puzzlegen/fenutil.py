@@ -1,10 +1,6 @@
-"""What the generator reads straight from a FEN: side to move, material, a key for duplicates."""
+"""What the generator reads straight from a FEN: material, captures, a key for duplicates."""
 
 PIECE_VALUES = {"p": 1, "n": 3, "b": 3, "r": 5, "q": 9, "k": 0}
-
-
-def side_to_move(fen):
-    return fen.split()[1]
 
 
 def position_key(fen):
@@ -22,10 +18,6 @@ def material(fen, side):
         own = char.isupper() == (side == "w")
         balance += value if own else -value
     return balance
-
-
-def piece_count(fen):
-    return sum(1 for char in fen.split()[0] if char.isalpha())
 
 
 def is_capture(fen, move):
