@@ -167,15 +167,16 @@ TEST(PuzzleSet, FillsInOrderWithUniqueIdsAndPositionsAndRisingBands) {
   std::set<std::string> ids;
   std::set<std::string> positions;
   int previousBandMax = -1;
-  bool shortChunkSeen = false;
   for (int band = 0; band < kBands; ++band) {
     int bandMin = 1 << 30;
     int bandMax = -1;
+    bool shortChunkSeen = false;
     for (int chunk = 0; chunk < kChunks; ++chunk) {
       const std::vector<PuzzleRow> rows = readChunk(band, chunk);
-      // The catalogue numbers puzzles by chunk windows of 1000: only the very last puzzles of the set
-      // may be missing, or every later index would name another puzzle than its neighbours expect.
+      // The catalogue numbers a band's puzzles by chunk windows of 1000: only the last puzzles of a band
+      // may be missing, or later indices would name other puzzles than the grid expects.
       EXPECT_TRUE(rows.empty() || !shortChunkSeen) << "chunk d" << band << "_" << chunk << " after a short one";
+      if (chunk == 0) EXPECT_EQ(rows.size(), static_cast<std::size_t>(kPuzzlesPerChunk)) << "band " << band;
       shortChunkSeen = shortChunkSeen || rows.size() < static_cast<std::size_t>(kPuzzlesPerChunk);
       for (const PuzzleRow& row : rows) {
         EXPECT_TRUE(ids.insert(row.id).second) << "id " << row.id << " repeats";
@@ -184,10 +185,6 @@ TEST(PuzzleSet, FillsInOrderWithUniqueIdsAndPositionsAndRisingBands) {
         bandMin = std::min(bandMin, std::stoi(row.rating));
         bandMax = std::max(bandMax, std::stoi(row.rating));
       }
-    }
-    if (band == 0) {
-      // New players start here and the daily puzzles are drawn from the start of the set.
-      EXPECT_EQ(ids.size(), static_cast<std::size_t>(kChunks * kPuzzlesPerChunk)) << "the easy band is not complete";
     }
     if (bandMax < 0) continue;
     EXPECT_LE(previousBandMax, bandMin) << "band " << band << " holds easier puzzles than band " << band - 1;

@@ -92,19 +92,18 @@ def unique_puzzles(records):
 
 
 def cut_bands(puzzles):
-    """Five lists, easiest first, each ordered by rating. Short of a full set, the bands fill in
-    order and the last ones stay short: the catalogue numbers puzzles by chunks of 1000, so only
-    trailing puzzles may be missing."""
+    """Five lists of equal length, easiest first, each ordered by rating. Short of a full set, every
+    band loses its last puzzles alike: players meet a band's puzzles in order, so the missing ones
+    are the last they would reach."""
     for puzzle in puzzles:
         puzzle["rating"] = rating(puzzle)
         puzzle["id"] = puzzle_id(puzzle)
     ranked = sorted(puzzles, key=lambda p: (p["rating"], p["id"]))
-    if len(ranked) < BANDS * PER_BAND:
-        return [ranked[band * PER_BAND:(band + 1) * PER_BAND] for band in range(BANDS)]
+    per_band = min(PER_BAND, len(ranked) // BANDS)
     bands = []
     for band in range(BANDS):
         window = ranked[band * len(ranked) // BANDS:(band + 1) * len(ranked) // BANDS]
-        kept = sorted(window, key=lambda p: (-clearness(p), p["id"]))[:PER_BAND]
+        kept = sorted(window, key=lambda p: (-clearness(p), p["id"]))[:per_band]
         bands.append(sorted(kept, key=lambda p: (p["rating"], p["id"])))
     return bands
 
