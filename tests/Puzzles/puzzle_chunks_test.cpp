@@ -176,7 +176,9 @@ TEST(PuzzleSet, FillsInOrderWithUniqueIdsAndPositionsAndRisingBands) {
       // The catalogue numbers a band's puzzles by chunk windows of 1000: only the last puzzles of a band
       // may be missing, or later indices would name other puzzles than the grid expects.
       EXPECT_TRUE(rows.empty() || !shortChunkSeen) << "chunk d" << band << "_" << chunk << " after a short one";
-      if (chunk == 0) EXPECT_EQ(rows.size(), static_cast<std::size_t>(kPuzzlesPerChunk)) << "band " << band;
+      if (chunk == 0) {
+        EXPECT_EQ(rows.size(), static_cast<std::size_t>(kPuzzlesPerChunk)) << "band " << band;
+      }
       shortChunkSeen = shortChunkSeen || rows.size() < static_cast<std::size_t>(kPuzzlesPerChunk);
       for (const PuzzleRow& row : rows) {
         EXPECT_TRUE(ids.insert(row.id).second) << "id " << row.id << " repeats";
