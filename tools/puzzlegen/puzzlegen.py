@@ -47,13 +47,13 @@ def main():
         import catalogue
         import generate
         games = generate.read_games(args.checkpoint)
-        prefix = 0
-        while prefix in games and (args.games is None or prefix < args.games):
-            prefix += 1
-        # Only an unbroken run of games from 0 on: workers stop at ragged ends, and the chunks must
-        # depend on the number of games alone.
-        puzzles = catalogue.unique_puzzles({g: games[g] for g in range(prefix)})
-        print(f"games 0 to {prefix - 1}")
+        if args.games is not None:
+            games = {g: record for g, record in games.items() if g < args.games}
+        # The chunks depend only on which games are used: a run completed up to --games N gives the
+        # same chunks however it was split among workers or interrupted.
+        puzzles = catalogue.unique_puzzles(games)
+        missing = (max(games) + 1 - len(games)) if games else 0
+        print(f"{len(games)} games up to game {max(games, default=-1)} ({missing} below it not played)")
         bands = catalogue.cut_bands(puzzles)
         catalogue.write_chunks(bands, args.out)
         for band, chosen in enumerate(bands):

@@ -55,7 +55,9 @@ def choose(rng, lines, temperature, slip):
     if rng.random() < slip:
         return rng.choice(moves).pv[0]
     top = moves[0].score.as_cp()
-    weights = [math.exp(max(-50.0, (line.score.as_cp() - top) / max(temperature, 1))) for line in moves]
+    # A search stopped by its node budget may leave a lower line with a newer, higher score: clamp.
+    weights = [math.exp(max(-50.0, min(0.0, (line.score.as_cp() - top) / max(temperature, 1))))
+               for line in moves]
     return rng.choices(moves, weights=weights)[0].pv[0]
 
 
