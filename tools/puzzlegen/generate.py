@@ -79,7 +79,11 @@ def worker(index, count, folder, settings, done, stop_at_game):
         game = index
         while game < stop_at_game:
             if game not in done:
-                record = play_one(engine, settings, game)
+                try:
+                    record = play_one(engine, settings, game)
+                except (ArithmeticError, ValueError, IndexError, KeyError) as error:
+                    # the same seed fails the same way: record the game as played, without puzzles
+                    record = {"game": game, "error": repr(error), "puzzles": []}
                 out.write(json.dumps(record, separators=(",", ":")) + "\n")
                 out.flush()
                 os.fsync(out.fileno())
