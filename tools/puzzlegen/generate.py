@@ -1,0 +1,110 @@
+"""The generation run: workers play seeded games and append verified puzzles to their own files.
+
+Game g is played from its own generator seeded with (seed, g), and every search is bounded by depth
+or nodes on a one-thread engine cleared before each game and each verification, so a game's
+puzzles never depend on which worker played it or when. Worker w of n takes the games g with
+g mod n = w that no checkpoint file holds yet; one line per finished game is appended and flushed,
+so a stopped run resumes where it was and loses at most the games in progress.
+"""
+
+import json
+import multiprocessing
+import os
+import random
+import sys
+import time
+
+from selfplay import play_game
+from uci import Engine
+from verify import Criteria, Rejected, build_line
+
+MANIFEST = "manifest.json"
+
+
+def checkpoint_files(folder):
+    return sorted(os.path.join(folder, name) for name in os.listdir(folder)
+                  if name.startswith("games-") and name.endswith(".jsonl"))
+
+
+def read_games(folder):
+    """Every complete game record of the checkpoint (a torn last line is skipped)."""
+    games = {}
+    for path in checkpoint_files(folder):
+        with open(path, encoding="utf-8") as stream:
+            for text in stream:
+                try:
+                    record = json.loads(text)
+                except json.JSONDecodeError:
+                    continue
+                games.setdefault(record["game"], record)
+    return games
+
+
+def check_manifest(folder, settings):
+    path = os.path.join(folder, MANIFEST)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as stream:
+            stored = json.load(stream)
+        if stored != settings:
+            sys.exit(f"checkpoint was made with {stored}, not {settings}: use another folder")
+    else:
+        with open(path, "w", encoding="utf-8") as stream:
+            json.dump(settings, stream)
+
+
+def play_one(engine, settings, game):
+    rng = random.Random(f"{settings['seed']}/{game}")
+    candidates, players = play_game(engine, rng)
+    criteria = Criteria(depth=settings["depth"], gap=settings["gap"])
+    puzzles, rejects, solved = [], {}, set()
+    for fen, move in candidates:
+        if fen in solved:
+            continue  # one puzzle per position; another mistake there is tried only if this one fails
+        try:
+            puzzle = build_line(engine, fen, move, criteria)
+        except Rejected as reason:
+            rejects[str(reason)] = rejects.get(str(reason), 0) + 1
+            continue
+        solved.add(fen)
+        puzzle["game"] = game
+        puzzles.append(puzzle)
+    return {"game": game, "players": players, "candidates": len(candidates),
+            "rejects": rejects, "puzzles": puzzles}
+
+
+def worker(index, count, folder, settings, done, stop_at_game):
+    engine = Engine(settings["engine"])
+    path = os.path.join(folder, f"games-{index:02d}.jsonl")
+    with open(path, "a", encoding="utf-8") as out:
+        game = index
+        while game < stop_at_game:
+            if game not in done:
+                try:
+                    record = play_one(engine, settings, game)
+                except (ArithmeticError, ValueError, IndexError, KeyError) as error:
+                    # the same seed fails the same way: record the game as played, without puzzles
+                    record = {"game": game, "error": repr(error), "puzzles": []}
+                out.write(json.dumps(record, separators=(",", ":")) + "\n")
+                out.flush()
+                os.fsync(out.fileno())
+            game += count
+    engine.close()
+
+
+def run(folder, settings, workers, games):
+    os.makedirs(folder, exist_ok=True)
+    check_manifest(folder, settings)
+    done = set(read_games(folder))
+    print(f"{len(done)} games already in the checkpoint; playing games below {games}", flush=True)
+    processes = [multiprocessing.Process(target=worker, args=(i, workers, folder, settings, done, games))
+                 for i in range(workers)]
+    for process in processes:
+        process.start()
+    started = time.time()
+    while any(p.is_alive() for p in processes):
+        time.sleep(60)
+        records = read_games(folder)
+        puzzles = sum(len(r["puzzles"]) for r in records.values())
+        print(f"{time.time() - started:7.0f}s games {len(records)} puzzles {puzzles}", flush=True)
+    for process in processes:
+        process.join()

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Puzzle generator: finds, verifies, rates and bands puzzles from engine self-play."""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+DEFAULT_ENGINE = "/usr/games/stockfish"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    sub = parser.add_subparsers(dest="command", required=True)
+
+    gen = sub.add_parser("generate", help="play games and append verified puzzles to the checkpoint")
+    gen.add_argument("--checkpoint", required=True, help="folder of the append-only game files")
+    gen.add_argument("--seed", type=int, default=1)
+    gen.add_argument("--depth", type=int, default=12, help="fixed verification depth")
+    gen.add_argument("--gap", type=float, default=0.45, help="least win-chance gap of a user move")
+    gen.add_argument("--workers", type=int, default=os.cpu_count())
+    gen.add_argument("--games", type=int, required=True, help="play the games numbered below this")
+    gen.add_argument("--engine", default=DEFAULT_ENGINE)
+
+    build = sub.add_parser("build", help="rate, band and write the chunk files from the checkpoint")
+    build.add_argument("--checkpoint", required=True)
+    build.add_argument("--out", required=True, help="folder of the chunk files (resources/ppp)")
+    build.add_argument("--games", type=int, help="use only the games numbered below this")
+
+    again = sub.add_parser("reverify", help="re-check a random sample of the chunk files more deeply")
+    again.add_argument("--chunks", required=True, help="folder of the chunk files")
+    again.add_argument("--sample", type=int, default=500)
+    again.add_argument("--depth", type=int, default=16)
+    again.add_argument("--gap", type=float, action="append",
+                       help="win-chance gaps to judge by (repeatable; default the generator's 0.45)")
+    again.add_argument("--workers", type=int, default=os.cpu_count())
+    again.add_argument("--seed", type=int, default=1)
+    again.add_argument("--engine", default=DEFAULT_ENGINE)
+
+    args = parser.parse_args()
+    if args.command == "generate":
+        import generate
+        settings = {"seed": args.seed, "depth": args.depth, "gap": args.gap, "engine": args.engine}
+        generate.run(args.checkpoint, settings, args.workers, args.games)
+    elif args.command == "build":
+        import catalogue
+        import generate
+        games = generate.read_games(args.checkpoint)
+        if args.games is not None:
+            games = {g: record for g, record in games.items() if g < args.games}
+        # The chunks depend only on which games are used: a run completed up to --games N gives the
+        # same chunks however it was split among workers or interrupted.
+        puzzles = catalogue.unique_puzzles(games)
+        missing = (max(games) + 1 - len(games)) if games else 0
+        print(f"{len(games)} games up to game {max(games, default=-1)} ({missing} below it not played)")
+        bands = catalogue.cut_bands(puzzles)
+        catalogue.write_chunks(bands, args.out)
+        for band, chosen in enumerate(bands):
+            kinds = {}
+            for puzzle in chosen:
+                kind = catalogue.completion_type(puzzle)
+                kinds[kind] = kinds.get(kind, 0) + 1
+            ratings = [p["rating"] for p in chosen] or [0]
+            print(f"band {band}: {len(chosen)} puzzles, rating {min(ratings)}-{max(ratings)}, types {kinds}")
+        print(f"{len(puzzles)} distinct verified puzzles in the checkpoint")
+    elif args.command == "reverify":
+        import reverify
+        reverify.run(args.chunks, args.engine, args.sample, args.depth, args.gap or [0.45], args.workers,
+                     args.seed)
+
+
+if __name__ == "__main__":
+    main()
