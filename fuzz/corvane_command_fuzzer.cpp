@@ -1,6 +1,8 @@
 // UCI command lines to the second engine's adapter, one a line. A search is bounded to a tiny one and
 // stopped at once, so each input ends quickly whatever it asks for.
 #include <cstddef>
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -19,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t end = std::min(text.find('\n', start), text.size());
     const std::string line = text.substr(start, end - start);
     start = end + 1;
-    const bool go = line.find("go") != std::string::npos;
+    std::string lowered = line;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool go = lowered.find("go") != std::string::npos;
     try {
       // Later words win, so these bound whatever the line asked for.
       engine.write(go ? line + " depth 1 nodes 64" : line);
@@ -28,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (go) engine.stop();
   }
+  engine.stop();  // no search outlives its input
   return 0;
 }
