@@ -19,8 +19,9 @@ namespace corvane {
 struct TemperatureModel {
     static constexpr int BaseElo = 3200;
     // Measured with the shipped network at 1 s a move against stockfish limited by UCI_Elo (about 2000 with
-    // the first trained weights); to be measured again whenever the network changes.
-    static constexpr int FullStrengthElo = 2000;
+    // the first trained weights, 2200 with the weights from 1.6M positions); to be measured again whenever
+    // the network changes.
+    static constexpr int FullStrengthElo = 2200;
 
     static int weakening(int temperature);
     static double timeFactor(int temperature);
