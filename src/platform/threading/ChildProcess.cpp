@@ -221,9 +221,6 @@ void ChildProcess::readLoop() {
     }
     reaped_ = true;
     exited_.store(true);
-    // Nothing more can be read; stop the writer even if no one closes the input. Closed before the
-    // waiters wake, so a write after waitForExit() is always refused.
-    writes_.close();
   }
   exitedChanged_.notify_all();
   if (options_.onExit) guarded("The exit callback of a child process", [&] { options_.onExit(*status_); });
