@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,19 @@ void logInfo(std::string_view text);
 void logWarning(std::string_view text);
 void logError(std::string_view text);
 void logLine(LogLevel level, std::string_view text);
+
+// Runs `action`; an exception it throws is logged as an error naming `what` instead of leaving the
+// caller, so one failing hook, routine or callback does not take its thread down.
+template <typename Action>
+void guarded(const char* what, Action&& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    logError(std::string(what) + " failed: " + e.what());
+  } catch (...) {
+    logError(std::string(what) + " failed with an unknown exception");
+  }
+}
 
 // Appends to this file from now on (created with its folder when missing); an empty path stops it.
 // Returns false when the file cannot be opened: logging then goes on to standard error alone.

@@ -29,17 +29,6 @@ void collectLive(const GameObject& object, std::vector<Component*>& out) {
   for (size_t i = 0; i < object.childCount(); ++i) collectLive(object.child(i), out);
 }
 
-template <typename Action>
-void guarded(const char* what, Action&& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    logError(std::string(what) + " failed: " + e.what());
-  } catch (...) {
-    logError(std::string(what) + " failed with an unknown exception");
-  }
-}
-
 }  // namespace
 
 Runtime::Runtime() : Runtime(Options{}) {}

@@ -23,18 +23,6 @@ void ignoreSigpipeOnce() {
   std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
-// An exception must not end the reader thread (that would end the program): it is logged.
-template <typename Action>
-void guarded(const char* what, Action&& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    logError(std::string(what) + " failed: " + e.what());
-  } catch (...) {
-    logError(std::string(what) + " failed with an unknown exception");
-  }
-}
-
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
