@@ -78,15 +78,19 @@ def puzzle_id(puzzle):
 
 
 def unique_puzzles(records):
-    """Puzzles of all games in game order, each starting position once (the first game keeps it)."""
+    """Puzzles of all games in game order, each starting position once and each id once (the first game
+    keeps it: a short id can collide for two different puzzles)."""
     seen = set()
+    ids = set()
     result = []
     for game in sorted(records):
         for puzzle in records[game]["puzzles"]:
             key = position_key(puzzle["fen"])
-            if key in seen:
+            pid = puzzle_id(puzzle)
+            if key in seen or pid in ids:
                 continue
             seen.add(key)
+            ids.add(pid)
             result.append(puzzle)
     return result
 
