@@ -1,6 +1,8 @@
 #include "chessapi/ChessBoard.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "chessapi/ChessPiecesMoves.h"
 
@@ -244,10 +246,12 @@ bool ChessBoard::applyWithoutCheckState(const Move& move) {
     }
   }
 
-  if (!_isWhiteTurn) ++_nTurn;
+  // The counters come from FEN text and may already stand at their largest value: they stop there.
+  constexpr std::int32_t kCounterMax = std::numeric_limits<std::int32_t>::max();
+  if (!_isWhiteTurn && _nTurn < kCounterMax) ++_nTurn;
   _isWhiteTurn = !_isWhiteTurn;
   const bool capture = !killed.isEmpty();
-  _nPoorActionTurns = piece.isPawn() || capture ? 0 : _nPoorActionTurns + 1;
+  _nPoorActionTurns = piece.isPawn() || capture ? 0 : std::min(_nPoorActionTurns, kCounterMax - 1) + 1;
   return true;
 }
 

@@ -109,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayRules,
                                                     "4k3/8/8/8/8/8/R7/4K3 b - - 0 5"}),
                          chess_test_support::NameFromWhat());
 
+// Found by fuzzing: counters read from FEN at their largest value overflowed on the next move.
+TEST(PlayAt, CountersAtTheirLargestValueStayThere) {
+  ChessBoard board(Fen("4k3/8/8/8/8/8/8/4K3 b - - 2147483647 2147483647"));
+  ASSERT_TRUE(board.playAt(board.getMoveFromEngineString("e8d8"), true));
+  EXPECT_EQ(board.getNPoorActionTurns(), 2147483647);
+  EXPECT_EQ(board.getNTurn(), 2147483647);
+}
+
 TEST(PlayAt, RefusesIllegalMovesWhenChecking) {
   ChessBoard board;
   const std::string before = board.toFenString();
