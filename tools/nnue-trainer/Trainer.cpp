@@ -94,16 +94,21 @@ void Trainer::addFeatureGradients(std::size_t batchSize, int columnBegin, int co
   float* gradient = sections_[0].gradient.data();
   for (std::size_t n = 0; n < batchSize; ++n) {
     for (int side = 0; side < 2; ++side) {
-      const float* hidden = &hiddenGradients_[n * kOutputInputs + side * network::HiddenSize];
+      const float* __restrict hidden = &hiddenGradients_[n * kOutputInputs + side * network::HiddenSize];
       const std::uint16_t* features = &batchFeatures_[n * kFeatureSlots + side * kMaxActiveFeatures];
       for (int i = 0; i < batchFeatureCounts_[n * 2 + side]; ++i) {
-        float* row = gradient + features[i] * network::HiddenSize;
-        float* shared = gradient + sharedRow(features[i]) * network::HiddenSize;
-        for (int j = columnBegin; j < columnEnd; ++j) {
-          row[j] += hidden[j];
-          shared[j] += hidden[j];
-        }
+        float* __restrict row = gradient + features[i] * network::HiddenSize;
+        for (int j = columnBegin; j < columnEnd; ++j) row[j] += hidden[j];
       }
+    }
+  }
+  // A shared row's gradient is the sum of its bucket rows' gradients; summing once per batch is far cheaper
+  // than adding every position's gradient twice.
+  for (int square = 0; square < network::FeaturesPerBucket; ++square) {
+    float* __restrict shared = gradient + sharedRow(square) * network::HiddenSize;
+    for (int bucket = 0; bucket < network::InputBuckets; ++bucket) {
+      const float* __restrict row = gradient + (bucket * network::FeaturesPerBucket + square) * network::HiddenSize;
+      for (int j = columnBegin; j < columnEnd; ++j) shared[j] += row[j];
     }
   }
 }
