@@ -5,8 +5,9 @@
 #
 #   tools/match/measure-strength.sh OUT [FULL_GAMES] [TEMPERATURE_GAMES] [MOVETIME_MS]
 #
-# Runs the four matches at once: the full-strength match with 3 games at a time, each temperature match
-# with 1, so at most 6 games (6 thinking engines) run together.
+# Runs the four matches at once: the full-strength match with FULL_CONCURRENCY games at a time (default 3),
+# each temperature match with TEMPERATURE_CONCURRENCY (default 1). Only one engine of a game thinks at a
+# time, so a game needs about one core.
 set -euo pipefail
 out=${1:?output folder}
 full_games=${2:-200}
@@ -25,9 +26,11 @@ run() {  # name games concurrency temperature elo
     > "$out/$1.log" 2>&1
 }
 
-run full-vs-2400 "$full_games" 3 0 2400 &
-run t1000-vs-2200 "$temperature_games" 1 1000 2200 &
-run t900-vs-2300 "$temperature_games" 1 900 2300 &
-run t800-vs-2400 "$temperature_games" 1 800 2400 &
+full_concurrency=${FULL_CONCURRENCY:-3}
+temperature_concurrency=${TEMPERATURE_CONCURRENCY:-1}
+run full-vs-2400 "$full_games" "$full_concurrency" 0 2400 &
+run t1000-vs-2200 "$temperature_games" "$temperature_concurrency" 1000 2200 &
+run t900-vs-2300 "$temperature_games" "$temperature_concurrency" 900 2300 &
+run t800-vs-2400 "$temperature_games" "$temperature_concurrency" 800 2400 &
 wait
 tail -n 2 "$out"/*.log
