@@ -5,15 +5,12 @@
 #include "Quillmarsh/utils/Utils.h"
 #include "chessapi/ChessEngineFactory.h"
 #include "chessapi/CorvaneEngine.h"
-#include "chessapi/EnginePositionCheck.h"
-#include "platform/io/Log.h"
+#include "chessapi/UciCommands.h"
 
 namespace {
 
 // Far more principal variations than any level asks an engine for.
 constexpr int kMaxVariations = 500;
-
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 int strictInt(const std::string& text) {
   std::size_t used = 0;
@@ -34,41 +31,21 @@ UciHandle::~UciHandle() { stop(); }
 
 bool UciHandle::IsCorvane() const { return dynamic_cast<const CorvaneEngine*>(_process.get()) != nullptr; }
 
-bool UciHandle::isProcessingBestMove() const {
-  const bool running = _runningGo.load(std::memory_order_acquire) > 0;
-  std::atomic_thread_fence(std::memory_order_seq_cst);
-  return running;
-}
+bool UciHandle::isProcessingBestMove() const { return _searches.isRunning(); }
 
 std::vector<std::string> UciHandle::getMultiPvs() const {
   std::lock_guard lock(_multiPvMutex);
   return _multiPvs;
 }
 
-void UciHandle::write(const std::string& line) {
-  if (line.find_first_of("\r\n") != std::string::npos) {
-    platform::logWarning("Engine: a command with a line break was refused");
-    return;
-  }
-  _process->write(line);
-}
+void UciHandle::write(const std::string& line) { uci::writeLine(*_process, line); }
 
-bool UciHandle::start(const std::string& path) {
-  if (!_process->start(path)) return false;
-  _process->startAsyncListener();
-  write("uci");
-  return true;
-}
+bool UciHandle::start(const std::string& path) { return uci::startEngine(*_process, path); }
 
-bool UciHandle::start() {
-  // Both engines run in the program; there is no executable to look for.
-  if (!start(std::string())) return false;
-  uci_hash(8);
-  return true;
-}
+bool UciHandle::start() { return uci::startInProcess(*_process); }
 
 void UciHandle::uci_setoption(const std::string& name, const std::string& value) {
-  write("setoption name " + name + " value " + value);
+  write(uci::setOptionLine(name, value));
 }
 
 void UciHandle::uci_hash(int value) { uci_setoption("Hash", std::to_string(value)); }
@@ -82,14 +59,8 @@ void UciHandle::uci_uci_limitstrength(bool flag) {
 void UciHandle::uci_uci_elo(int value) { uci_setoption("uci_elo", std::to_string(value)); }
 
 void UciHandle::uci_position(const std::string& fen) {
-  _positionRefused = !tarnlock::IsEngineSafeFen(fen);
-  if (_positionRefused) {
-    platform::logWarning("Engine: a position the engine cannot take was not sent: " +
-                         (fen.find_first_of("\r\n") == std::string::npos ? fen : std::string("(line break)")));
-    return;
-  }
-  _position = tarnlock::Fen(fen);
-  write("position fen " + fen);
+  _positionRefused = !uci::sendPosition(*_process, fen);
+  if (!_positionRefused) _position = tarnlock::Fen(fen);
 }
 
 void UciHandle::uci_go(const std::string& goParams, int strength) {
@@ -105,32 +76,28 @@ void UciHandle::uci_go(const std::string& goParams, int strength) {
   }
   if (_positionRefused) {
     // Nothing was sent for that position: answer the search here, as an engine without a move would.
-    _runningGo.fetch_add(1);
+    _searches.started();
     route("bestmove 0000");
     return;
   }
   write("go " + goParams);
-  _runningGo.fetch_add(1);
+  _searches.started();
 }
 
 void UciHandle::uci_go_depth(int depth, int strength) {
   _goDuration.emplace(-1);
   _goDuration->start(-1);
-  uci_go("depth " + std::to_string(depth), strength);
+  uci_go(uci::depthParams(depth), strength);
 }
 
 void UciHandle::uci_go_millis(int millis, int strength) {
   _goDuration.emplace(millis);
   _goDuration->start(millis);
-  uci_go("movetime " + std::to_string(millis), strength);
+  uci_go(uci::movetimeParams(millis), strength);
 }
 
 void UciHandle::uci_stop(bool ignoreNextBestMove) {
-  if (ignoreNextBestMove) {
-    std::lock_guard lock(_countMutex);
-    // Only a running search has an answer to swallow, and each only one.
-    if (_ignoreNext.load() < _runningGo.load()) _ignoreNext.fetch_add(1);
-  }
+  if (ignoreNextBestMove) _searches.ignoreRunningAnswer();
   write("stop");
 }
 
@@ -142,9 +109,9 @@ void UciHandle::stop() {
 
 void UciHandle::route(const std::string& line) {
   if (onNewLine) onNewLine(line);
-  if (startsWith(line, "info")) {
+  if (uci::startsWith(line, "info")) {
     handleInfo(line);
-  } else if (startsWith(line, "bestmove")) {
+  } else if (uci::startsWith(line, "bestmove")) {
     handleBestMove(line);
   }
 }
@@ -164,20 +131,12 @@ void UciHandle::handleBestMove(const std::string& line) {
     Utils::cout("BestMove time " + std::to_string(_goDuration->getElapsed()) + " delay " +
                 std::to_string(_goDuration->getDelay()));
   }
-  const std::string move = Utils::getParam(line, 1);
-  {
-    std::lock_guard lock(_countMutex);
-    _runningGo.fetch_sub(1);
-    if (_ignoreNext.load() > 0) {
-      _ignoreNext.fetch_sub(1);
-      return;
-    }
-  }
-  if (onBestMove) onBestMove(move);
+  const std::string move = uci::bestMoveText(line);
+  if (_searches.answered() && onBestMove) onBestMove(move);
 }
 
 bool UciHandle::GetScoreCpFromInfoLine(const std::string& line, int& multipv, int& scoreCp, std::string& move) {
-  if (!startsWith(line, "info")) return false;
+  if (!uci::startsWith(line, "info")) return false;
   multipv = 0;
   if (line.find("multipv") != std::string::npos) {
     const std::string token = Utils::getParamByName(line, "multipv", " ");
@@ -192,7 +151,7 @@ bool UciHandle::GetScoreCpFromInfoLine(const std::string& line, int& multipv, in
 }
 
 bool UciHandle::GetDepthFromInfoLine(const std::string& line, int& depth) {
-  if (!startsWith(line, "info") || line.find("depth") == std::string::npos) return false;
+  if (!uci::startsWith(line, "info") || line.find("depth") == std::string::npos) return false;
   const std::string token = Utils::getParamByName(line, "depth", " ");
   if (token.empty()) return false;
   depth = strictInt(token) - 1;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -12,6 +10,7 @@
 #include "Quillmarsh/utils/QmTimer.h"
 #include "chessapi/Fen.h"
 #include "chessapi/IChessEngine.h"
+#include "chessapi/UciSearchCount.h"
 
 // The UCI client over one engine: writes the commands, sets the strength before each search, counts running
 // searches and best moves to swallow, keeps the latest info line of each principal variation, and hands
@@ -69,9 +68,7 @@ class UciHandle {
   void handleInfo(const std::string& line);
   void handleBestMove(const std::string& line);
 
-  std::atomic<std::int32_t> _runningGo{0};
-  std::atomic<std::int32_t> _ignoreNext{0};
-  std::mutex _countMutex;  // makes "is a search running, then swallow its answer" one step against the answer
+  UciSearchCount _searches;
   tarnlock::Fen _position;
   bool _positionRefused = false;
   int _difficulty = 0;

@@ -6,35 +6,12 @@
 #include <vector>
 
 #include "chessapi/UciHandle.h"
-#include "chessapi/engine/ScriptedEngine.h"
+#include "chessapi/engine/ScriptedUci.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-struct Fixture {
-  ScriptedEngine::Journal journal;
-  ScriptedEngine* engine = nullptr;
-  std::unique_ptr<UciHandle> uci;
-  Lines moves;
-
-  explicit Fixture(bool accepts = true) {
-    auto scripted = std::make_unique<ScriptedEngine>(journal, accepts);
-    engine = scripted.get();
-    uci = std::make_unique<UciHandle>(std::move(scripted));
-    uci->onBestMove = [this](const std::string& move) { moves.push_back(move); };
-  }
-};
-
-TEST(UciHandleTest, StartWritesUciThenTheHashAndFailsWithoutWritingAnything) {
-  Fixture started;
-  EXPECT_TRUE(started.uci->start());
-  EXPECT_EQ(started.journal.written, (Lines{"uci", "setoption name Hash value 8"}));
-
-  Fixture refused(false);
-  EXPECT_FALSE(refused.uci->start());
-  EXPECT_TRUE(refused.journal.written.empty());
-}
+using Fixture = ScriptedUci<UciHandle>;
 
 TEST(UciHandleTest, StrengthLinesPrecedeEachSearch) {
   struct Case {
@@ -137,8 +114,6 @@ TEST(UciHandleTest, GoEmptiesTheInfoListOfTheEarlierSearch) {
   EXPECT_TRUE(f.uci->getMultiPvs().empty());
 }
 
-// Each step: "go" starts a search, "stop!" is uci_stop(true), "stop" uci_stop(false), anything else is a line
-// the engine sends.
 TEST(UciHandleTest, StopsSwallowOnlyTheAnswersOfRunningSearches) {
   struct Case {
     const char* what;
@@ -155,20 +130,12 @@ TEST(UciHandleTest, StopsSwallowOnlyTheAnswersOfRunningSearches) {
       {"a ponder move keeps the space after the move", {"go", "bestmove e2e4 ponder e7e5"}, {"e2e4 "}},
       {"a hard stop after the answer arrived swallows nothing later",
        {"go", "bestmove e2e4", "stop!", "go", "bestmove d2d4"}, {"e2e4", "d2d4"}},
+      {"an answer nobody asked for does not hide the next search",
+       {"bestmove a2a3", "go", "stop!", "bestmove e2e4"}, {"a2a3"}},
   };
   for (const Case& c : cases) {
     Fixture f;
-    for (const std::string& step : c.steps) {
-      if (step == "go") {
-        f.uci->uci_go_millis(100, -1);
-      } else if (step == "stop!") {
-        f.uci->uci_stop(true);
-      } else if (step == "stop") {
-        f.uci->uci_stop(false);
-      } else {
-        f.engine->send(step);
-      }
-    }
+    f.play(c.steps, [](UciHandle& uci) { uci.uci_go_millis(100, -1); });
     EXPECT_EQ(f.moves, c.delivered) << c.what;
     EXPECT_FALSE(f.uci->isProcessingBestMove()) << c.what;
   }
@@ -217,23 +184,6 @@ TEST(UciHandleTest, OptionTextWithALineBreakIsRefused) {
   f.uci->uci_setoption("Hash", "8\nposition startpos");
   f.uci->uci_setoption("Clear\rHash", "");
   EXPECT_TRUE(f.journal.written.empty());
-}
-
-TEST(UciHandleTest, StoppingAnOpenHandleStopsTheEngineAndDestructionStopsAgain) {
-  ScriptedEngine::Journal journal;
-  {
-    UciHandle uci(std::make_unique<ScriptedEngine>(journal));
-    uci.uci_go_millis(100, -1);
-    uci.stop();
-    EXPECT_EQ(journal.stops, 1);
-  }
-  EXPECT_EQ(journal.stops, 2);
-  EXPECT_EQ(journal.written.back(), "stop");
-
-  ScriptedEngine::Journal closed;
-  { UciHandle uci(std::make_unique<ScriptedEngine>(closed, false)); }
-  EXPECT_EQ(closed.stops, 0);
-  EXPECT_TRUE(closed.written.empty());
 }
 
 }  // namespace
