@@ -50,6 +50,8 @@ class UciHandle {
   int getDifficulty() const { return _difficulty; }
   // A FEN the engine could not take (see IsEngineSafeFen) is not sent: the next search answers "0000".
   void uci_position(const std::string& fen);
+  // Whether the last position given was refused (and so not sent).
+  bool isPositionRefused() const { return _positionRefused; }
   const tarnlock::Fen& getPosition() const { return _position; }
   void uci_go(const std::string& goParams, int strength);
   void uci_go_depth(int depth, int strength);

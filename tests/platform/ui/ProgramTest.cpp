@@ -35,6 +35,15 @@ TEST(Program, WithoutADisplayDrawsInMemoryAndWritesTheLastFrame) {
   }
 }
 
+TEST(Program, OpensTheEngineConsoleWhenAsked) {
+  platform::testing::TempFolder folder;
+  const std::filesystem::path shot = folder.path() / "console.png";
+  const std::string data = (folder.path() / "data").string();
+  EXPECT_EQ(runProgram("--engine-console --frames 3 --screenshot '" + shot.string() + "' --data-dir '" + data + "'"), 0);
+  ASSERT_TRUE(std::filesystem::exists(shot));
+  EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
 TEST(Program, RefusesUnknownOptionsAndBadFrameCounts) {
   for (const char* arguments : {"--frobnicate", "--frames", "--frames 0", "--frames ten"}) {
     EXPECT_EQ(runProgram(arguments), 2) << arguments;
