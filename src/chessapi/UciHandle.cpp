@@ -24,6 +24,27 @@ int strictInt(const std::string& text) {
 
 }  // namespace
 
+UciHandle::Callback& UciHandle::Callback::operator=(LineCallback callback) {
+  std::lock_guard lock(_mutex);
+  _callback = std::move(callback);
+  return *this;
+}
+
+UciHandle::Callback::operator bool() const {
+  std::lock_guard lock(_mutex);
+  return static_cast<bool>(_callback);
+}
+
+void UciHandle::Callback::operator()(const std::string& text) const {
+  LineCallback current;
+  {
+    std::lock_guard lock(_mutex);
+    current = _callback;
+  }
+  // Called outside the lock, so the callback may replace itself.
+  if (current) current(text);
+}
+
 UciHandle::UciHandle(std::unique_ptr<IChessEngine> engine) : _process(std::move(engine)) {
   _process->setOnNewLine([this](const std::string& line) { route(line); });
 }
@@ -141,7 +162,7 @@ void UciHandle::stop() {
 }
 
 void UciHandle::route(const std::string& line) {
-  if (onNewLine) onNewLine(line);
+  onNewLine(line);
   if (startsWith(line, "info")) {
     handleInfo(line);
   } else if (startsWith(line, "bestmove")) {
@@ -173,7 +194,7 @@ void UciHandle::handleBestMove(const std::string& line) {
       return;
     }
   }
-  if (onBestMove) onBestMove(move);
+  onBestMove(move);
 }
 
 bool UciHandle::GetScoreCpFromInfoLine(const std::string& line, int& multipv, int& scoreCp, std::string& move) {

@@ -20,6 +20,19 @@ class UciHandle {
  public:
   using LineCallback = std::function<void(const std::string&)>;
 
+  // A callback its owner may replace on the main thread while the engine's thread calls it: each call
+  // runs the callback that was set when the call began.
+  class Callback {
+   public:
+    Callback& operator=(LineCallback callback);
+    explicit operator bool() const;
+    void operator()(const std::string& text) const;
+
+   private:
+    mutable std::mutex _mutex;
+    LineCallback _callback;
+  };
+
   explicit UciHandle(std::unique_ptr<IChessEngine> engine);
   // Over ChessEngineFactory::Create().
   UciHandle();
@@ -28,8 +41,8 @@ class UciHandle {
   UciHandle& operator=(const UciHandle&) = delete;
 
   // Called with every engine line, before the handle's own handling; then with each answered move.
-  LineCallback onNewLine;
-  LineCallback onBestMove;
+  Callback onNewLine;
+  Callback onBestMove;
 
   bool IsCorvane() const;
   bool isOpen() const { return _process->isOpen(); }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chessapi/UciHandle.h"
@@ -187,6 +189,30 @@ TEST(UciHandleTest, LinesReachTheOwnersCallbackFirstAndAnswersWithoutCallbacksAr
   f.uci->uci_go_millis(100, -1);
   f.engine->send("bestmove d2d4");
   EXPECT_FALSE(f.uci->isProcessingBestMove());
+}
+
+TEST(UciHandleTest, TheOwnerReplacesItsCallbacksWhileTheEngineThreadCallsThem) {
+  Fixture f;
+  constexpr int kAnswers = 5000;
+  std::atomic<int> first{0}, second{0}, lines{0};
+  std::atomic<bool> done{false};
+  f.uci->onNewLine = [&](const std::string&) { ++lines; };
+  std::thread engineThread([&] {
+    for (int i = 0; i < kAnswers; ++i) f.engine->send("bestmove e2e4");
+    done = true;
+  });
+  // Each answer runs one whole callback, whichever was set when it came.
+  for (int i = 0; !done; ++i) {
+    if (i % 2 == 0) {
+      f.uci->onBestMove = [&](const std::string&) { ++first; };
+    } else {
+      f.uci->onBestMove = [&](const std::string&) { ++second; };
+    }
+    f.uci->onNewLine = [&](const std::string&) { ++lines; };
+  }
+  engineThread.join();
+  EXPECT_EQ(first + second + static_cast<int>(f.moves.size()), kAnswers);
+  EXPECT_EQ(lines, kAnswers);
 }
 
 TEST(UciHandleTest, PositionsAnEngineCannotTakeAreNeverSentAndTheirSearchAnswersNoMove) {
