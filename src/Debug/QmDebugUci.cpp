@@ -36,9 +36,13 @@ void keepTail(std::string& text, std::size_t limit) {
 
 QmDebugUci::QmDebugUci() : createEngine(&ChessEngineFactory::Create) {}
 
-QmDebugUci::~QmDebugUci() { uci.reset(); }
+QmDebugUci::~QmDebugUci() {
+  uci.reset();
+}
 
-void QmDebugUci::onDestroyed() { uci.reset(); }
+void QmDebugUci::onDestroyed() {
+  uci.reset();
+}
 
 void QmDebugUci::onCreated() {
   checkStatusEngineLifeTime.start(0);
@@ -76,7 +80,8 @@ void QmDebugUci::onStartEngine() {
     uci->onNewLine = [this](const std::string& line) { addLog(line, "\n"); };
   }
   updateLifeTime(ok);
-  addLog((ok ? "Start engine (" : "Start engine failed... (") + millisToString(startTimer.getElapsed()) + ")", "\n");
+  addLog((ok ? "Start engine (" : "Start engine failed... (") + millisToString(startTimer.getElapsed()) + ")",
+         "\n");
 }
 
 void QmDebugUci::onStopEngine() {
@@ -129,7 +134,9 @@ void QmDebugUci::onClearFen() {
   onGoMillis(8000);
 }
 
-void QmDebugUci::onClearLogs() { output->setText(""); }
+void QmDebugUci::onClearLogs() {
+  output->setText("");
+}
 
 void QmDebugUci::updateProcessing(bool processing) {
   statusProcessingMove->setText(processing ? "Processing" : "Not Processing");

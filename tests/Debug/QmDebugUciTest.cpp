@@ -31,7 +31,8 @@ class QmDebugUciTest : public platform::ui::testing::UiTest {
     RectTransform& content = addWidget(view.gameObject(), "Content");
     content.setAnchors({0, 1}, {1, 1});
     content.setPivot({0.5f, 1});
-    content.gameObject().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    content.gameObject().addComponent<ContentSizeFitter>().verticalFit =
+        ContentSizeFitter::Fit::PreferredSize;
     owned->output = &content.gameObject().addComponent<Text>();
     scroll.content = &content;
     owned->outputScrollRect = &scroll;
@@ -75,9 +76,9 @@ TEST_F(QmDebugUciTest, AGoSearchesTheFieldsPositionOrTheStartPositionAtFullStren
     start();
     console->fen->setText(c.field);
     console->onGoMillis(500);
-    EXPECT_EQ(journal.written,
-              (Lines{c.sent, "setoption name uci_limitstrength value true", "setoption name uci_elo value 1700",
-                     "setoption name uci_limitstrength value false", "go movetime 500"}))
+    EXPECT_EQ(journal.written, (Lines{c.sent, "setoption name uci_limitstrength value true",
+                                      "setoption name uci_elo value 1700",
+                                      "setoption name uci_limitstrength value false", "go movetime 500"}))
         << c.field;
     EXPECT_EQ(processing().text(), "Processing");
     EXPECT_EQ(processing().color, QmDebugUci::kGreen);
@@ -90,7 +91,8 @@ TEST_F(QmDebugUciTest, AFieldThatIsNotAPositionTheEngineCanTakeIsNeverSentAndIsL
     std::string logged;
   };
   const Case cases[] = {
-      {"8/8/8/8/8/8/8/8 w - - 0 1\ngo infinite", "FEN refused, not sent to the engine: 8/8/8/8/8/8/8/8 w - - 0 1\\ngo infinite\n"},
+      {"8/8/8/8/8/8/8/8 w - - 0 1\ngo infinite",
+       "FEN refused, not sent to the engine: 8/8/8/8/8/8/8/8 w - - 0 1\\ngo infinite\n"},
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\r",
        "FEN refused, not sent to the engine: rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\\r\n"},
       {"not a position", "FEN refused, not sent to the engine: not a position\n"},
@@ -176,13 +178,15 @@ TEST_F(QmDebugUciTest, ClearFenStopsAndSearchesTheStartPositionForEightSeconds) 
   journal.written.clear();
   console->onClearFen();
   EXPECT_EQ(console->fen->text(), "");
-  EXPECT_EQ(journal.written, (Lines{"stop", std::string("position fen ") + tarnlock::Fen::StartPosition,
-                                    "setoption name uci_limitstrength value true", "setoption name uci_elo value 1700",
-                                    "setoption name uci_limitstrength value false", "go movetime 8000"}));
+  EXPECT_EQ(journal.written,
+            (Lines{"stop", std::string("position fen ") + tarnlock::Fen::StartPosition,
+                   "setoption name uci_limitstrength value true", "setoption name uci_elo value 1700",
+                   "setoption name uci_limitstrength value false", "go movetime 8000"}));
   engine->send("bestmove e7e5");
   engine->send("bestmove e2e4");
   frame();
-  EXPECT_EQ(console->bestMoveText->text().substr(0, 5), "e2e4 ") << "only the stopped search's move is swallowed";
+  EXPECT_EQ(console->bestMoveText->text().substr(0, 5), "e2e4 ")
+      << "only the stopped search's move is swallowed";
 }
 
 TEST_F(QmDebugUciTest, BeforeTheEngineStartsTheLabelsAreRedAndASearchOnlyAsksForIt) {

@@ -23,7 +23,8 @@ GameObject& buildScreenCanvas(Scene& scene, const std::string& name) {
   scene.createRoot("EventSystem").addComponent<EventSystem>();
 
   static const render::SpritePtr gradient = render::Sprite::of(
-      "screen-background", render::drawn::verticalGradient(4, 256, theme::kBackgroundTop, theme::kBackgroundBottom));
+      "screen-background",
+      render::drawn::verticalGradient(4, 256, theme::kBackgroundTop, theme::kBackgroundBottom));
   RectTransform& background = addWidget(root, "Background");
   background.stretchToParent();
   auto& image = background.gameObject().addComponent<Image>();

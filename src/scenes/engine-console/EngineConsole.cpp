@@ -77,7 +77,8 @@ Text& text(GameObject& object, const std::string& content, float size, Alignment
 }
 
 // A text filling its parent, inset from the left and right.
-Text& insetText(GameObject& parent, const std::string& name, const std::string& content, float size, Alignment alignment) {
+Text& insetText(GameObject& parent, const std::string& name, const std::string& content, float size,
+                Alignment alignment) {
   RectTransform& rect = addWidget(parent, name);
   rect.stretchToParent();
   rect.setOffsetMin({theme::kSpacing3, 0});
@@ -96,7 +97,8 @@ HorizontalLayoutGroup& row(GameObject& object) {
 }
 
 // A label of a row, as wide as the share of the row it is given.
-Text& rowLabel(GameObject& parent, const std::string& name, const std::string& content, float size, float flexibleWidth) {
+Text& rowLabel(GameObject& parent, const std::string& name, const std::string& content, float size,
+               float flexibleWidth) {
   RectTransform& rect = addWidget(parent, name);
   auto& element = rect.gameObject().addComponent<LayoutElement>();
   element.flexibleWidthValue = flexibleWidth;
@@ -129,7 +131,8 @@ EngineConsole EngineConsole::build(Scene& scene) {
   auto owned = std::make_unique<QmDebugUci>();
   QmDebugUci& console = *owned;
 
-  Text& title = text(block(page, "Title", 88).gameObject(), "Engine console", theme::kHeadingSize, Alignment::MiddleCenter);
+  Text& title = text(block(page, "Title", 88).gameObject(), "Engine console", theme::kHeadingSize,
+                     Alignment::MiddleCenter);
   title.setBold(true);
 
   GameObject& status = block(page, "Status", 64).gameObject();
@@ -142,14 +145,16 @@ EngineConsole EngineConsole::build(Scene& scene) {
   auto& field = fenBox.addComponent<InputField>();
   field.targetGraphic = &rounded(fenBox, theme::kSurface, theme::kButtonRadius);
   field.textComponent = &insetText(fenBox, "Text", "", theme::kCaptionSize, Alignment::MiddleLeft);
-  Text& hint = insetText(fenBox, "Placeholder", "FEN (empty: the start position)", theme::kCaptionSize, Alignment::MiddleLeft);
+  Text& hint = insetText(fenBox, "Placeholder", "FEN (empty: the start position)", theme::kCaptionSize,
+                         Alignment::MiddleLeft);
   hint.color = theme::kTextMuted;
   field.placeholder = &hint;
   console.fen = &field;
 
   const std::vector<ActionSpec> specs = actionSpecs();
   const int rows = (static_cast<int>(specs.size()) + kColumns - 1) / kColumns;
-  GameObject& grid = block(page, "Actions", rows * kButtonCell.y + (rows - 1) * theme::kSpacing2).gameObject();
+  GameObject& grid =
+      block(page, "Actions", rows * kButtonCell.y + (rows - 1) * theme::kSpacing2).gameObject();
   auto& cells = grid.addComponent<GridLayoutGroup>();
   cells.cellSize = kButtonCell;
   cells.spacing = {theme::kSpacing2, theme::kSpacing2};
@@ -185,7 +190,8 @@ EngineConsole EngineConsole::build(Scene& scene) {
   lines.padding = {theme::kSpacing3, theme::kSpacing3, theme::kSpacing3, theme::kSpacing3};
   lines.childControlWidth = lines.childControlHeight = true;
   content.gameObject().addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
-  Text& output = text(addWidget(content.gameObject(), "Output").gameObject(), "", theme::kCaptionSize, Alignment::UpperLeft);
+  Text& output = text(addWidget(content.gameObject(), "Output").gameObject(), "", theme::kCaptionSize,
+                      Alignment::UpperLeft);
   output.setRichText(false);
   scroll.content = &content;
   console.output = &output;

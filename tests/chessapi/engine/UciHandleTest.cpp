@@ -193,26 +193,27 @@ TEST(UciHandleTest, LinesReachTheOwnersCallbackFirstAndAnswersWithoutCallbacksAr
 
 TEST(UciHandleTest, TheOwnerReplacesItsCallbacksWhileTheEngineThreadCallsThem) {
   Fixture f;
-  constexpr int kAnswers = 5000;
-  std::atomic<int> first{0}, second{0}, lines{0};
+  constexpr int kAnswers = 20000;
+  // Each callback owns its counter, as real ones hold their owner's state: replacing a callback frees
+  // what a call still running on the engine's thread would use.
+  using Counter = std::shared_ptr<std::atomic<int>>;
+  const Counter first = std::make_shared<std::atomic<int>>(0), second = std::make_shared<std::atomic<int>>(0),
+                lines = std::make_shared<std::atomic<int>>(0);
+  auto counting = [](Counter counter) { return [counter](const std::string&) { ++*counter; }; };
+  f.uci->onNewLine = counting(lines);
   std::atomic<bool> done{false};
-  f.uci->onNewLine = [&](const std::string&) { ++lines; };
   std::thread engineThread([&] {
     for (int i = 0; i < kAnswers; ++i) f.engine->send("bestmove e2e4");
     done = true;
   });
-  // Each answer runs one whole callback, whichever was set when it came.
   for (int i = 0; !done; ++i) {
-    if (i % 2 == 0) {
-      f.uci->onBestMove = [&](const std::string&) { ++first; };
-    } else {
-      f.uci->onBestMove = [&](const std::string&) { ++second; };
-    }
-    f.uci->onNewLine = [&](const std::string&) { ++lines; };
+    f.uci->onBestMove = counting(i % 2 == 0 ? first : second);
+    f.uci->onNewLine = counting(lines);
   }
   engineThread.join();
-  EXPECT_EQ(first + second + static_cast<int>(f.moves.size()), kAnswers);
-  EXPECT_EQ(lines, kAnswers);
+  // Each answer ran one whole callback, whichever was set when it came.
+  EXPECT_EQ(*first + *second + static_cast<int>(f.moves.size()), kAnswers);
+  EXPECT_EQ(*lines, kAnswers);
 }
 
 TEST(UciHandleTest, PositionsAnEngineCannotTakeAreNeverSentAndTheirSearchAnswersNoMove) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,26 @@ namespace {
 using Lines = std::vector<std::string>;
 using namespace platform;
 using namespace platform::ui;
+
+// "hh:mm:ss.fff"
+bool isClockText(std::string_view text) {
+  if (text.size() != 12) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char expected = i == 2 || i == 5 ? ':' : i == 8 ? '.' : '0';
+    if (expected == '0' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != expected)
+      return false;
+  }
+  return true;
+}
+
+// A UCI move: from and to squares, then an optional promotion letter.
+bool isMoveText(std::string_view text) {
+  if (text.size() != 4 &&
+      !(text.size() == 5 && std::string_view("qrbn").find(text[4]) != std::string_view::npos))
+    return false;
+  return text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' && text[1] <= '8' && text[2] >= 'a' &&
+         text[2] <= 'h' && text[3] >= '1' && text[3] <= '8';
+}
 
 // The screen on the default window size, driven by the pointer.
 class EngineConsoleTest : public platform::ui::testing::UiTest {
@@ -61,11 +82,14 @@ TEST_F(EngineConsoleTest, EveryButtonDrivesTheHandle) {
 
   const std::string start = std::string("position fen ") + tarnlock::Fen::StartPosition;
   auto timed = [&](int millis, Lines before = {}) {
-    before.insert(before.end(), {start, "setoption name uci_limitstrength value true", "setoption name uci_elo value 1700",
-                                 "setoption name uci_limitstrength value false", "go movetime " + std::to_string(millis)});
+    before.insert(before.end(),
+                  {start, "setoption name uci_limitstrength value true", "setoption name uci_elo value 1700",
+                   "setoption name uci_limitstrength value false", "go movetime " + std::to_string(millis)});
     return before;
   };
-  auto deep = [&](int depth) { return Lines{start, "setoption name uci_limitstrength value false", "go depth " + std::to_string(depth)}; };
+  auto deep = [&](int depth) {
+    return Lines{start, "setoption name uci_limitstrength value false", "go depth " + std::to_string(depth)};
+  };
   struct Case {
     std::string label;
     Lines written;
@@ -95,7 +119,8 @@ TEST_F(EngineConsoleTest, EveryButtonDrivesTheHandle) {
   EXPECT_EQ(journal_.stops, 1);
   EXPECT_EQ(console().statusEngineLifeTime->text(), "Not Running");
   for (const scenes::EngineConsole::Action& action : screen_.actions) {
-    const bool tested = std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.label == action.label; });
+    const bool tested = std::any_of(std::begin(cases), std::end(cases),
+                                    [&](const Case& c) { return c.label == action.label; });
     EXPECT_TRUE(tested || action.label == "Start engine") << action.label << " has no case";
   }
 }
@@ -132,10 +157,12 @@ TEST_F(EngineConsoleTest, ATypedFenIsSearchedAndOneWithALineBreakIsRefused) {
   journal_.written.clear();
   click("Go 1 s");
   frame();
-  EXPECT_EQ(journal_.written, (Lines{"setoption name uci_limitstrength value true", "setoption name uci_elo value 1700",
-                                     "setoption name uci_limitstrength value false"}))
+  EXPECT_EQ(journal_.written,
+            (Lines{"setoption name uci_limitstrength value true", "setoption name uci_elo value 1700",
+                   "setoption name uci_limitstrength value false"}))
       << "no position and no go";
-  EXPECT_NE(log().find("FEN refused, not sent to the engine: " + fen + "\\ngo infinite\n"), std::string::npos) << log();
+  EXPECT_NE(log().find("FEN refused, not sent to the engine: " + fen + "\\ngo infinite\n"), std::string::npos)
+      << log();
   EXPECT_EQ(console().bestMoveText->text().substr(0, 6), "0000 (");
   EXPECT_EQ(console().statusProcessingMove->text(), "Not Processing");
 }
@@ -143,28 +170,32 @@ TEST_F(EngineConsoleTest, ATypedFenIsSearchedAndOneWithALineBreakIsRefused) {
 TEST_F(EngineConsoleTest, FitsTheDefaultWindowAndDraws) {
   useScriptedEngine();
   click("Start engine");
-  for (int i = 0; i < 60; ++i) engine_->send("info depth " + std::to_string(i) + " score cp 20 nodes 1000 pv e2e4 e7e5");
+  for (int i = 0; i < 60; ++i)
+    engine_->send("info depth " + std::to_string(i) + " score cp 20 nodes 1000 pv e2e4 e7e5");
   frame();
   const Rect screen{0, 0, 540, 960};
   auto inside = [&](const Component& widget) {
     const Rect r = rectOf(widget.gameObject()).worldBounds();
     return screen.contains(r.min()) && screen.contains(r.max()) && r.width > 20 && r.height > 10;
   };
-  for (const Component* widget : std::vector<const Component*>{console().statusEngineLifeTime, console().statusProcessingMove,
-                                                               console().fen, console().bestMoveText,
-                                                               console().outputScrollRect}) {
+  for (const Component* widget :
+       std::vector<const Component*>{console().statusEngineLifeTime, console().statusProcessingMove,
+                                     console().fen, console().bestMoveText, console().outputScrollRect}) {
     EXPECT_TRUE(inside(*widget)) << widget->gameObject().name();
   }
   for (const auto& action : screen_.actions) EXPECT_TRUE(inside(*action.button)) << action.label;
-  EXPECT_GT(rectOf(console().outputScrollRect->gameObject()).worldBounds().height, 150) << "the log takes the room left";
-  EXPECT_NEAR(console().outputScrollRect->verticalNormalizedPosition(), 0, 1e-3) << "the newest lines are in view";
+  EXPECT_GT(rectOf(console().outputScrollRect->gameObject()).worldBounds().height, 150)
+      << "the log takes the room left";
+  EXPECT_NEAR(console().outputScrollRect->verticalNormalizedPosition(), 0, 1e-3)
+      << "the newest lines are in view";
   EXPECT_EQ(console().output->missingGlyphs(), 0);
 
   render::OffscreenTarget target(540, 960);
   ASSERT_TRUE(target.valid());
   ui_.setPainter(&target.painter());
   frame();
-  const std::filesystem::path artefact = std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" / "engine-console.png";
+  const std::filesystem::path artefact =
+      std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" / "engine-console.png";
   std::filesystem::create_directories(artefact.parent_path());
   EXPECT_TRUE(target.savePng(artefact.string()));
   ui_.setPainter(nullptr);
@@ -181,13 +212,19 @@ TEST_F(EngineConsoleTest, TheFirstEngineAnswersThroughTheScreen) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     frame();
   }
-  EXPECT_TRUE(std::regex_match(console().bestMoveText->text(), std::regex(R"([a-h][1-8][a-h][1-8][qrbn]? \(\d\d:\d\d:\d\d\.\d{3}\))")))
-      << console().bestMoveText->text();
+  // The move, one space, the search time in brackets.
+  const std::string& shown = console().bestMoveText->text();
+  const std::size_t bracket = shown.find(" (");
+  ASSERT_NE(bracket, std::string::npos) << shown;
+  EXPECT_TRUE(isMoveText(std::string_view(shown).substr(0, bracket))) << shown;
+  EXPECT_TRUE(isClockText(std::string_view(shown).substr(bracket + 2, 12)) && shown.size() == bracket + 15 &&
+              shown.back() == ')')
+      << shown;
   EXPECT_EQ(console().statusProcessingMove->text(), "Not Processing");
   std::istringstream lines(log());
   int stamped = 0;
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_TRUE(std::regex_search(line, std::regex(R"(^\d\d:\d\d:\d\d\.\d{3}: )"))) << line;
+    EXPECT_TRUE(isClockText(std::string_view(line).substr(0, 12)) && line.compare(12, 2, ": ") == 0) << line;
     ++stamped;
   }
   EXPECT_GT(stamped, 3);
