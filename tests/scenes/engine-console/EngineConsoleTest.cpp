@@ -201,37 +201,47 @@ TEST_F(EngineConsoleTest, FitsTheDefaultWindowAndDraws) {
   ui_.setPainter(nullptr);
 }
 
-// Over the first engine: a search answers through the screen, every line logged with its time stamp.
-TEST_F(EngineConsoleTest, TheFirstEngineAnswersThroughTheScreen) {
-  console().createEngine = &ChessEngineFactory::CreateSablecrest;
-  click("Start engine");
-  ASSERT_EQ(console().statusEngineLifeTime->text(), "Running");
-  click("Depth 5");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (console().bestMoveText->text().empty() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    frame();
+// Over each engine: a search answers through the screen, every line logged with its time stamp.
+TEST_F(EngineConsoleTest, EachEngineAnswersThroughTheScreen) {
+  const struct {
+    const char* engine;
+    std::unique_ptr<IChessEngine> (*create)();
+  } engines[] = {{"first", &ChessEngineFactory::CreateSablecrest},
+                 {"second", &ChessEngineFactory::CreateCorvane}};
+  for (const auto& e : engines) {
+    SCOPED_TRACE(e.engine);
+    console().createEngine = e.create;
+    click("Clear logs");
+    click("Start engine");
+    ASSERT_EQ(console().statusEngineLifeTime->text(), "Running");
+    click("Depth 5");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (console().bestMoveText->text().empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      frame();
+    }
+    // The move, one space, the search time in brackets.
+    const std::string& shown = console().bestMoveText->text();
+    const std::size_t bracket = shown.find(" (");
+    ASSERT_NE(bracket, std::string::npos) << shown;
+    EXPECT_TRUE(isMoveText(std::string_view(shown).substr(0, bracket))) << shown;
+    EXPECT_TRUE(isClockText(std::string_view(shown).substr(bracket + 2, 12)) &&
+                shown.size() == bracket + 15 && shown.back() == ')')
+        << shown;
+    EXPECT_EQ(console().statusProcessingMove->text(), "Not Processing");
+    std::istringstream lines(log());
+    int stamped = 0;
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_TRUE(isClockText(std::string_view(line).substr(0, 12)) && line.compare(12, 2, ": ") == 0)
+          << line;
+      ++stamped;
+    }
+    EXPECT_GT(stamped, 3);
+    EXPECT_NE(log().find(": info depth"), std::string::npos);
+    EXPECT_NE(log().find(": BESTMOVE "), std::string::npos);
+    click("Stop engine");
+    EXPECT_EQ(console().statusEngineLifeTime->text(), "Not Running");
   }
-  // The move, one space, the search time in brackets.
-  const std::string& shown = console().bestMoveText->text();
-  const std::size_t bracket = shown.find(" (");
-  ASSERT_NE(bracket, std::string::npos) << shown;
-  EXPECT_TRUE(isMoveText(std::string_view(shown).substr(0, bracket))) << shown;
-  EXPECT_TRUE(isClockText(std::string_view(shown).substr(bracket + 2, 12)) && shown.size() == bracket + 15 &&
-              shown.back() == ')')
-      << shown;
-  EXPECT_EQ(console().statusProcessingMove->text(), "Not Processing");
-  std::istringstream lines(log());
-  int stamped = 0;
-  for (std::string line; std::getline(lines, line);) {
-    EXPECT_TRUE(isClockText(std::string_view(line).substr(0, 12)) && line.compare(12, 2, ": ") == 0) << line;
-    ++stamped;
-  }
-  EXPECT_GT(stamped, 3);
-  EXPECT_NE(log().find(": info depth"), std::string::npos);
-  EXPECT_NE(log().find(": BESTMOVE "), std::string::npos);
-  click("Stop engine");
-  EXPECT_EQ(console().statusEngineLifeTime->text(), "Not Running");
 }
 
 }  // namespace
