@@ -13,6 +13,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Window.h"
+#include "scenes/engine-console/EngineConsole.h"
 #include "scenes/gallery/WidgetGallery.h"
 
 namespace {
@@ -21,11 +22,12 @@ struct Arguments {
   bool offscreen = false;
   long frames = 0;  // 0: until the window is closed
   std::string screenshot;
+  bool engineConsole = false;  // the developer screen instead of the first scene
   bool valid = true;
 };
 
 void usage() {
-  std::puts("usage: chessgame [--data-dir DIR] [--offscreen] [--frames N] [--screenshot FILE.png]");
+  std::puts("usage: chessgame [--data-dir DIR] [--offscreen] [--frames N] [--screenshot FILE.png] [--engine-console]");
 }
 
 Arguments parse(int argc, char** argv) {
@@ -41,6 +43,8 @@ Arguments parse(int argc, char** argv) {
     };
     if (arg == "--offscreen") {
       args.offscreen = true;
+    } else if (arg == "--engine-console") {
+      args.engineConsole = true;
     } else if (arg.rfind("--frames", 0) == 0) {
       char* end = nullptr;
       const std::string text = value();
@@ -111,7 +115,8 @@ int main(int argc, char** argv) {
 
   // Until the loading scene exists the program shows the widget gallery.
   scenes::registerGalleryScene(runtime);
-  const int ran = app.run(scenes::kGallerySceneName);
+  scenes::registerEngineConsoleScene(runtime);
+  const int ran = app.run(args.engineConsole ? scenes::kEngineConsoleSceneName : scenes::kGallerySceneName);
   platform::audio::SoundPlayer::shared().close();
   window.reset();
   SDL_Quit();

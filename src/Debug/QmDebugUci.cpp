@@ -5,8 +5,50 @@
 #include "Quillmarsh/utils/QmDateTime.h"
 #include "chessapi/ChessEngineFactory.h"
 #include "chessapi/Fen.h"
+#include "platform/ui/LayoutRebuilder.h"
 
-QmDebugUci::QmDebugUci() { checkStatusEngineLifeTime.start(0); }
+namespace {
+
+// The field's text as one log line: a line break shows as its escape instead of breaking the log.
+std::string printable(const std::string& text) {
+  std::string shown;
+  for (char c : text) {
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// Keeps the last `limit` bytes, starting at a whole character.
+void keepTail(std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return;
+  std::size_t cut = text.size() - limit;
+  while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+  text.erase(0, cut);
+}
+
+}  // namespace
+
+QmDebugUci::QmDebugUci() : createEngine(&ChessEngineFactory::Create) {}
+
+QmDebugUci::~QmDebugUci() {
+  uci.reset();
+}
+
+void QmDebugUci::onDestroyed() {
+  uci.reset();
+}
+
+void QmDebugUci::onCreated() {
+  checkStatusEngineLifeTime.start(0);
+  updateLifeTime(false);
+  updateProcessing(false);
+}
 
 std::string QmDebugUci::millisToString(int64_t millis) {
   if (millis < 0) millis = 0;
@@ -24,81 +66,89 @@ void QmDebugUci::addLog(const std::string& message, const std::string& endLine) 
   _logsStr->push_back(millisToString(now) + ": " + message + endLine);
 }
 
-void QmDebugUci::onStartEngine() { onStartEngine(ChessEngineFactory::Create()); }
-
-void QmDebugUci::onStartEngine(std::unique_ptr<IChessEngine> engine) {
+void QmDebugUci::onStartEngine() {
   QmTimer startTimer(0);
   startTimer.start(0);
-  _uci = std::make_unique<UciHandle>(std::move(engine));
-  const bool ok = _uci->start();
+  uci = std::make_unique<UciHandle>(createEngine());
+  const bool ok = uci->start();
   if (ok) {
-    _uci->onBestMove = [this](const std::string& move) {
+    uci->onBestMove = [this](const std::string& move) {
       addLog("BESTMOVE " + move, "\n");
       std::lock_guard lock(_pendingMutex);
       bestMove = move;
     };
-    _uci->onNewLine = [this](const std::string& line) { addLog(line, "\n"); };
+    uci->onNewLine = [this](const std::string& line) { addLog(line, "\n"); };
   }
-  started(ok, startTimer.getElapsed());
-}
-
-void QmDebugUci::started(bool ok, int64_t startMillis) {
   updateLifeTime(ok);
-  addLog((ok ? "Start engine (" : "Start engine failed... (") + millisToString(startMillis) + ")", "\n");
+  addLog((ok ? "Start engine (" : "Start engine failed... (") + millisToString(startTimer.getElapsed()) + ")",
+         "\n");
 }
 
 void QmDebugUci::onStopEngine() {
-  if (!_uci) return;
-  _uci->stop();
+  if (!uci) return;
+  uci->stop();
   updateLifeTime(false);
 }
 
+bool QmDebugUci::sendPosition() {
+  if (!uci) {
+    addLog("No engine: start it first", "\n");
+    return false;
+  }
+  const std::string& text = fen->text();
+  uci->uci_position(text.empty() ? std::string(tarnlock::Fen::StartPosition) : text);
+  // The handle sends only a position the engine can take; the search of another answers "0000".
+  if (uci->isPositionRefused()) addLog("FEN refused, not sent to the engine: " + printable(text), "\n");
+  return true;
+}
+
 void QmDebugUci::onGoMillis(int millis) {
-  if (!_uci) return;
-  _view.bestMoveText.clear();
+  bestMoveText->setText("");
   processingTime = QmTimer(millis);
   processingTime.start(millis);
-  // The field's text goes through the handle, which sends only a FEN the engine can take.
-  _uci->uci_position(_view.fen.empty() ? std::string(tarnlock::Fen::StartPosition) : _view.fen);
-  _uci->uci_uci_limitstrength(true);
-  _uci->uci_uci_elo(1700);
-  _uci->uci_go_millis(millis, -1);
+  if (!sendPosition()) return;
+  uci->uci_uci_limitstrength(true);
+  uci->uci_uci_elo(1700);
+  uci->uci_go_millis(millis, -1);
   updateProcessing(true);
 }
 
 void QmDebugUci::onGoDepth(int depth) {
-  if (!_uci) return;
-  _view.bestMoveText.clear();
+  bestMoveText->setText("");
   processingTime = QmTimer(0);
   processingTime.start(0);
-  _uci->uci_position(_view.fen.empty() ? std::string(tarnlock::Fen::StartPosition) : _view.fen);
-  _uci->uci_go_depth(depth, -1);
+  if (!sendPosition()) return;
+  uci->uci_go_depth(depth, -1);
   updateProcessing(true);
 }
 
 void QmDebugUci::onStopProcessingMove(bool ignoreNextBestMove) {
   addLog("STOP\n", "\n");
-  if (_uci) _uci->uci_stop(ignoreNextBestMove);
+  if (uci) uci->uci_stop(ignoreNextBestMove);
   updateProcessing(false);
 }
 
 void QmDebugUci::onClearFen() {
-  _view.fen.clear();
+  fen->setText("");
   onStopProcessingMove(true);
   onGoMillis(8000);
 }
 
-void QmDebugUci::onClearLogs() { _view.output.clear(); }
+void QmDebugUci::onClearLogs() {
+  output->setText("");
+}
 
 void QmDebugUci::updateProcessing(bool processing) {
-  _view.statusProcessingMove = Label{processing ? "Processing" : "Not Processing", processing};
+  statusProcessingMove->setText(processing ? "Processing" : "Not Processing");
+  statusProcessingMove->color = processing ? kGreen : kRed;
 }
 
 void QmDebugUci::updateLifeTime(bool running) {
-  _view.statusEngineLifeTime = Label{running ? "Running" : "Not Running", running};
+  statusEngineLifeTime->setText(running ? "Running" : "Not Running");
+  statusEngineLifeTime->color = running ? kGreen : kRed;
 }
 
-void QmDebugUci::update() {
+void QmDebugUci::onUpdate() {
   std::optional<std::vector<std::string>> lines;
   std::string move;
   {
@@ -106,14 +156,21 @@ void QmDebugUci::update() {
     lines.swap(_logsStr);
     move.swap(bestMove);
   }
-  _view.scrollToEnd = false;
   if (lines) {
+    std::string log = output->text();
     for (const std::string& line : *lines) {
       if (line.find("bestmove") != std::string::npos) updateProcessing(false);
-      _view.output += line;
-      if (_view.output.size() > kMaxOutput) _view.output.erase(0, _view.output.size() - kMaxOutput);
+      log += line;
     }
-    _view.scrollToEnd = true;
+    keepTail(log, kMaxOutput);
+    output->setText(std::move(log));
+    // The log's new height is needed now, to show its end in this frame.
+    platform::ui::layout::rebuildImmediate(platform::ui::rectOf(outputScrollRect->gameObject()));
+    outputScrollRect->setVerticalNormalizedPosition(0);
   }
-  if (!move.empty()) _view.bestMoveText = move + " (" + millisToString(processingTime.getElapsed()) + ")";
+  if (!move.empty()) {
+    // The handle keeps the space before a ponder move; the label shows the move alone.
+    const std::string shown = move.substr(0, move.find(' '));
+    bestMoveText->setText(shown + " (" + millisToString(processingTime.getElapsed()) + ")");
+  }
 }

@@ -108,7 +108,7 @@ void UciHandle::stop() {
 }
 
 void UciHandle::route(const std::string& line) {
-  if (onNewLine) onNewLine(line);
+  onNewLine(line);
   if (uci::startsWith(line, "info")) {
     handleInfo(line);
   } else if (uci::startsWith(line, "bestmove")) {
@@ -132,7 +132,7 @@ void UciHandle::handleBestMove(const std::string& line) {
                 std::to_string(_goDuration->getDelay()));
   }
   const std::string move = uci::bestMoveText(line);
-  if (_searches.answered() && onBestMove) onBestMove(move);
+  if (_searches.answered()) onBestMove(move);
 }
 
 bool UciHandle::GetScoreCpFromInfoLine(const std::string& line, int& multipv, int& scoreCp, std::string& move) {

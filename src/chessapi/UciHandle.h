@@ -10,6 +10,7 @@
 #include "Quillmarsh/utils/QmTimer.h"
 #include "chessapi/Fen.h"
 #include "chessapi/IChessEngine.h"
+#include "chessapi/UciCallback.h"
 #include "chessapi/UciSearchCount.h"
 
 // The UCI client over one engine: writes the commands, sets the strength before each search, counts running
@@ -17,7 +18,8 @@
 // each best move to its owner. Commands come from the main thread; lines arrive on the engine's thread.
 class UciHandle {
  public:
-  using LineCallback = std::function<void(const std::string&)>;
+  using LineCallback = UciCallback::LineCallback;
+  using Callback = UciCallback;
 
   explicit UciHandle(std::unique_ptr<IChessEngine> engine);
   // Over ChessEngineFactory::Create().
@@ -27,8 +29,8 @@ class UciHandle {
   UciHandle& operator=(const UciHandle&) = delete;
 
   // Called with every engine line, before the handle's own handling; then with each answered move.
-  LineCallback onNewLine;
-  LineCallback onBestMove;
+  Callback onNewLine;
+  Callback onBestMove;
 
   bool IsCorvane() const;
   bool isOpen() const { return _process->isOpen(); }
@@ -49,6 +51,8 @@ class UciHandle {
   int getDifficulty() const { return _difficulty; }
   // A FEN the engine could not take (see IsEngineSafeFen) is not sent: the next search answers "0000".
   void uci_position(const std::string& fen);
+  // Whether the last position given was refused (and so not sent).
+  bool isPositionRefused() const { return _positionRefused; }
   const tarnlock::Fen& getPosition() const { return _position; }
   void uci_go(const std::string& goParams, int strength);
   void uci_go_depth(int depth, int strength);

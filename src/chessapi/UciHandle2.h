@@ -8,6 +8,7 @@
 
 #include "chessapi/Fen.h"
 #include "chessapi/IChessEngine.h"
+#include "chessapi/UciCallback.h"
 #include "chessapi/UciSearchCount.h"
 
 // The older UCI client: the same commands and counting as UciHandle without strength options, info list
@@ -26,8 +27,8 @@ class UciHandle2 {
   UciHandle2& operator=(const UciHandle2&) = delete;
 
   // Called with every engine line, before the handle's own handling; then with each answered move.
-  LineCallback onNewLine;
-  LineCallback onBestMove;
+  UciCallback onNewLine;
+  UciCallback onBestMove;
 
   bool isOpen() const { return _process->isOpen(); }
   bool isProcessingBestMove() const { return _searches.isRunning(); }

@@ -2,13 +2,12 @@
 
 #include "platform/render/Sprites.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Theme.h"
+#include "scenes/common/ScreenCanvas.h"
 
 namespace scenes {
 namespace {
@@ -18,12 +17,6 @@ using namespace platform::ui;
 namespace theme = platform::ui::theme;
 
 render::SpritePtr sprite(const std::string& name) { return render::SpriteStore::shared().get(name); }
-
-render::SpritePtr backgroundSprite() {
-  static render::SpritePtr gradient = render::Sprite::of(
-      "gallery-background", render::drawn::verticalGradient(4, 256, theme::kBackgroundTop, theme::kBackgroundBottom));
-  return gradient;
-}
 
 RectTransform& widget(GameObject& parent, const std::string& name, float preferredHeight = -1, float preferredWidth = -1) {
   RectTransform& rect = addWidget(parent, name);
@@ -73,20 +66,7 @@ HorizontalLayoutGroup& row(GameObject& object, float spacing) {
 
 WidgetGallery WidgetGallery::build(Scene& scene) {
   WidgetGallery g;
-  GameObject& root = scene.createRoot("GalleryCanvas");
-  root.addComponent<Canvas>();
-  auto& scaler = root.addComponent<CanvasScaler>();
-  scaler.referenceResolution = theme::kReferenceResolution;
-  scaler.matchWidthOrHeight = theme::kMatchWidthOrHeight;
-  root.addComponent<GraphicRaycaster>();
-  rectOf(root);
-  scene.createRoot("EventSystem").addComponent<EventSystem>();
-
-  RectTransform& background = addWidget(root, "Background");
-  background.stretchToParent();
-  auto& backgroundImage = background.gameObject().addComponent<Image>();
-  backgroundImage.sprite = backgroundSprite();
-  backgroundImage.raycastTarget = false;
+  GameObject& root = buildScreenCanvas(scene, "GalleryCanvas");
 
   // The scrolling page, with a scrollbar at its right edge.
   RectTransform& view = addWidget(root, "ScrollView");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chessapi/UciHandle.h"
@@ -154,6 +156,31 @@ TEST(UciHandleTest, LinesReachTheOwnersCallbackFirstAndAnswersWithoutCallbacksAr
   f.uci->uci_go_millis(100, -1);
   f.engine->send("bestmove d2d4");
   EXPECT_FALSE(f.uci->isProcessingBestMove());
+}
+
+TEST(UciHandleTest, TheOwnerReplacesItsCallbacksWhileTheEngineThreadCallsThem) {
+  Fixture f;
+  constexpr int kAnswers = 20000;
+  // Each callback owns its counter, as real ones hold their owner's state: replacing a callback frees
+  // what a call still running on the engine's thread would use.
+  using Counter = std::shared_ptr<std::atomic<int>>;
+  const Counter first = std::make_shared<std::atomic<int>>(0), second = std::make_shared<std::atomic<int>>(0),
+                lines = std::make_shared<std::atomic<int>>(0);
+  auto counting = [](Counter counter) { return [counter](const std::string&) { ++*counter; }; };
+  f.uci->onNewLine = counting(lines);
+  std::atomic<bool> done{false};
+  std::thread engineThread([&] {
+    for (int i = 0; i < kAnswers; ++i) f.engine->send("bestmove e2e4");
+    done = true;
+  });
+  for (int i = 0; !done; ++i) {
+    f.uci->onBestMove = counting(i % 2 == 0 ? first : second);
+    f.uci->onNewLine = counting(lines);
+  }
+  engineThread.join();
+  // Each answer ran one whole callback, whichever was set when it came.
+  EXPECT_EQ(*first + *second + static_cast<int>(f.moves.size()), kAnswers);
+  EXPECT_EQ(*lines, kAnswers);
 }
 
 TEST(UciHandleTest, PositionsAnEngineCannotTakeAreNeverSentAndTheirSearchAnswersNoMove) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../TempFolder.h"
@@ -33,6 +35,22 @@ TEST(Program, WithoutADisplayDrawsInMemoryAndWritesTheLastFrame) {
     EXPECT_GT(std::filesystem::file_size(shot), 10000u) << "a drawn page, not an empty picture";
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "data" / "chessgame.log"));
   }
+}
+
+TEST(Program, OpensTheEngineConsoleWhenAsked) {
+  platform::testing::TempFolder folder;
+  const std::string data = (folder.path() / "data").string();
+  auto shoot = [&](const std::string& name, const std::string& mode) {
+    const std::filesystem::path shot = folder.path() / name;
+    const std::string options =
+        mode + " --frames 3 --screenshot '" + shot.string() + "' --data-dir '" + data + "'";
+    EXPECT_EQ(runProgram(options), 0);
+    std::ifstream in(shot, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string console = shoot("console.png", "--engine-console");
+  EXPECT_GT(console.size(), 10000u);
+  EXPECT_NE(console, shoot("first.png", "")) << "another screen than the first scene";
 }
 
 TEST(Program, RefusesUnknownOptionsAndBadFrameCounts) {
