@@ -23,7 +23,8 @@ def main():
     gen.add_argument("--games", type=int, required=True, help="play the games numbered below this")
     gen.add_argument("--engine", default=DEFAULT_ENGINE)
 
-    deep = sub.add_parser("recheck", help="re-check every puzzle of the checkpoint more deeply before the build")
+    deep = sub.add_parser("recheck",
+                          help="re-check every puzzle of the checkpoint more deeply before the build")
     deep.add_argument("--checkpoint", required=True)
     deep.add_argument("--depth", type=int, required=True, help="re-check depth, kept in the manifest")
     deep.add_argument("--workers", type=int, default=os.cpu_count())
