@@ -21,35 +21,46 @@ from verify import Criteria, Rejected, build_line
 MANIFEST = "manifest.json"
 
 
-def checkpoint_files(folder):
-    return sorted(os.path.join(folder, name) for name in os.listdir(folder)
-                  if name.startswith("games-") and name.endswith(".jsonl"))
-
-
-def read_games(folder):
-    """Every complete game record of the checkpoint (a torn last line is skipped)."""
-    games = {}
-    for path in checkpoint_files(folder):
+def read_records(folder, prefix):
+    """Every complete JSON line of the folder's files named prefix*.jsonl (a torn last line is skipped)."""
+    paths = sorted(os.path.join(folder, name) for name in os.listdir(folder)
+                   if name.startswith(prefix) and name.endswith(".jsonl"))
+    for path in paths:
         with open(path, encoding="utf-8") as stream:
             for text in stream:
                 try:
-                    record = json.loads(text)
+                    yield json.loads(text)
                 except json.JSONDecodeError:
                     continue
-                games.setdefault(record["game"], record)
+
+
+def read_games(folder):
+    """Every complete game record of the checkpoint."""
+    games = {}
+    for record in read_records(folder, "games-"):
+        games.setdefault(record["game"], record)
     return games
 
 
-def check_manifest(folder, settings):
+def read_manifest(folder):
     path = os.path.join(folder, MANIFEST)
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as stream:
-            stored = json.load(stream)
-        if stored != settings:
-            sys.exit(f"checkpoint was made with {stored}, not {settings}: use another folder")
-    else:
-        with open(path, "w", encoding="utf-8") as stream:
-            json.dump(settings, stream)
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as stream:
+        return json.load(stream)
+
+
+def check_manifest(folder, settings):
+    """Records the settings in the manifest; a folder made with other values for them is refused.
+    Each stage names only its own settings, so the re-check depth and the generation settings of one
+    run live side by side."""
+    stored = read_manifest(folder)
+    differing = {key: stored[key] for key in settings if key in stored and stored[key] != settings[key]}
+    if differing:
+        sys.exit(f"checkpoint was made with {differing}, not {settings}: use another folder")
+    if any(key not in stored for key in settings):
+        with open(os.path.join(folder, MANIFEST), "w", encoding="utf-8") as stream:
+            json.dump({**stored, **settings}, stream)
 
 
 def play_one(engine, settings, game):
@@ -96,15 +107,23 @@ def run(folder, settings, workers, games):
     check_manifest(folder, settings)
     done = set(read_games(folder))
     print(f"{len(done)} games already in the checkpoint; playing games below {games}", flush=True)
-    processes = [multiprocessing.Process(target=worker, args=(i, workers, folder, settings, done, games))
-                 for i in range(workers)]
+    run_workers(worker, [(i, workers, folder, settings, done, games) for i in range(workers)],
+                lambda: _progress(folder))
+
+
+def _progress(folder):
+    records = read_games(folder)
+    return f"games {len(records)} puzzles {sum(len(r['puzzles']) for r in records.values())}"
+
+
+def run_workers(target, arguments, progress):
+    """Runs one process per argument tuple and prints progress() every minute until all have ended."""
+    processes = [multiprocessing.Process(target=target, args=args) for args in arguments]
     for process in processes:
         process.start()
     started = time.time()
     while any(p.is_alive() for p in processes):
         time.sleep(60)
-        records = read_games(folder)
-        puzzles = sum(len(r["puzzles"]) for r in records.values())
-        print(f"{time.time() - started:7.0f}s games {len(records)} puzzles {puzzles}", flush=True)
+        print(f"{time.time() - started:7.0f}s {progress()}", flush=True)
     for process in processes:
         process.join()

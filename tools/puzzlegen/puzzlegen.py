@@ -23,6 +23,14 @@ def main():
     gen.add_argument("--games", type=int, required=True, help="play the games numbered below this")
     gen.add_argument("--engine", default=DEFAULT_ENGINE)
 
+    deep = sub.add_parser("recheck",
+                          help="re-check every puzzle of the checkpoint more deeply before the build")
+    deep.add_argument("--checkpoint", required=True)
+    deep.add_argument("--depth", type=int, required=True, help="re-check depth, kept in the manifest")
+    deep.add_argument("--workers", type=int, default=os.cpu_count())
+    deep.add_argument("--games", type=int, help="check only the puzzles of the games numbered below this")
+    deep.add_argument("--engine", default=DEFAULT_ENGINE)
+
     build = sub.add_parser("build", help="rate, band and write the chunk files from the checkpoint")
     build.add_argument("--checkpoint", required=True)
     build.add_argument("--out", required=True, help="folder of the chunk files (resources/ppp)")
@@ -46,12 +54,13 @@ def main():
     elif args.command == "build":
         import catalogue
         import generate
+        import recheck
         games = generate.read_games(args.checkpoint)
         if args.games is not None:
             games = {g: record for g, record in games.items() if g < args.games}
         # The chunks depend only on which games are used: a run completed up to --games N gives the
         # same chunks however it was split among workers or interrupted.
-        puzzles = catalogue.unique_puzzles(games)
+        puzzles = recheck.keep_passed(args.checkpoint, catalogue.unique_puzzles(games))
         missing = (max(games) + 1 - len(games)) if games else 0
         print(f"{len(games)} games up to game {max(games, default=-1)} ({missing} below it not played)")
         bands = catalogue.cut_bands(puzzles)
@@ -64,6 +73,9 @@ def main():
             ratings = [p["rating"] for p in chosen] or [0]
             print(f"band {band}: {len(chosen)} puzzles, rating {min(ratings)}-{max(ratings)}, types {kinds}")
         print(f"{len(puzzles)} distinct verified puzzles in the checkpoint")
+    elif args.command == "recheck":
+        import recheck
+        recheck.run(args.checkpoint, args.engine, args.depth, args.workers, args.games)
     elif args.command == "reverify":
         import reverify
         reverify.run(args.chunks, args.engine, args.sample, args.depth, args.gap or [0.45], args.workers,
