@@ -11,7 +11,9 @@ int TemperatureModel::weakening(int temperature) {
 }
 
 double TemperatureModel::timeFactor(int temperature) {
-    return std::exp2(-std::min(weakening(temperature), 1000) / 200.0);
+    // A shorter thought costs this engine little Elo at these speeds, so the choice among lines does the
+    // first 400 of the weakening.
+    return std::exp2(-std::clamp(weakening(temperature) - 400, 0, 1000) / 200.0);
 }
 
 int TemperatureModel::depthLimit(int temperature) {
@@ -22,11 +24,11 @@ int TemperatureModel::depthLimit(int temperature) {
 
 int TemperatureModel::candidateCount(int temperature) {
     const int w = weakening(temperature);
-    if (w <= 400) return 1;
+    if (w <= 0) return 1;
     return w > 1000 ? 8 : 4;
 }
 
-double TemperatureModel::spreadCentipawns(int temperature) { return std::max(0, weakening(temperature) - 400) / 10.0; }
+double TemperatureModel::spreadCentipawns(int temperature) { return weakening(temperature) / 10.0; }
 
 std::size_t TemperatureModel::choose(const std::vector<Candidate>& candidates, int temperature, std::mt19937_64& random) {
     if (spreadCentipawns(temperature) <= 0 || candidates.size() < 2) return 0;

@@ -11,17 +11,17 @@ namespace corvane {
 // How a temperature T > 0 weakens the engine to play like a player of Elo 3200 - T.
 // The weakening W is how far that Elo lies below the engine's own full strength (FullStrengthElo, measured
 // in matches against a reference engine at the game's think times); W <= 0 plays at full strength. Else:
-// - the thinking time shrinks by half for every 200 of W, down to 1/32 (timeFactor);
-// - beyond W = 400 the root searches several principal variations and the move is drawn among them with
-//   weight exp(-gap / spread), gap = centipawns below the best, spread = (W - 400) / 10 centipawns;
+// - the root searches several principal variations and the move is drawn among them with weight
+//   exp(-gap / spread), gap = centipawns below the best, spread = W / 10 centipawns;
+// - beyond W = 400 the thinking time also halves for every 200 of W, down to 1/32 (timeFactor);
 // - from W = 800 on the depth is capped at 20 - (W - 400) / 80 plies (at least 1).
 // Temperature 0 is full strength: the whole time, the best move, no randomness.
 struct TemperatureModel {
     static constexpr int BaseElo = 3200;
     // Measured with the shipped network at 1 s a move against stockfish limited by UCI_Elo (about 2000 with
-    // the first trained weights, 2200 with the weights from 1.6M positions); to be measured again whenever
-    // the network changes.
-    static constexpr int FullStrengthElo = 2200;
+    // the first trained weights, 2200 with the weights from 1.6M positions, 2400 with those from 7.3M); to be
+    // measured again whenever the network changes.
+    static constexpr int FullStrengthElo = 2400;
 
     static int weakening(int temperature);
     static double timeFactor(int temperature);

@@ -17,9 +17,10 @@ TEST(TemperatureTest, DepthCapAndSpreadWeakenWithTheTemperature) {
     } cases[] = {{0, 0}, {700, 0}, {800, 15}, {1000, 13}, {1900, 2}, {4300, 1}};
     for (const auto& c : cases) EXPECT_EQ(TemperatureModel::depthLimit(temperatureFor(c.weakening)), c.depthLimit) << c.weakening;
     EXPECT_LT(TemperatureModel::spreadCentipawns(temperatureFor(600)), TemperatureModel::spreadCentipawns(temperatureFor(1900)));
-    EXPECT_EQ(TemperatureModel::spreadCentipawns(temperatureFor(400)), 0.0) << "mild weakening only shortens the thought";
-    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(200)), 0.5);
-    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(800)), 1.0 / 16);
+    EXPECT_GT(TemperatureModel::spreadCentipawns(temperatureFor(100)), 0.0) << "even a mild weakening draws among lines";
+    EXPECT_GT(TemperatureModel::candidateCount(temperatureFor(100)), 1);
+    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(400)), 1.0) << "a mild weakening keeps the whole thought";
+    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(600)), 0.5);
     EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(3000)), 1.0 / 32);
     // An Elo at or above the engine's own full strength is played at full strength.
     const int fullStrength = TemperatureModel::BaseElo - TemperatureModel::FullStrengthElo;
@@ -36,7 +37,7 @@ TEST(TemperatureTest, ChoiceFollowsTheScoreGaps) {
     std::mt19937_64 random(5);
     int picks[3] = {0, 0, 0};
     for (int i = 0; i < 300; ++i) {
-        EXPECT_EQ(TemperatureModel::choose(clearBest, temperatureFor(1000), random), 0u);
+        EXPECT_EQ(TemperatureModel::choose(clearBest, temperatureFor(600), random), 0u);
         EXPECT_EQ(TemperatureModel::choose(equal, 0, random), 0u) << "full strength never samples";
         ++picks[TemperatureModel::choose(equal, temperatureFor(1000), random)];
     }
