@@ -8,12 +8,14 @@ namespace sablecrest {
 
 namespace {
 
-// (Elo below the floor, random-move share), measured; linear in between, the last share beyond.
-constexpr std::array<std::pair<int, double>, 6> kMeasuredShares{{
-    {0, 0.0}, {50, 0.095}, {200, 0.17}, {350, 0.245}, {500, 0.32}, {650, 0.40},
+// (Elo below the floor, random-move share), measured against the program at its floor and between
+// neighbouring Elos (docs/engine-strength.md); linear in between. The last point is the ladder's lowest
+// Elo, 750 below the floor: nothing plays weaker. A random legal move is often a piece given away, so even a
+// small share costs a lot: the share grows slowly near the floor and faster further down, where each extra
+// blunder matters less.
+constexpr std::array<std::pair<int, double>, 7> kMeasuredShares{{
+    {0, 0.0}, {50, 0.012}, {200, 0.045}, {350, 0.085}, {500, 0.15}, {650, 0.225}, {750, 0.29},
 }};
-constexpr double kShareAtLadderFloor = 0.45;  // 750 below the floor: the lowest Elo the ladder sends
-constexpr int kLadderDepth = 750;
 
 }  // namespace
 
@@ -27,9 +29,7 @@ double randomMoveShareBelowFloor(int eloBelowFloor) {
     }
     previous = point;
   }
-  const double t = std::min(1.0, static_cast<double>(eloBelowFloor - previous.first) /
-                                     (kLadderDepth - previous.first));
-  return previous.second + t * (kShareAtLadderFloor - previous.second);
+  return kMeasuredShares.back().second;
 }
 
 StrengthHandicap handicapFor(int requestedElo, int floorElo, int ceilingElo) {
