@@ -1,7 +1,9 @@
-// level-uci --level N: a UCI program that plays as the computer of level N (1 to 18) plays in a game:
-// the same engine, strength, share of random moves, opening book and think time. A "go movetime MS" from
-// the client replaces the level's think time; any other go uses it. The player data of the run is kept in
-// a temporary folder, removed at the end.
+// level-uci --level N [--elo E]: a UCI program that plays as the computer of level N (1 to 18) plays in a
+// game: the same engine, strength, share of random moves, opening book and think time. A "go movetime MS"
+// from the client replaces the level's think time; any other go uses it. --elo E gives a level of the first
+// engine the Elo E and no random moves of the game's own, as the remote level value "E" does, so that Elos
+// between and below the ladder's can be measured. The player data of the run is kept in a temporary folder,
+// removed at the end.
 
 #include <unistd.h>
 
@@ -11,20 +13,28 @@
 #include <sstream>
 #include <string>
 
-#include "platform/io/DataFolder.h"
 #include "LevelPlayer.h"
+#include "QmSingleton.h"
+#include "platform/io/DataFolder.h"
 
 namespace {
 
-int readLevel(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == "--level") {
-      const int level = std::atoi(argv[i + 1]);
-      if (level >= 1 && level <= 18) return level;
-    }
-  }
-  std::cerr << "usage: level-uci --level N   (N from 1 to 18)\n";
+[[noreturn]] void usage() {
+  std::cerr << "usage: level-uci --level N [--elo E]   (N from 1 to 18; E for levels 1 to 15)\n";
   std::exit(2);
+}
+
+// The number after `name`, or `fallback` when the option is not given.
+int readNumber(int argc, char** argv, const std::string& name, int fallback) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] != name) continue;
+    if (i + 1 >= argc) usage();
+    char* end = nullptr;
+    const long value = std::strtol(argv[i + 1], &end, 10);
+    if (*end != '\0' || end == argv[i + 1]) usage();
+    return static_cast<int>(value);
+  }
+  return fallback;
 }
 
 int moveTimeOf(const std::string& go) {
@@ -38,7 +48,13 @@ int moveTimeOf(const std::string& go) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int level = readLevel(argc, argv);
+  const int level = readNumber(argc, argv, "--level", 0);
+  const int elo = readNumber(argc, argv, "--elo", 0);
+  if (level < 1 || level > 18 || (elo != 0 && level > 15)) usage();
+  if (elo != 0) {
+    const auto key = static_cast<ParameterKey>(static_cast<int>(ParameterKey::SABLECREST_LVL_1) + level - 1);
+    QmSingleton::Instance().setRemoteConfigs({{key, std::to_string(elo)}});
+  }
   const auto data = std::filesystem::temp_directory_path() / ("level-uci-" + std::to_string(::getpid()));
   platform::DataFolder::setPath(data);
   int status = 0;

@@ -1,35 +1,26 @@
 #include "engines/sablecrest/StrengthHandicap.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
+#include <cmath>
 
 namespace sablecrest {
 
 namespace {
 
-// (Elo below the floor, random-move share), measured; linear in between, the last share beyond.
-constexpr std::array<std::pair<int, double>, 6> kMeasuredShares{{
-    {0, 0.0}, {50, 0.095}, {200, 0.17}, {350, 0.245}, {500, 0.32}, {650, 0.40},
-}};
-constexpr double kShareAtLadderFloor = 0.45;  // 750 below the floor: the lowest Elo the ladder sends
+// Measured at 200 ms a move against the program at its floor and between neighbouring Elos
+// (docs/engine-strength.md): a share s of random legal moves costs about 1600 * s^0.65 Elo. A random legal
+// move often gives a piece away, so near the floor a rare one is enough; further down each extra one costs
+// less. The inverse below gives the share for an Elo deficit.
+constexpr double kEloScale = 1600.0;
+constexpr double kExponent = 1.0 / 0.65;
+// The ladder's lowest Elo lies this far below the floor; nothing plays weaker.
 constexpr int kLadderDepth = 750;
 
 }  // namespace
 
 double randomMoveShareBelowFloor(int eloBelowFloor) {
   if (eloBelowFloor <= 0) return 0.0;
-  auto previous = kMeasuredShares.front();
-  for (const auto& point : kMeasuredShares) {
-    if (eloBelowFloor <= point.first) {
-      const double t = static_cast<double>(eloBelowFloor - previous.first) / (point.first - previous.first);
-      return previous.second + t * (point.second - previous.second);
-    }
-    previous = point;
-  }
-  const double t = std::min(1.0, static_cast<double>(eloBelowFloor - previous.first) /
-                                     (kLadderDepth - previous.first));
-  return previous.second + t * (kShareAtLadderFloor - previous.second);
+  return std::pow(std::min(eloBelowFloor, kLadderDepth) / kEloScale, kExponent);
 }
 
 StrengthHandicap handicapFor(int requestedElo, int floorElo, int ceilingElo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -130,44 +131,70 @@ TEST(UciStreamTest, WithoutTheProgramEveryQuestionIsStillAnswered) {
   s.sync();
 }
 
-TEST(UciStreamTest, TheHandicapStartsAtTheProgramsFloorAndGrowsBelowIt) {
+TEST(UciStreamTest, AboveTheFloorTheProgramsOwnLimitPlaysUntouched) {
   struct Case {
     int elo;
     int engineElo;
-    bool randomMoves;
   };
-  const Case cases[] = {
-      {3000, 2850, false}, {2400, 2400, false}, {1350, 1350, false}, {1349, 1350, true}, {1300, 1350, true},
-      {1000, 1350, true},  {700, 1350, true},   {600, 1350, true},   {100, 1350, true},
-  };
-  double previous = 0.0;
+  const Case cases[] = {{3000, 2850}, {2850, 2850}, {2400, 2400}, {1351, 1351}, {1350, 1350}};
   for (const Case& c : cases) {
     const auto h = sablecrest::handicapFor(c.elo, 1350, 2850);
     EXPECT_EQ(h.engineElo, c.engineElo) << c.elo;
-    EXPECT_EQ(h.randomMoveShare > 0.0, c.randomMoves) << c.elo;
-    EXPECT_LE(h.randomMoveShare, 0.5) << "most moves stay the engine's own: " << c.elo;
-    EXPECT_GE(h.randomMoveShare, previous) << "a lower Elo is never stronger: " << c.elo;
-    previous = h.randomMoveShare;
+    EXPECT_EQ(h.randomMoveShare, 0.0) << c.elo;
   }
-  EXPECT_EQ(sablecrest::handicapFor(100, 1350, 2850).randomMoveShare,
-            sablecrest::handicapFor(600, 1350, 2850).randomMoveShare)
-      << "the ladder's lowest Elo is the weakest play";
-  EXPECT_EQ(sablecrest::handicapFor(1200, 1200, 2850).randomMoveShare, 0.0) << "a lower floor read from the program";
 }
 
-TEST(UciStreamTest, BelowTheFloorTheStreamPlaysLegalMovesOfItsOwn) {
-  Stream s;
-  s.stream.seedRandom(7);
-  s.stream.write("setoption name UCI_LimitStrength value true");
-  s.stream.write("setoption name UCI_Elo value 600");
-  const std::string fen = "r3k2r/ppp2ppp/2n1bn2/3pp3/3PP3/2N1BN2/PPP2PPP/R3K2R w KQkq - 0 8";
-  for (int i = 0; i < 20; ++i) {
-    const std::size_t from = s.lines.size();
-    s.stream.write("position fen " + fen);
-    s.stream.write("go movetime 20");
-    const std::string best = s.lines.waitFor("bestmove", from);
-    EXPECT_TRUE(legalIn(fen, best)) << best;
+TEST(UciStreamTest, BelowTheFloorTheHandicapGrowsSmoothlyAndNeverStrengthens) {
+  double previous = 0.0;
+  for (int elo = 1349; elo >= 500; --elo) {
+    const auto h = sablecrest::handicapFor(elo, 1350, 2850);
+    EXPECT_EQ(h.engineElo, 1350) << elo;
+    EXPECT_GE(h.randomMoveShare, previous) << "a lower Elo is never stronger: " << elo;
+    EXPECT_LE(h.randomMoveShare - previous, 0.001) << "no step in the strength: " << elo;
+    if (elo >= 600 && elo % 10 == 0) {
+      EXPECT_GT(h.randomMoveShare, sablecrest::handicapFor(elo + 10, 1350, 2850).randomMoveShare)
+          << "every step of the ladder's range weakens: " << elo;
+    }
+    previous = h.randomMoveShare;
   }
+  // A random legal move often gives a piece away: close to the floor only a rare one, and even at the
+  // ladder's lowest Elo most moves stay the program's own.
+  EXPECT_LT(sablecrest::randomMoveShareBelowFloor(50), 0.03);
+  EXPECT_LT(sablecrest::randomMoveShareBelowFloor(750), 0.5);
+  EXPECT_EQ(sablecrest::randomMoveShareBelowFloor(1250), sablecrest::randomMoveShareBelowFloor(750))
+      << "the ladder's lowest Elo is the weakest play";
+  EXPECT_EQ(sablecrest::handicapFor(1150, 1200, 2850).randomMoveShare,
+            sablecrest::handicapFor(1300, 1350, 2850).randomMoveShare)
+      << "measured from the floor the program reports";
+}
+
+TEST(UciStreamTest, BelowTheFloorTheStreamPlaysLegalMovesOfItsOwnReproducibly) {
+  // Which moves the stream plays itself (answered without a search, so without info lines) follows its
+  // random source alone.
+  const auto ownMoves = [](std::uint64_t seed) {
+    Stream s;
+    s.stream.seedRandom(seed);
+    s.stream.write("setoption name UCI_LimitStrength value true");
+    s.stream.write("setoption name UCI_Elo value 600");
+    const std::string fen = "r3k2r/ppp2ppp/2n1bn2/3pp3/3PP3/2N1BN2/PPP2PPP/R3K2R w KQkq - 0 8";
+    std::string own;
+    for (int i = 0; i < 20; ++i) {
+      const std::size_t from = s.lines.size();
+      s.stream.write("position fen " + fen);
+      s.stream.write("go depth 1");
+      const std::string best = s.lines.waitFor("bestmove", from);
+      EXPECT_TRUE(legalIn(fen, best)) << best;
+      const auto lines = s.lines.lines();
+      const bool searched = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                                        [](const std::string& line) { return line.rfind("info", 0) == 0; });
+      own += searched ? '.' : 'r';
+    }
+    return own;
+  };
+  const std::string first = ownMoves(7);
+  EXPECT_EQ(ownMoves(7), first);
+  EXPECT_NE(first.find('r'), std::string::npos) << first;
+  EXPECT_NE(first.find('.'), std::string::npos) << first;
 }
 
 TEST(UciStreamTest, TrackedPositionsFollowTheMovesAndRefuseWhatIsNotLegal) {
