@@ -11,9 +11,11 @@ int TemperatureModel::weakening(int temperature) {
 }
 
 double TemperatureModel::timeFactor(int temperature) {
-    // A shorter thought costs this engine little Elo at these speeds, so the choice among lines does the
-    // first 400 of the weakening.
-    return std::exp2(-std::clamp(weakening(temperature) - 400, 0, 1000) / 200.0);
+    const int w = weakening(temperature);
+    // Searching several lines alone costs about SamplingFrom Elo, so a milder weakening only shortens the
+    // thought, which costs this engine little at these speeds; beyond 400 both add up.
+    if (w < SamplingFrom) return std::exp2(-w / 40.0);
+    return std::exp2(-std::clamp(w - 400, 0, 1000) / 200.0);
 }
 
 int TemperatureModel::depthLimit(int temperature) {
@@ -24,11 +26,14 @@ int TemperatureModel::depthLimit(int temperature) {
 
 int TemperatureModel::candidateCount(int temperature) {
     const int w = weakening(temperature);
-    if (w <= 0) return 1;
+    if (w < SamplingFrom) return 1;
     return w > 1000 ? 8 : 4;
 }
 
-double TemperatureModel::spreadCentipawns(int temperature) { return weakening(temperature) / 10.0; }
+double TemperatureModel::spreadCentipawns(int temperature) {
+    const int w = weakening(temperature);
+    return w < SamplingFrom ? 0.0 : w / 10.0;
+}
 
 std::size_t TemperatureModel::choose(const std::vector<Candidate>& candidates, int temperature, std::mt19937_64& random) {
     if (spreadCentipawns(temperature) <= 0 || candidates.size() < 2) return 0;

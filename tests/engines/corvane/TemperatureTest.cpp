@@ -17,9 +17,13 @@ TEST(TemperatureTest, DepthCapAndSpreadWeakenWithTheTemperature) {
     } cases[] = {{0, 0}, {700, 0}, {800, 15}, {1000, 13}, {1900, 2}, {4300, 1}};
     for (const auto& c : cases) EXPECT_EQ(TemperatureModel::depthLimit(temperatureFor(c.weakening)), c.depthLimit) << c.weakening;
     EXPECT_LT(TemperatureModel::spreadCentipawns(temperatureFor(600)), TemperatureModel::spreadCentipawns(temperatureFor(1900)));
-    EXPECT_GT(TemperatureModel::spreadCentipawns(temperatureFor(100)), 0.0) << "even a mild weakening draws among lines";
-    EXPECT_GT(TemperatureModel::candidateCount(temperatureFor(100)), 1);
-    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(400)), 1.0) << "a mild weakening keeps the whole thought";
+    EXPECT_EQ(TemperatureModel::spreadCentipawns(temperatureFor(100)), 0.0) << "a mild weakening only shortens the thought";
+    EXPECT_EQ(TemperatureModel::candidateCount(temperatureFor(100)), 1);
+    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(40)), 0.5);
+    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(80)), 0.25);
+    EXPECT_GT(TemperatureModel::spreadCentipawns(temperatureFor(TemperatureModel::SamplingFrom)), 0.0);
+    EXPECT_GT(TemperatureModel::candidateCount(temperatureFor(TemperatureModel::SamplingFrom)), 1);
+    EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(400)), 1.0) << "lines drawn with the whole thought";
     EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(600)), 0.5);
     EXPECT_DOUBLE_EQ(TemperatureModel::timeFactor(temperatureFor(3000)), 1.0 / 32);
     // An Elo at or above the engine's own full strength is played at full strength.
