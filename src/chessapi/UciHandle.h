@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,9 +17,6 @@
 // each best move to its owner. Commands come from the main thread; lines arrive on the engine's thread.
 class UciHandle {
  public:
-  using LineCallback = UciCallback::LineCallback;
-  using Callback = UciCallback;
-
   explicit UciHandle(std::unique_ptr<IChessEngine> engine);
   // Over ChessEngineFactory::Create().
   UciHandle();
@@ -29,8 +25,8 @@ class UciHandle {
   UciHandle& operator=(const UciHandle&) = delete;
 
   // Called with every engine line, before the handle's own handling; then with each answered move.
-  Callback onNewLine;
-  Callback onBestMove;
+  UciCallback onNewLine;
+  UciCallback onBestMove;
 
   bool IsCorvane() const;
   bool isOpen() const { return _process->isOpen(); }

@@ -78,7 +78,7 @@ void UciHandle2::stop() {
 }
 
 void UciHandle2::route(const std::string& line) {
-  if (onNewLine) onNewLine(line);
+  onNewLine(line);
   if (uci::startsWith(line, "bestmove")) handleBestMove(line);
 }
 

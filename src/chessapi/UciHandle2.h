@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,8 +15,6 @@
 // Commands come from the main thread; lines arrive on the engine's thread.
 class UciHandle2 {
  public:
-  using LineCallback = std::function<void(const std::string&)>;
-
   // Over ChessEngineFactory::Create().
   UciHandle2();
   // Over the given engine (tests).
