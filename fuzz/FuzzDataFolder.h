@@ -27,6 +27,8 @@ inline const std::filesystem::path& scratchFolder() {
 }
 
 // Points the program's data folder at the scratch folder; call before the store is first opened.
-inline void useScratchDataFolder() { platform::DataFolder::setPath(scratchFolder() / "data"); }
+inline void useScratchDataFolder() {
+  platform::DataFolder::setPath(scratchFolder() / "data");
+}
 
 }  // namespace fuzzsupport

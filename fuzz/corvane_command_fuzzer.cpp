@@ -1,8 +1,8 @@
 // UCI command lines to the second engine's adapter, one a line. A search is bounded to a tiny one and
 // stopped at once, so each input ends quickly whatever it asks for.
-#include <cstddef>
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>

@@ -1,5 +1,6 @@
 // The line store: its writer on any text, and its readers on any pair of data and cache files.
 #include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +16,8 @@ namespace {
 
 std::string fileWith(const char* name, const std::string& bytes) {
   const std::string path = (fuzzsupport::scratchFolder() / name).string();
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 

@@ -22,12 +22,14 @@ void checkLists(const std::string& text, char separator) {
   (void)appendItem(text, "item", separator);
 }
 
-void checkPropertyList(const std::string& text, const std::string& key, char lineSeparator, char rowSeparator) {
+void checkPropertyList(const std::string& text, const std::string& key, char lineSeparator,
+                       char rowSeparator) {
   if (lineSeparator == rowSeparator) return;
   const OrderedMap<std::string> read = readPropertyList(text, lineSeparator, rowSeparator);
   (void)findProperty(text, key, lineSeparator, rowSeparator);
   // What was read writes a text that reads the same.
-  if (readPropertyList(writePropertyList(read, lineSeparator, rowSeparator), lineSeparator, rowSeparator) != read)
+  if (readPropertyList(writePropertyList(read, lineSeparator, rowSeparator), lineSeparator, rowSeparator) !=
+      read)
     std::abort();
 }
 
@@ -75,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkPropertyList(text, key, lineSeparator, rowSeparator);
   checkPairList(text, key, value);
   const std::string counted = incrementLineCount(text, key);
-  if (!key.empty() && key.find_first_of(";\n") == std::string::npos && lineCount(counted, key) < 1) std::abort();
+  if (!key.empty() && key.find_first_of(";\n") == std::string::npos && lineCount(counted, key) < 1)
+    std::abort();
   (void)parseInt64(text);
   checkDates(text, packed);
   return 0;

@@ -15,7 +15,8 @@ using tarnlock::Move;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<Chess::Puzzles::PuzzleRef> puzzles;
   try {
-    puzzles = Chess::Puzzles::PuzzleProcessor::loadPuzzles(std::string(reinterpret_cast<const char*>(data), size));
+    puzzles =
+        Chess::Puzzles::PuzzleProcessor::loadPuzzles(std::string(reinterpret_cast<const char*>(data), size));
   } catch (const std::runtime_error&) {
     return 0;
   }

@@ -44,15 +44,19 @@ std::optional<std::string> Notify::addressFor(const std::string& base, std::stri
 
 std::string Notify::osName() {
   switch (platform::DeviceInfo::platform()) {
-    case platform::PlatformKind::IPhone: return "ios";
-    case platform::PlatformKind::Android: return "android";
-    case platform::PlatformKind::Linux: break;
+    case platform::PlatformKind::IPhone:
+      return "ios";
+    case platform::PlatformKind::Android:
+      return "android";
+    case platform::PlatformKind::Linux:
+      break;
   }
   Ravelstone::GameAnalyticsWarning("unknown os");
   return "unknown";
 }
 
-void Notify::NotifyViaURL(const std::string& token, const std::string& oldToken, const std::string& playerState) {
+void Notify::NotifyViaURL(const std::string& token, const std::string& oldToken,
+                          const std::string& playerState) {
   if (addresses().registration.empty()) return;
   notify_request::Registration registration;
   registration.token = token;
@@ -77,4 +81,6 @@ void Notify::NotifyLogViaURL(const std::string& logString) {
   if (auto url = addressFor(addresses().collector, query)) UrlSender::CallUrlAsync(*url);
 }
 
-void UrlSender::CallUrlAsync(const std::string& url) { Ravelstone::GetRequest(url); }
+void UrlSender::CallUrlAsync(const std::string& url) {
+  Ravelstone::GetRequest(url);
+}

@@ -24,7 +24,8 @@ class Notify {
   // at start; this replaces them (an empty text turns a service off).
   static void setAddresses(std::string registration, std::string collector);
 
-  static void NotifyViaURL(const std::string& token, const std::string& oldToken, const std::string& playerState);
+  static void NotifyViaURL(const std::string& token, const std::string& oldToken,
+                           const std::string& playerState);
   static void NotifyLogViaURL(const std::string& logString);
 
   // The address a query goes to: none when the service has no address or a malformed one.

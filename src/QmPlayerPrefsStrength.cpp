@@ -1,5 +1,6 @@
 // The strength model: which engine plays, how strong each level is, how long the engine thinks, and the
-// optional auto-adjustment of the first engine's Elo. Every tunable is a remote value with a built-in default.
+// optional auto-adjustment of the first engine's Elo. Every tunable is a remote value with a built-in
+// default.
 
 #include <algorithm>
 #include <array>
@@ -100,5 +101,9 @@ void QmPlayerPrefs::addAutoAdjustEloOffset(int steps) {
   setInt("AutoAdjustEloOffset", std::clamp(getInt("AutoAdjustEloOffset", 0) + steps, -bound, bound));
 }
 
-bool QmPlayerPrefs::getAutoAdjustOverride() { return getInt("AutoAdjustOverride", 0) != 0; }
-void QmPlayerPrefs::setAutoAdjustOverride(bool flag) { setInt("AutoAdjustOverride", flag ? 1 : 0); }
+bool QmPlayerPrefs::getAutoAdjustOverride() {
+  return getInt("AutoAdjustOverride", 0) != 0;
+}
+void QmPlayerPrefs::setAutoAdjustOverride(bool flag) {
+  setInt("AutoAdjustOverride", flag ? 1 : 0);
+}

@@ -20,7 +20,8 @@ QmSingleton& QmSingleton::Instance() {
   if (QmSingleton* existing = instance.load(std::memory_order_acquire)) return *existing;
   std::lock_guard lock(instanceLock);
   // Lives until the process ends.
-  if (instance.load(std::memory_order_relaxed) == nullptr) instance.store(new QmSingleton(), std::memory_order_release);
+  if (instance.load(std::memory_order_relaxed) == nullptr)
+    instance.store(new QmSingleton(), std::memory_order_release);
   return *instance.load(std::memory_order_relaxed);
 }
 

@@ -35,12 +35,12 @@ class QmSingleton {
   std::string log() const;
 
   // Hand-over fields, main thread only.
-  int32_t game_color = 0;  // 1 white, -1 black, 0 random (or, continuing a game, game_state_user_white)
+  int32_t game_color = 0;       // 1 white, -1 black, 0 random (or, continuing a game, game_state_user_white)
   int32_t game_difficulty = 0;  // 1 to 18; 0 for the stored level
   std::string game_title;
   std::string game_subtitle;
   std::shared_ptr<Chess::Puzzles::Puzzle> game_puzzle;  // none for a game against the computer
-  int32_t game_puzzleIndexButton = 0;  // -1 for the daily puzzle and games
+  int32_t game_puzzleIndexButton = 0;                   // -1 for the daily puzzle and games
   int32_t game_puzzleIndex = 0;
   int32_t game_puzzleLevel = 0;  // -1 for the daily puzzle and games
   std::string game_state_initial_fen;

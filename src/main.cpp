@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/SoundPlayer.h"
 #include "platform/app/Application.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/io/Log.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/scene/Runtime.h"
@@ -27,7 +27,9 @@ struct Arguments {
 };
 
 void usage() {
-  std::puts("usage: chessgame [--data-dir DIR] [--offscreen] [--frames N] [--screenshot FILE.png] [--engine-console]");
+  std::puts(
+      "usage: chessgame [--data-dir DIR] [--offscreen] [--frames N] [--screenshot FILE.png] "
+      "[--engine-console]");
 }
 
 Arguments parse(int argc, char** argv) {

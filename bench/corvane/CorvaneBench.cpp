@@ -4,14 +4,6 @@
 // Target: at least 1 000 000 nodes per second and 2 000 000 incremental evaluations per second on one
 // core of the development machine, with the shipped network.
 
-#include "engines/corvane/Evaluator.h"
-#include "engines/corvane/MoveGen.h"
-#include "engines/corvane/Notation.h"
-#include "engines/corvane/Search.h"
-#include "engines/corvane/TranspositionTable.h"
-
-#include "MaterialNetwork.h"
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +11,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "MaterialNetwork.h"
+#include "engines/corvane/Evaluator.h"
+#include "engines/corvane/MoveGen.h"
+#include "engines/corvane/Notation.h"
+#include "engines/corvane/Search.h"
+#include "engines/corvane/TranspositionTable.h"
 
 namespace {
 
@@ -63,94 +62,97 @@ const char* const Fens[] = {
 };
 
 std::vector<Position> benchPositions() {
-    std::vector<Position> positions;
-    for (const char* line : OpeningLines) {
-        Position pos;
-        std::istringstream moves(line);
-        for (std::string text; moves >> text;) pos.makeMove(*moveFromUci(pos, text));
-        positions.push_back(pos);
-    }
-    for (const char* fen : Fens) positions.push_back(*Position::fromFen(fen));
-    return positions;
+  std::vector<Position> positions;
+  for (const char* line : OpeningLines) {
+    Position pos;
+    std::istringstream moves(line);
+    for (std::string text; moves >> text;) pos.makeMove(*moveFromUci(pos, text));
+    positions.push_back(pos);
+  }
+  for (const char* fen : Fens) positions.push_back(*Position::fromFen(fen));
+  return positions;
 }
 
 std::shared_ptr<const Network> benchNetwork(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::printf("network: %s\n", path.c_str());
-        return Network::fromStream(in);
-    }
-    std::printf("network: random fixture (no file at %s)\n", path.c_str());
-    return fixture::randomNetwork(1);
+  std::ifstream in(path, std::ios::binary);
+  if (in) {
+    std::printf("network: %s\n", path.c_str());
+    return Network::fromStream(in);
+  }
+  std::printf("network: random fixture (no file at %s)\n", path.c_str());
+  return fixture::randomNetwork(1);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void benchSearch(const std::vector<Position>& positions, int depth) {
-    std::uint64_t total = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (const Position& pos : positions) {
-        TranspositionTable::instance().clear();
-        Search search;
-        SearchLimits limits;
-        limits.maxDepth = depth;
-        StopSignal stop;
-        std::mt19937_64 random(1);
-        search.run(pos, limits, stop, [](const std::string&) {}, random);
-        total += search.nodes();
-    }
-    const double seconds = secondsSince(start);
-    std::printf("bench: %zu positions, depth %d: %llu nodes, %.2f s, %.0f nodes/s\n", positions.size(), depth,
-                static_cast<unsigned long long>(total), seconds, double(total) / seconds);
+  std::uint64_t total = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (const Position& pos : positions) {
+    TranspositionTable::instance().clear();
+    Search search;
+    SearchLimits limits;
+    limits.maxDepth = depth;
+    StopSignal stop;
+    std::mt19937_64 random(1);
+    search.run(
+        pos, limits, stop, [](const std::string&) {}, random);
+    total += search.nodes();
+  }
+  const double seconds = secondsSince(start);
+  std::printf("bench: %zu positions, depth %d: %llu nodes, %.2f s, %.0f nodes/s\n", positions.size(), depth,
+              static_cast<unsigned long long>(total), seconds, double(total) / seconds);
 }
 
 void benchEvaluation(const std::vector<Position>& positions, const std::shared_ptr<const Network>& net) {
-    std::uint64_t calls = 0;
-    std::int64_t checksum = 0;
-    auto start = std::chrono::steady_clock::now();
-    Evaluator evaluator;
-    evaluator.setNetwork(net);
-    for (int round = 0; round < 40; ++round)
-        for (Position pos : positions) {
-            evaluator.reset(pos);
-            for (const Move m : legalMoves(pos)) {
-                DirtyPieces dirty;
-                pos.makeMove(m, &dirty);
-                evaluator.push(pos, dirty);
-                checksum += evaluator.evaluate(pos);
-                evaluator.pop();
-                pos.unmakeMove(m);
-                ++calls;
-            }
-        }
-    std::printf("evaluation after a move (incremental): %.0f calls/s\n", double(calls) / secondsSince(start));
-    calls = 0;
-    start = std::chrono::steady_clock::now();
-    for (int round = 0; round < 2000; ++round)
-        for (const Position& pos : positions) {
-            checksum += Evaluator::evaluateFromScratch(*net, pos);
-            ++calls;
-        }
-    std::printf("evaluation from scratch: %.0f calls/s (checksum %lld)\n", double(calls) / secondsSince(start),
-                static_cast<long long>(checksum));
+  std::uint64_t calls = 0;
+  std::int64_t checksum = 0;
+  auto start = std::chrono::steady_clock::now();
+  Evaluator evaluator;
+  evaluator.setNetwork(net);
+  for (int round = 0; round < 40; ++round)
+    for (Position pos : positions) {
+      evaluator.reset(pos);
+      for (const Move m : legalMoves(pos)) {
+        DirtyPieces dirty;
+        pos.makeMove(m, &dirty);
+        evaluator.push(pos, dirty);
+        checksum += evaluator.evaluate(pos);
+        evaluator.pop();
+        pos.unmakeMove(m);
+        ++calls;
+      }
+    }
+  std::printf("evaluation after a move (incremental): %.0f calls/s\n", double(calls) / secondsSince(start));
+  calls = 0;
+  start = std::chrono::steady_clock::now();
+  for (int round = 0; round < 2000; ++round)
+    for (const Position& pos : positions) {
+      checksum += Evaluator::evaluateFromScratch(*net, pos);
+      ++calls;
+    }
+  std::printf("evaluation from scratch: %.0f calls/s (checksum %lld)\n", double(calls) / secondsSince(start),
+              static_cast<long long>(checksum));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int depth = 11;
-    std::string network = CORVANE_DEFAULT_NETWORK;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--network" && i + 1 < argc) network = argv[++i];
-        else depth = std::stoi(arg);
-    }
-    const auto net = benchNetwork(network);
-    Network::setDefault(net);
-    const auto positions = benchPositions();
-    benchSearch(positions, depth);
-    benchEvaluation(positions, net);
-    return 0;
+  int depth = 11;
+  std::string network = CORVANE_DEFAULT_NETWORK;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--network" && i + 1 < argc)
+      network = argv[++i];
+    else
+      depth = std::stoi(arg);
+  }
+  const auto net = benchNetwork(network);
+  Network::setDefault(net);
+  const auto positions = benchPositions();
+  benchSearch(positions, depth);
+  benchEvaluation(positions, net);
+  return 0;
 }

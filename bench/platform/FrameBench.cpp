@@ -47,13 +47,16 @@ int main() {
     clock += 1.0 / 60;
     const auto start = std::chrono::steady_clock::now();
     runtime.runFrame();
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(micros.begin(), micros.end());
   const double median = micros[micros.size() / 2];
   const double p99 = micros[micros.size() * 99 / 100];
-  std::printf("platform frame: %d objects, %d routines: median %.1f us, 99th percentile %.1f us (target < %.0f us) %s\n",
-              static_cast<int>(objects.size()), kRoutines, median, p99, kTargetMicros,
-              median < kTargetMicros ? "ok" : "OVER TARGET");
+  std::printf(
+      "platform frame: %d objects, %d routines: median %.1f us, 99th percentile %.1f us (target < %.0f us) "
+      "%s\n",
+      static_cast<int>(objects.size()), kRoutines, median, p99, kTargetMicros,
+      median < kTargetMicros ? "ok" : "OVER TARGET");
   return steps == static_cast<long>(kRoutines) * (kFrames + 1) ? 0 : 1;
 }

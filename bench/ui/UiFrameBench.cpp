@@ -31,12 +31,14 @@ double medianMillis(Runtime& runtime, double& clock, const std::vector<Text*>& l
   std::vector<double> millis;
   for (int frame = 0; frame < kFrames; ++frame) {
     for (int i = 0; i < changingPerFrame; ++i) {
-      labels[static_cast<size_t>((frame * changingPerFrame + i) % kWidgets)]->setText(std::to_string(frame * 7 + i));
+      labels[static_cast<size_t>((frame * changingPerFrame + i) % kWidgets)]->setText(
+          std::to_string(frame * 7 + i));
     }
     clock += 1.0 / 60;
     const auto start = std::chrono::steady_clock::now();
     runtime.runFrame();
-    millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    millis.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(millis.begin(), millis.end());
   return millis[millis.size() / 2];
@@ -93,9 +95,11 @@ int main() {
   }
   const double still = medianMillis(runtime, clock, labels, 0);
   const double changing = medianMillis(runtime, clock, labels, 10);
-  std::printf("ui frame: %d panels with labels on %gx%g, software renderer: median %.2f ms still, %.2f ms with 10 labels "
-              "changing (target < %.0f ms) %s\n",
-              kWidgets, screen.x, screen.y, still, changing, kTargetMillis,
-              std::max(still, changing) < kTargetMillis ? "ok" : "OVER TARGET");
+  std::printf(
+      "ui frame: %d panels with labels on %gx%g, software renderer: median %.2f ms still, %.2f ms with 10 "
+      "labels "
+      "changing (target < %.0f ms) %s\n",
+      kWidgets, screen.x, screen.y, still, changing, kTargetMillis,
+      std::max(still, changing) < kTargetMillis ? "ok" : "OVER TARGET");
   return 0;
 }

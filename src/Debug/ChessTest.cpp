@@ -56,8 +56,8 @@ ChessTest::Result ChessTest::run(std::istream& positions, int nLineSkip) {
     const std::optional<std::string> theirs = engineMoves(fen);
     ++result.linesChecked;
     if (!theirs || *theirs != ours) {
-      result.failure = "Invalid moves for line " + std::to_string(nLine) + " : " + fen + "\n  rules:  " + ours +
-                       "\n  engine: " + theirs.value_or("(no answer)");
+      result.failure = "Invalid moves for line " + std::to_string(nLine) + " : " + fen +
+                       "\n  rules:  " + ours + "\n  engine: " + theirs.value_or("(no answer)");
       return result;
     }
   }

@@ -16,10 +16,14 @@ std::string placementAndSide(const std::string& fen) {
 
 const char* ChessVictoryTests::name(GameFinished result) {
   switch (result) {
-    case YOU_WIN: return "YOU_WIN";
-    case YOU_LOSE: return "YOU_LOSE";
-    case YOU_DRAW: return "YOU_DRAW";
-    default: return "NOT_FINISHED";
+    case YOU_WIN:
+      return "YOU_WIN";
+    case YOU_LOSE:
+      return "YOU_LOSE";
+    case YOU_DRAW:
+      return "YOU_DRAW";
+    default:
+      return "NOT_FINISHED";
   }
 }
 

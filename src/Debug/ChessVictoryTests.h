@@ -26,8 +26,8 @@ class ChessVictoryTests {
 
   // The end test, in this order: a third repetition (placement and side), too little material, the
   // fifty-move rule, mate (a loss when White is to move), stalemate.
-  static GameFinished isGameFinished(const tarnlock::ChessBoard& board, const std::vector<std::string>& positions,
-                                     std::string& reason);
+  static GameFinished isGameFinished(const tarnlock::ChessBoard& board,
+                                     const std::vector<std::string>& positions, std::string& reason);
   static const char* name(GameFinished result);
   // One game's record: the last three plies, newest first, then the result and the reason.
   static std::string playRandomGame(std::mt19937_64& random);

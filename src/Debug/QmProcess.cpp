@@ -3,7 +3,9 @@
 #include <sstream>
 #include <vector>
 
-QmProcess::~QmProcess() { _process.reset(); }
+QmProcess::~QmProcess() {
+  _process.reset();
+}
 
 bool QmProcess::start(const std::string& path, const std::string& arguments) {
   platform::ChildProcess::Options options;
@@ -20,7 +22,9 @@ bool QmProcess::start(const std::string& path, const std::string& arguments) {
   return _process != nullptr;
 }
 
-bool QmProcess::write(const std::string& str) { return _process && _process->writeLine(str); }
+bool QmProcess::write(const std::string& str) {
+  return _process && _process->writeLine(str);
+}
 
 void QmProcess::onLine(std::string_view line) {
   LineCallback listener;
@@ -51,9 +55,13 @@ std::string QmProcess::waitLine(std::chrono::milliseconds timeout, bool forever)
   return line;
 }
 
-std::string QmProcess::readLine() { return waitLine(std::chrono::milliseconds(0), true); }
+std::string QmProcess::readLine() {
+  return waitLine(std::chrono::milliseconds(0), true);
+}
 
-std::string QmProcess::readLine(int timeoutMs) { return waitLine(std::chrono::milliseconds(timeoutMs), false); }
+std::string QmProcess::readLine(int timeoutMs) {
+  return waitLine(std::chrono::milliseconds(timeoutMs), false);
+}
 
 std::future<std::string> QmProcess::readLineAsync() {
   return std::async(std::launch::async, [this] { return readLine(); });

@@ -5,7 +5,8 @@
 namespace Chess::UI::Langauge {
 
 void LanguageObserver::Subscribe(const Callback& callback) {
-  if (std::find(_observers.begin(), _observers.end(), callback) == _observers.end()) _observers.push_back(callback);
+  if (std::find(_observers.begin(), _observers.end(), callback) == _observers.end())
+    _observers.push_back(callback);
 }
 
 void LanguageObserver::Unsubscribe(const Callback& callback) {
@@ -18,7 +19,8 @@ void LanguageObserver::Notify() const {
   // unsubscribed meanwhile (its target may be gone) is skipped, one subscribed meanwhile waits for the next.
   const std::vector<Callback> snapshot = _observers;
   for (const Callback& callback : snapshot) {
-    const bool stillSubscribed = std::find(_observers.begin(), _observers.end(), callback) != _observers.end();
+    const bool stillSubscribed =
+        std::find(_observers.begin(), _observers.end(), callback) != _observers.end();
     if (stillSubscribed && !callback.empty()) callback();
   }
 }

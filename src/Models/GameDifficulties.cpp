@@ -11,9 +11,9 @@
 namespace {
 
 constexpr std::array<const char*, 18> kNames{
-    "BEGINNER",  "EASY I",    "EASY II",    "EASY III",   "INTERMEDIATE I", "INTERMEDIATE II",
-    "INTERMEDIATE III", "HARD I", "HARD II", "HARD III", "EXPERT I",  "EXPERT II",
-    "EXPERT III", "MASTER I", "MASTER II", "MASTER III", "GRAND MASTER", "CHAMPION LEVEL"};
+    "BEGINNER",         "EASY I",   "EASY II",   "EASY III",   "INTERMEDIATE I", "INTERMEDIATE II",
+    "INTERMEDIATE III", "HARD I",   "HARD II",   "HARD III",   "EXPERT I",       "EXPERT II",
+    "EXPERT III",       "MASTER I", "MASTER II", "MASTER III", "GRAND MASTER",   "CHAMPION LEVEL"};
 
 }  // namespace
 
@@ -38,7 +38,8 @@ GameDifficulties::GameDifficulties() {
 }
 
 const GameDifficulties::Difficulty& GameDifficulties::getDifficulty(int i) const {
-  if (i < 0 || i >= getNumDifficulties()) throw std::out_of_range("no difficulty at index " + std::to_string(i));
+  if (i < 0 || i >= getNumDifficulties())
+    throw std::out_of_range("no difficulty at index " + std::to_string(i));
   return _difficulties[static_cast<std::size_t>(i)];
 }
 

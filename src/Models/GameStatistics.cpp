@@ -11,7 +11,9 @@ std::string recordKey(std::size_t i, const char* field) {
   return "GameStatistics_WinRate" + std::to_string(i) + "_" + field;
 }
 
-std::string label(std::string_view key) { return LanguageDictionary::get(key); }
+std::string label(std::string_view key) {
+  return LanguageDictionary::get(key);
+}
 
 }  // namespace
 
@@ -21,10 +23,9 @@ void GameStatistics::load() {
   const int32_t n = store.getInt(kCountKey, 0);
   for (int32_t i = 0; i < n; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    _winRates.push_back(WinRate{store.getInt(recordKey(index, "difficulty"), 0),
-                                store.getInt(recordKey(index, "nWins"), 0),
-                                store.getInt(recordKey(index, "nDraws"), 0),
-                                store.getInt(recordKey(index, "nLooses"), 0)});
+    _winRates.push_back(
+        WinRate{store.getInt(recordKey(index, "difficulty"), 0), store.getInt(recordKey(index, "nWins"), 0),
+                store.getInt(recordKey(index, "nDraws"), 0), store.getInt(recordKey(index, "nLooses"), 0)});
   }
 }
 
@@ -62,6 +63,6 @@ std::string GameStatistics::getSumUp(int32_t level) {
   const double games = static_cast<double>(rate.nWins) + rate.nDraws + rate.nLooses;
   const int winRate = games == 0 ? 0 : static_cast<int>(rate.nWins * 100.0 / games);
   return label("games_won") + " " + std::to_string(rate.nWins) + "\n" + label("games_draw") + " " +
-         std::to_string(rate.nDraws) + "\n" + label("games_lost") + " " + std::to_string(rate.nLooses) + "\n" +
-         label("win_rate") + " " + std::to_string(winRate) + "%";
+         std::to_string(rate.nDraws) + "\n" + label("games_lost") + " " + std::to_string(rate.nLooses) +
+         "\n" + label("win_rate") + " " + std::to_string(winRate) + "%";
 }

@@ -20,9 +20,13 @@ std::mutex IaStatsFile::_padlock;
 
 namespace {
 
-[[noreturn]] void malformed(const std::string& what) { throw std::runtime_error("Ia Stats malformed: " + what); }
+[[noreturn]] void malformed(const std::string& what) {
+  throw std::runtime_error("Ia Stats malformed: " + what);
+}
 
-bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+bool isBlank(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
 
 // The table's rows as cells: the first line is a heading, empty lines are skipped.
 std::vector<std::vector<std::string>> tableRows(std::string_view text) {
@@ -52,7 +56,8 @@ std::vector<IaStatsFile::Stats> parse(std::string_view text) {
   if (levels == 0) malformed("the random-move row names no level");
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].size() < levels + 1) {
-      malformed("row " + std::to_string(r) + " has fewer cells than the " + std::to_string(levels) + " levels");
+      malformed("row " + std::to_string(r) + " has fewer cells than the " + std::to_string(levels) +
+                " levels");
     }
   }
   std::vector<IaStatsFile::Stats> stats(levels);
@@ -131,9 +136,13 @@ void IaStatsFile::applyRemoteOverrides() {
   }
 }
 
-bool IaStatsFile::Stats::isRandomMove(float r) const { return r < pRandom; }
+bool IaStatsFile::Stats::isRandomMove(float r) const {
+  return r < pRandom;
+}
 
-bool IaStatsFile::Stats::isEngineMove(float r) const { return pRandom <= r && r < pRandom + pEngine; }
+bool IaStatsFile::Stats::isEngineMove(float r) const {
+  return pRandom <= r && r < pRandom + pEngine;
+}
 
 bool IaStatsFile::Stats::isProbaRangeMove(int32_t i, float r) const {
   if (i < 0 || static_cast<std::size_t>(i) >= pProbasRanges.size()) return false;

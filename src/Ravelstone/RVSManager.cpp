@@ -41,17 +41,27 @@ void RVSManager::onDestroyed() {
 }
 
 void RVSManager::receiveMessage(std::string_view method, std::string_view text) {
-  if (method == "OnMRECLoaded") OnMRECLoaded(text);
-  else if (method == "OnRewardedLoaded") OnRewardedLoaded(text);
-  else if (method == "OnRewardedClosed") OnRewardedClosed(text);
-  else if (method == "OnRewardedCompleted") OnRewardedCompleted(text);
-  else if (method == "RemoteConfigCallback") RemoteConfigCallback(text);
-  else if (method == "OnCountryCode") OnCountryCode(text);
-  else if (method == "FCMTokenCallback") FCMTokenCallback(text);
-  else if (method == "OnAdRevenue") OnAdRevenue(text);
+  if (method == "OnMRECLoaded")
+    OnMRECLoaded(text);
+  else if (method == "OnRewardedLoaded")
+    OnRewardedLoaded(text);
+  else if (method == "OnRewardedClosed")
+    OnRewardedClosed(text);
+  else if (method == "OnRewardedCompleted")
+    OnRewardedCompleted(text);
+  else if (method == "RemoteConfigCallback")
+    RemoteConfigCallback(text);
+  else if (method == "OnCountryCode")
+    OnCountryCode(text);
+  else if (method == "FCMTokenCallback")
+    FCMTokenCallback(text);
+  else if (method == "OnAdRevenue")
+    OnAdRevenue(text);
 }
 
-void RVSManager::OnMRECLoaded(std::string_view) { mRecLoaded = true; }
+void RVSManager::OnMRECLoaded(std::string_view) {
+  mRecLoaded = true;
+}
 
 void RVSManager::OnRewardedLoaded(std::string_view) {
   if (!rewardedLoaded1) {
@@ -68,13 +78,25 @@ void RVSManager::rewardedEnded(bool success) {
   Ravelstone::OnRewardedFinished(success);
 }
 
-void RVSManager::OnRewardedClosed(std::string_view) { rewardedEnded(false); }
-void RVSManager::OnRewardedCompleted(std::string_view) { rewardedEnded(true); }
+void RVSManager::OnRewardedClosed(std::string_view) {
+  rewardedEnded(false);
+}
+void RVSManager::OnRewardedCompleted(std::string_view) {
+  rewardedEnded(true);
+}
 
-void RVSManager::RemoteConfigCallback(std::string_view json) { Ravelstone::SetRemoteConfigJson(std::string(json)); }
-void RVSManager::OnCountryCode(std::string_view cc) { Ravelstone::countryCodeArrived(std::string(cc)); }
-void RVSManager::FCMTokenCallback(std::string_view data) { Ravelstone::tokenArrived(std::string(data)); }
-void RVSManager::OnAdRevenue(std::string_view addata) { Ravelstone::adRevenueArrived(addata); }
+void RVSManager::RemoteConfigCallback(std::string_view json) {
+  Ravelstone::SetRemoteConfigJson(std::string(json));
+}
+void RVSManager::OnCountryCode(std::string_view cc) {
+  Ravelstone::countryCodeArrived(std::string(cc));
+}
+void RVSManager::FCMTokenCallback(std::string_view data) {
+  Ravelstone::tokenArrived(std::string(data));
+}
+void RVSManager::OnAdRevenue(std::string_view addata) {
+  Ravelstone::adRevenueArrived(addata);
+}
 
 void RVSManager::RewardedStarted() {
   rewardedPlaying = true;
@@ -123,15 +145,19 @@ platform::Routine fetchAndForget(std::string url, std::shared_ptr<size_t> inFlig
   platform::WebRequest request;
   request.url = std::move(url);
   const RequestInFlight flight(
-      platform::WebClient::shared().get(std::move(request), platform::Runtime::current().dispatcher()), inFlight);
+      platform::WebClient::shared().get(std::move(request), platform::Runtime::current().dispatcher()),
+      inFlight);
   co_await platform::waitUntil([pending = flight.pending] { return pending->isDone(); });
 }
 
 }  // namespace
 
-void RVSManager::GetRequest(std::string url) { startRoutine(fetchAndForget(std::move(url), requestsInFlight_)); }
+void RVSManager::GetRequest(std::string url) {
+  startRoutine(fetchAndForget(std::move(url), requestsInFlight_));
+}
 
-void RVSManager::GameAnalyticsProgression(platform::publisher::Analytics::Progression status, std::string level1,
-                                          std::string level2, std::string level3, int32_t score) {
+void RVSManager::GameAnalyticsProgression(platform::publisher::Analytics::Progression status,
+                                          std::string level1, std::string level2, std::string level3,
+                                          int32_t score) {
   startRoutine(progressionLater(status, std::move(level1), std::move(level2), std::move(level3), score));
 }

@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <string_view>
 
+#include "platform/core/Event.h"
 #include "platform/publisher/Manager.h"
 #include "platform/publisher/Messages.h"
-#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -51,8 +51,8 @@ class RVSManager : public platform::Component, public platform::publisher::Messa
   void GetRequest(std::string url);
   size_t requestsInFlight() const { return *requestsInFlight_; }
   // The progression event, two seconds of game time from now.
-  void GameAnalyticsProgression(platform::publisher::Analytics::Progression status, std::string level1, std::string level2, std::string level3,
-                                int32_t score);
+  void GameAnalyticsProgression(platform::publisher::Analytics::Progression status, std::string level1,
+                                std::string level2, std::string level3, int32_t score);
 
  protected:
   void onCreated() override;

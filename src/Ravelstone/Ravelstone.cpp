@@ -54,7 +54,8 @@ std::optional<int32_t> strictInt(std::string_view text) {
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   size_t start = 0;
-  for (size_t slash = text.find(separator); slash != std::string_view::npos; slash = text.find(separator, start)) {
+  for (size_t slash = text.find(separator); slash != std::string_view::npos;
+       slash = text.find(separator, start)) {
     parts.push_back(text.substr(start, slash - start));
     start = slash + 1;
   }
@@ -67,7 +68,9 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 void Ravelstone::setServicesFactory(ServicesFactory factory) {
   bridge().factory = factory ? std::move(factory) : defaultServices;
 }
-void Ravelstone::setScreen(std::function<Screen()> screen) { bridge().screen = std::move(screen); }
+void Ravelstone::setScreen(std::function<Screen()> screen) {
+  bridge().screen = std::move(screen);
+}
 
 void Ravelstone::Initialize(OnRemoteConfigInitiated callback) {
   BridgeState& state = bridge();
@@ -76,7 +79,8 @@ void Ravelstone::Initialize(OnRemoteConfigInitiated callback) {
   state.isInitialized = true;
 
   platform::Runtime& runtime = platform::Runtime::current();
-  platform::GameObject& receiverObject = runtime.persistentScene().createRoot(std::string(RVSManager::kObjectName));
+  platform::GameObject& receiverObject =
+      runtime.persistentScene().createRoot(std::string(RVSManager::kObjectName));
   receiverObject.addComponent<RVSManager>();
 
   if (state.factory) {
@@ -86,7 +90,9 @@ void Ravelstone::Initialize(OnRemoteConfigInitiated callback) {
   }
 }
 
-void Ravelstone::Initialize() { Initialize(nullptr); }
+void Ravelstone::Initialize() {
+  Initialize(nullptr);
+}
 
 void Ravelstone::Shutdown() {
   BridgeState& state = bridge();
@@ -104,14 +110,22 @@ void Ravelstone::Shutdown() {
   state.screen = std::move(screen);
 }
 
-platform::publisher::Manager* Ravelstone::manager() { return bridge().manager.get(); }
-platform::publisher::Analytics* Ravelstone::analytics() { return bridge().analytics.get(); }
+platform::publisher::Manager* Ravelstone::manager() {
+  return bridge().manager.get();
+}
+platform::publisher::Analytics* Ravelstone::analytics() {
+  return bridge().analytics.get();
+}
 
-int32_t Ravelstone::GetDensityDPI() { return manager() ? manager()->callInt("GetDensityDPI") : -1; }
-int32_t Ravelstone::GetHeightBannerPx() { return manager() ? manager()->callInt("GetHeightBannerPx") : -1; }
+int32_t Ravelstone::GetDensityDPI() {
+  return manager() ? manager()->callInt("GetDensityDPI") : -1;
+}
+int32_t Ravelstone::GetHeightBannerPx() {
+  return manager() ? manager()->callInt("GetHeightBannerPx") : -1;
+}
 
 std::optional<Ravelstone::Rect> Ravelstone::safeAreaFromInsets(std::string_view answer, int32_t screenWidth,
-                                                                int32_t screenHeight) {
+                                                               int32_t screenHeight) {
   const std::vector<std::string_view> parts = split(answer, '/');
   if (parts.size() != 4) return std::nullopt;
   int32_t insets[4];  // top, bottom, left, right
@@ -137,17 +151,25 @@ Ravelstone::Rect Ravelstone::GetSafeArea() {
   return screen.safeArea;
 }
 
-float Ravelstone::GetBannerHeight() { return static_cast<float>(bridge().screen().height) * 200.0f / 1920.0f; }
+float Ravelstone::GetBannerHeight() {
+  return static_cast<float>(bridge().screen().height) * 200.0f / 1920.0f;
+}
 
-void Ravelstone::ShowInterstitial() { callManager("ShowInterstitial"); }
-void Ravelstone::ShowMREC() { callManager("ShowMREC"); }
+void Ravelstone::ShowInterstitial() {
+  callManager("ShowInterstitial");
+}
+void Ravelstone::ShowMREC() {
+  callManager("ShowMREC");
+}
 
 void Ravelstone::HideMREC() {
   if (RVSManager::instance) RVSManager::instance->mRecLoaded = false;
   callManager("HideMREC");
 }
 
-bool Ravelstone::IsMRECLoaded() { return RVSManager::instance && RVSManager::instance->mRecLoaded; }
+bool Ravelstone::IsMRECLoaded() {
+  return RVSManager::instance && RVSManager::instance->mRecLoaded;
+}
 
 void Ravelstone::PlayRewarded(OnRewardedCompleted callback, const std::string& placement) {
   bridge().onRewardedCompleted = std::move(callback);
@@ -161,32 +183,54 @@ void Ravelstone::PlayRewarded(OnRewardedCompleted callback) {
   callManager("ShowRewarded");
 }
 
-bool Ravelstone::RewardedAvailable() { return RVSManager::instance && RVSManager::instance->RewardedAvailable(); }
-bool Ravelstone::RewardedPlaying() { return RVSManager::instance && RVSManager::instance->RewardedIsPlaying(); }
+bool Ravelstone::RewardedAvailable() {
+  return RVSManager::instance && RVSManager::instance->RewardedAvailable();
+}
+bool Ravelstone::RewardedPlaying() {
+  return RVSManager::instance && RVSManager::instance->RewardedIsPlaying();
+}
 
-void Ravelstone::LogFirebaseEvent(const std::string& eventName) { callManager("LogFirebaseEvent", {eventName}); }
+void Ravelstone::LogFirebaseEvent(const std::string& eventName) {
+  callManager("LogFirebaseEvent", {eventName});
+}
 void Ravelstone::SetFirebaseUserProperty(const std::string& property, const std::string& value) {
   callManager("SetFirebaseUserProperty", {property, value});
 }
-void Ravelstone::ShowNativeReview() { callManager("ShowNativeReview"); }
+void Ravelstone::ShowNativeReview() {
+  callManager("ShowNativeReview");
+}
 
 void Ravelstone::GetNotificationToken(OnNotificationToken callback) {
   bridge().onNotificationToken = std::move(callback);
   callManager("GetFCMToken");
 }
 
-void Ravelstone::FBDeepLinkCallback(const std::string& data) { callManager("FBDeferredAppLink", {data}); }
-void Ravelstone::Vibrate(int32_t ms) { callManager("Vibrate", {ms}); }
-void Ravelstone::ShowBanner() { callManager("ShowBanner"); }
-void Ravelstone::HideBanner() { callManager("HideBanner"); }
-void Ravelstone::PutBannerOnTop() { callManager("PutBannerOnTop"); }
-void Ravelstone::ReachLevel(int32_t level) { callManager("ReachLevel", {level}); }
+void Ravelstone::FBDeepLinkCallback(const std::string& data) {
+  callManager("FBDeferredAppLink", {data});
+}
+void Ravelstone::Vibrate(int32_t ms) {
+  callManager("Vibrate", {ms});
+}
+void Ravelstone::ShowBanner() {
+  callManager("ShowBanner");
+}
+void Ravelstone::HideBanner() {
+  callManager("HideBanner");
+}
+void Ravelstone::PutBannerOnTop() {
+  callManager("PutBannerOnTop");
+}
+void Ravelstone::ReachLevel(int32_t level) {
+  callManager("ReachLevel", {level});
+}
 
 void Ravelstone::GetRequest(const std::string& url) {
   if (RVSManager::instance) RVSManager::instance->GetRequest(url);
 }
 
-void Ravelstone::GetCountryCode(OnCountryCodeReady callback) { bridge().onCountryCodeReady = std::move(callback); }
+void Ravelstone::GetCountryCode(OnCountryCodeReady callback) {
+  bridge().onCountryCodeReady = std::move(callback);
+}
 
 void Ravelstone::GetFirestoreData(const std::string&, const std::string&, OnFirestoreCallback callback) {
   if (callback) callback(R"({"id":"12"})");
@@ -204,7 +248,8 @@ void Ravelstone::GameAnalyticsProgression(ProgressionStatus status, const std::s
                                           const std::string& progression02, const std::string& progression03,
                                           int32_t score) {
   if (RVSManager::instance) {
-    RVSManager::instance->GameAnalyticsProgression(status, progression01, progression02, progression03, score);
+    RVSManager::instance->GameAnalyticsProgression(status, progression01, progression02, progression03,
+                                                   score);
   }
 }
 
@@ -224,7 +269,9 @@ void Ravelstone::OnRewardedLoaded() {
   if (bridge().onRewardedReady) bridge().onRewardedReady();
 }
 
-void Ravelstone::addOnAdRevenue(OnAdRevenue listener) { bridge().onAdRevenue.push_back(std::move(listener)); }
+void Ravelstone::addOnAdRevenue(OnAdRevenue listener) {
+  bridge().onAdRevenue.push_back(std::move(listener));
+}
 
 void Ravelstone::countryCodeArrived(const std::string& countryCode) {
   if (bridge().onCountryCodeReady) bridge().onCountryCodeReady(countryCode);

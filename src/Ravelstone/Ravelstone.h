@@ -99,7 +99,8 @@ class Ravelstone {
 
   // The safe area from the SDK's answer "top/bottom/left/right": none unless it is four decimal integers
   // that leave a rectangle on the screen.
-  static std::optional<Rect> safeAreaFromInsets(std::string_view answer, int32_t screenWidth, int32_t screenHeight);
+  static std::optional<Rect> safeAreaFromInsets(std::string_view answer, int32_t screenWidth,
+                                                int32_t screenHeight);
   // The format and revenue of "format/revenue": none unless two parts with a decimal 32-bit integer.
   static std::optional<std::pair<std::string, int32_t>> parseAdRevenue(std::string_view addata);
 };

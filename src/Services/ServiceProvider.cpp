@@ -2,6 +2,8 @@
 
 namespace Chess::Services {
 
-void ServiceProvider::Initialize() { _languageObserver = std::make_unique<Chess::UI::Langauge::LanguageObserver>(); }
+void ServiceProvider::Initialize() {
+  _languageObserver = std::make_unique<Chess::UI::Langauge::LanguageObserver>();
+}
 
 }  // namespace Chess::Services

@@ -8,6 +8,10 @@ std::unique_ptr<IChessEngine> ChessEngineFactory::Create() {
   return QmPlayerPrefs::useCorvane() ? CreateCorvane() : CreateSablecrest();
 }
 
-std::unique_ptr<IChessEngine> ChessEngineFactory::CreateCorvane() { return std::make_unique<CorvaneEngine>(); }
+std::unique_ptr<IChessEngine> ChessEngineFactory::CreateCorvane() {
+  return std::make_unique<CorvaneEngine>();
+}
 
-std::unique_ptr<IChessEngine> ChessEngineFactory::CreateSablecrest() { return std::make_unique<Sablecrest>(); }
+std::unique_ptr<IChessEngine> ChessEngineFactory::CreateSablecrest() {
+  return std::make_unique<Sablecrest>();
+}

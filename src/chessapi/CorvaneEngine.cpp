@@ -109,7 +109,9 @@ void CorvaneEngine::OnEngineOutput(const std::string& message) {
   if (callback) callback(message);
 }
 
-void CorvaneEngine::send(const std::string& line) { OnEngineOutput(line); }
+void CorvaneEngine::send(const std::string& line) {
+  OnEngineOutput(line);
+}
 
 void CorvaneEngine::stop() {
   if (_engine) _engine->stop();
@@ -136,7 +138,8 @@ void CorvaneEngine::write(const std::string& command) {
     std::vector<corvane::Move> moves;
     for (const std::string& m : r.moves) moves.push_back(*_engine->moveFromUci(m));
     if (r.byClock) {
-      _engine->searchByClock(r.remainingMs, r.incrementMs, r.movesToGo, r.maxDepth, r.nodeLimit, moves, r.ponder);
+      _engine->searchByClock(r.remainingMs, r.incrementMs, r.movesToGo, r.maxDepth, r.nodeLimit, moves,
+                             r.ponder);
     } else {
       _engine->searchByDepthAndTime(r.maxDepth, r.moveTimeMs, r.nodeLimit, moves, r.ponder);
     }
@@ -157,7 +160,8 @@ void CorvaneEngine::setUpPosition(const std::string& command) {
   if (setup.find("startpos") != std::string::npos) {
     _engine->setStartPosition();
   } else if (const auto fenAt = setup.find("fen "); fenAt != std::string::npos) {
-    if (const auto pos = corvane::Position::fromFen(trimmed(setup.substr(fenAt + 4)))) _engine->setPosition(*pos);
+    if (const auto pos = corvane::Position::fromFen(trimmed(setup.substr(fenAt + 4))))
+      _engine->setPosition(*pos);
   }
   if (movesAt == std::string::npos) return;
   for (const std::string& move : split(trimmed(command.substr(movesAt + 7)))) _engine->play(move);

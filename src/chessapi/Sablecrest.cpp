@@ -21,7 +21,9 @@ Sablecrest::Sablecrest() : uci(Instance()) {
   uci.write(std::string("position fen ") + tarnlock::Fen::StartPosition);
 }
 
-Sablecrest::~Sablecrest() { uci.clearLineCallback(_ticket); }
+Sablecrest::~Sablecrest() {
+  uci.clearLineCallback(_ticket);
+}
 
 IChessEngine::LineCallback Sablecrest::onNewLine() const {
   std::lock_guard lock(_callbackMutex);
@@ -33,4 +35,6 @@ void Sablecrest::setOnNewLine(LineCallback callback) {
   _onNewLine = std::move(callback);
 }
 
-void Sablecrest::write(const std::string& command) { uci.write(command); }
+void Sablecrest::write(const std::string& command) {
+  uci.write(command);
+}

@@ -8,11 +8,15 @@ namespace uci {
 
 namespace {
 
-bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool holdsLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
 
 void writeLine(IChessEngine& engine, const std::string& line) {
   if (holdsLineBreak(line)) {
@@ -39,8 +43,12 @@ std::string setOptionLine(const std::string& name, const std::string& value) {
   return "setoption name " + name + " value " + value;
 }
 
-std::string depthParams(int depth) { return "depth " + std::to_string(depth); }
-std::string movetimeParams(int millis) { return "movetime " + std::to_string(millis); }
+std::string depthParams(int depth) {
+  return "depth " + std::to_string(depth);
+}
+std::string movetimeParams(int millis) {
+  return "movetime " + std::to_string(millis);
+}
 
 bool sendPosition(IChessEngine& engine, const std::string& fen) {
   if (!tarnlock::IsEngineSafeFen(fen)) {
@@ -52,6 +60,8 @@ bool sendPosition(IChessEngine& engine, const std::string& fen) {
   return true;
 }
 
-std::string bestMoveText(const std::string& line) { return Utils::getParam(line, 1); }
+std::string bestMoveText(const std::string& line) {
+  return Utils::getParam(line, 1);
+}
 
 }  // namespace uci

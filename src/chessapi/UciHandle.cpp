@@ -27,36 +27,54 @@ UciHandle::UciHandle(std::unique_ptr<IChessEngine> engine) : _process(std::move(
 
 UciHandle::UciHandle() : UciHandle(ChessEngineFactory::Create()) {}
 
-UciHandle::~UciHandle() { stop(); }
+UciHandle::~UciHandle() {
+  stop();
+}
 
-bool UciHandle::IsCorvane() const { return dynamic_cast<const CorvaneEngine*>(_process.get()) != nullptr; }
+bool UciHandle::IsCorvane() const {
+  return dynamic_cast<const CorvaneEngine*>(_process.get()) != nullptr;
+}
 
-bool UciHandle::isProcessingBestMove() const { return _searches.isRunning(); }
+bool UciHandle::isProcessingBestMove() const {
+  return _searches.isRunning();
+}
 
 std::vector<std::string> UciHandle::getMultiPvs() const {
   std::lock_guard lock(_multiPvMutex);
   return _multiPvs;
 }
 
-void UciHandle::write(const std::string& line) { uci::writeLine(*_process, line); }
+void UciHandle::write(const std::string& line) {
+  uci::writeLine(*_process, line);
+}
 
-bool UciHandle::start(const std::string& path) { return uci::startEngine(*_process, path); }
+bool UciHandle::start(const std::string& path) {
+  return uci::startEngine(*_process, path);
+}
 
-bool UciHandle::start() { return uci::startInProcess(*_process); }
+bool UciHandle::start() {
+  return uci::startInProcess(*_process);
+}
 
 void UciHandle::uci_setoption(const std::string& name, const std::string& value) {
   write(uci::setOptionLine(name, value));
 }
 
-void UciHandle::uci_hash(int value) { uci_setoption("Hash", std::to_string(value)); }
-void UciHandle::uci_multipv(int n) { uci_setoption("MultiPv", std::to_string(n)); }
+void UciHandle::uci_hash(int value) {
+  uci_setoption("Hash", std::to_string(value));
+}
+void UciHandle::uci_multipv(int n) {
+  uci_setoption("MultiPv", std::to_string(n));
+}
 
 void UciHandle::uci_uci_limitstrength(bool flag) {
   uci_setoption("uci_limitstrength", flag ? "true" : "false");
   limitStrength = flag;
 }
 
-void UciHandle::uci_uci_elo(int value) { uci_setoption("uci_elo", std::to_string(value)); }
+void UciHandle::uci_uci_elo(int value) {
+  uci_setoption("uci_elo", std::to_string(value));
+}
 
 void UciHandle::uci_position(const std::string& fen) {
   _positionRefused = !uci::sendPosition(*_process, fen);
@@ -135,7 +153,8 @@ void UciHandle::handleBestMove(const std::string& line) {
   if (_searches.answered()) onBestMove(move);
 }
 
-bool UciHandle::GetScoreCpFromInfoLine(const std::string& line, int& multipv, int& scoreCp, std::string& move) {
+bool UciHandle::GetScoreCpFromInfoLine(const std::string& line, int& multipv, int& scoreCp,
+                                       std::string& move) {
   if (!uci::startsWith(line, "info")) return false;
   multipv = 0;
   if (line.find("multipv") != std::string::npos) {

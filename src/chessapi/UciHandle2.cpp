@@ -13,11 +13,17 @@ UciHandle2::UciHandle2(std::unique_ptr<IChessEngine> engine) : _process(std::mov
 
 UciHandle2::UciHandle2() : UciHandle2(ChessEngineFactory::Create()) {}
 
-UciHandle2::~UciHandle2() { stop(); }
+UciHandle2::~UciHandle2() {
+  stop();
+}
 
-void UciHandle2::write(const std::string& line) { uci::writeLine(*_process, line); }
+void UciHandle2::write(const std::string& line) {
+  uci::writeLine(*_process, line);
+}
 
-bool UciHandle2::start(const std::string& path) { return uci::startEngine(*_process, path); }
+bool UciHandle2::start(const std::string& path) {
+  return uci::startEngine(*_process, path);
+}
 
 bool UciHandle2::start() {
   if (!uci::startInProcess(*_process)) return false;
@@ -29,7 +35,9 @@ void UciHandle2::uci_setoption(const std::string& name, const std::string& value
   write(uci::setOptionLine(name, value));
 }
 
-void UciHandle2::uci_hash(int value) { uci_setoption("Hash", std::to_string(value)); }
+void UciHandle2::uci_hash(int value) {
+  uci_setoption("Hash", std::to_string(value));
+}
 
 void UciHandle2::uci_position(const std::string& fen) {
   const bool accepted = uci::sendPosition(*_process, fen);
@@ -59,9 +67,13 @@ void UciHandle2::uci_go(const std::string& goParams) {
   _searches.started();
 }
 
-void UciHandle2::uci_go_depth(int depth) { uci_go(uci::depthParams(depth)); }
+void UciHandle2::uci_go_depth(int depth) {
+  uci_go(uci::depthParams(depth));
+}
 
-void UciHandle2::uci_go_millis(int millis) { uci_go(uci::movetimeParams(millis)); }
+void UciHandle2::uci_go_millis(int millis) {
+  uci_go(uci::movetimeParams(millis));
+}
 
 void UciHandle2::uci_stop(bool ignoreNextBestMove) {
   if (!_searches.isRunning()) return;

@@ -1,6 +1,8 @@
 #include "chessapi/UciSearchCount.h"
 
-void UciSearchCount::started() { _runningGo.fetch_add(1); }
+void UciSearchCount::started() {
+  _runningGo.fetch_add(1);
+}
 
 bool UciSearchCount::isRunning() const {
   const bool running = _runningGo.load(std::memory_order_acquire) > 0;

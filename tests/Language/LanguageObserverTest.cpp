@@ -1,9 +1,9 @@
-#include "Language/LanguageObserver.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+
+#include "Language/LanguageObserver.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ class LanguageObserverTest : public ::testing::Test {
 TEST_F(LanguageObserverTest, CallsEachTargetAndMethodOnceInOrderOfFirstSubscription) {
   observer.Subscribe(Callback::of<&Label::refresh>(&a));
   observer.Subscribe(Callback::of<&Label::refresh>(&b));
-  observer.Subscribe(Callback::of<&Label::refresh>(&a));          // equal to the first: ignored
-  observer.Subscribe(Callback::of<&Label::refreshTwice>(&a));     // another method of the same target
+  observer.Subscribe(Callback::of<&Label::refresh>(&a));       // equal to the first: ignored
+  observer.Subscribe(Callback::of<&Label::refreshTwice>(&a));  // another method of the same target
   observer.Notify();
   EXPECT_EQ(journal, "abaa");
 }
@@ -36,9 +36,9 @@ TEST_F(LanguageObserverTest, CallsEachTargetAndMethodOnceInOrderOfFirstSubscript
 TEST_F(LanguageObserverTest, UnsubscribingWithAFreshCallbackRemovesTheEarlierOne) {
   observer.Subscribe(Callback::of<&Label::refresh>(&a));
   observer.Subscribe(Callback::of<&Label::refresh>(&b));
-  observer.Unsubscribe(Callback::of<&Label::refresh>(&c));        // never subscribed: nothing changes
+  observer.Unsubscribe(Callback::of<&Label::refresh>(&c));  // never subscribed: nothing changes
   observer.Unsubscribe(Callback::of<&Label::refresh>(&a));
-  observer.Subscribe(Callback::of<&Label::refresh>(&a));          // back, now at the end
+  observer.Subscribe(Callback::of<&Label::refresh>(&a));  // back, now at the end
   observer.Notify();
   EXPECT_EQ(journal, "ba");
 }

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "Menu/LeaderBoard.h"
-#include "support/DamagedCopies.h"
 #include "Menu/LeagueNamesCipher.h"
 #include "platform/io/Resources.h"
+#include "support/DamagedCopies.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -385,7 +385,8 @@ TEST_F(LeaderBoardTest, DamagedCopiesOfTheNamesResourceMakeARosterOrFailClearly)
       EXPECT_GE(LeaderBoard::getAllFakeUsers().size(), LeaderBoard::minRosterSize) << copy.name;
       EXPECT_TRUE(std::filesystem::exists(dataFolder() / "leagueUsers.txt")) << copy.name;
     } catch (const std::runtime_error& error) {
-      EXPECT_NE(std::string(error.what()).find("too short"), std::string::npos) << copy.name << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find("too short"), std::string::npos)
+          << copy.name << ": " << error.what();
       EXPECT_FALSE(std::filesystem::exists(dataFolder() / "leagueUsers.txt")) << copy.name;
     }
   }

@@ -71,12 +71,14 @@ TEST_F(IaStatsFileTest, EveryRollFallsInExactlyOneClass) {
     float roll;
     int expected;  // -2 random, -1 engine, else the band
   };
-  const Case cases[] = {{0, -2}, {19.9f, -2}, {20, -1}, {59.9f, -1}, {60, 0}, {72.4f, 0}, {72.5f, 1}, {99.9f, 1}};
+  const Case cases[] = {{0, -2}, {19.9f, -2}, {20, -1},   {59.9f, -1},
+                        {60, 0}, {72.4f, 0},  {72.5f, 1}, {99.9f, 1}};
   const IaStatsFile::Stats& level = table.getLevelStats(1);
   for (const Case& c : cases) {
     EXPECT_EQ(level.isRandomMove(c.roll), c.expected == -2) << c.roll;
     EXPECT_EQ(level.isEngineMove(c.roll), c.expected == -1) << c.roll;
-    for (int band = 0; band < 2; ++band) EXPECT_EQ(level.isProbaRangeMove(band, c.roll), c.expected == band) << c.roll;
+    for (int band = 0; band < 2; ++band)
+      EXPECT_EQ(level.isProbaRangeMove(band, c.roll), c.expected == band) << c.roll;
   }
   EXPECT_FALSE(level.isProbaRangeMove(2, 99));
   EXPECT_FALSE(level.isProbaRangeMove(-1, 0));
@@ -150,7 +152,8 @@ TEST_F(IaStatsFileTest, RemoteOverridesReplaceALevelOnlyWhenTheyFitTheTable) {
   EXPECT_FLOAT_EQ(table.getLevelStats(0).pEngine, 10);
   EXPECT_FLOAT_EQ(table.getLevelStats(1).pEngine, 50);
   EXPECT_FLOAT_EQ(table.getLevelStats(1).pProbasRanges[1].second, 25);
-  EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "AI_COEFF_LVL_5 ignored: the table has no such level"));
+  EXPECT_TRUE(
+      log.contains(platform::LogLevel::Warning, "AI_COEFF_LVL_5 ignored: the table has no such level"));
   EXPECT_TRUE(log.contains(platform::LogLevel::Warning,
                            "AI_COEFF_LVL_1 ignored: the table's bands do not match its parts"));
 }
@@ -174,9 +177,9 @@ TEST_F(IaStatsFileTest, AMalformedTableIsRefusedWithAClearError) {
   const char* malformed[] = {
       "",
       "heading only\n",
-      "Level\t1\t2\nRandom\t50\t50\n",                                   // no engine row
-      "Level\t1\t2\nRandom\nEngine\t50\t50\n",                           // no level column
-      "Level\t1\t2\nRandom\t50\t20\nEngine\t50\n",                       // a short row
+      "Level\t1\t2\nRandom\t50\t50\n",                                    // no engine row
+      "Level\t1\t2\nRandom\nEngine\t50\t50\n",                            // no level column
+      "Level\t1\t2\nRandom\t50\t20\nEngine\t50\n",                        // a short row
       "Level\t1\t2\nRandom\t50\t20\nEngine\t20\t40\nLoss 2.0\t30\t40\n",  // a band label without '>'
       "Level\t1\t2\nRandom\t50\t20\nEngine\t20\t40\nLoss >\t30\t40\n",    // nothing after '>'
   };

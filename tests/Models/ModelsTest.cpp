@@ -26,7 +26,9 @@ TEST_F(ModelsTest, TheLadderTakesEachDisplayEloFromTheRemoteTextOrItsDefault) {
       {"two parts", "700;800", {"700", "800", "900", "2800"}, 16},
       {"an empty part", "700;;950", {"700", "750", "950", "2800"}, 16},
       {"parts beyond the 18th are ignored",
-       "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19", {"1", "2", "3", "18"}, 0},
+       "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19",
+       {"1", "2", "3", "18"},
+       0},
   };
   for (const Case& c : cases) {
     RemoteConfig remote;
@@ -44,7 +46,8 @@ TEST_F(ModelsTest, TheLadderTakesEachDisplayEloFromTheRemoteTextOrItsDefault) {
   setRemote({{K::ELOS_DISPLAY, "700"}});
   platform::ScopedLogCapture log;
   const GameDifficulties ladder;
-  EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "ELOS_DISPLAY missing element 2 (EASY I), using default 750"));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Warning,
+                           "ELOS_DISPLAY missing element 2 (EASY I), using default 750"));
   EXPECT_EQ(ladder.getDifficulty(16).name, "GRAND MASTER");
   EXPECT_EQ(ladder.getDifficulty(16).difficulty, 17);
   EXPECT_THROW(ladder.getDifficulty(18), std::out_of_range);

@@ -156,7 +156,8 @@ TEST_F(PuzzlesFileTest, DamagedCopiesOfAChunkAnswerWhatTheyHoldOrFailAndTheSound
         EXPECT_EQ(puzzle->fen, "8/8/8/8/8/8/8/K1k5 w - - 0 1") << copy.name << " " << index;
       } catch (const std::out_of_range&) {  // past the data of a cut chunk
       } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("puzzle line"), std::string::npos) << copy.name << ": " << error.what();
+        EXPECT_NE(std::string(error.what()).find("puzzle line"), std::string::npos)
+            << copy.name << ": " << error.what();
       }
     }
   }

@@ -80,7 +80,8 @@ bool isStrictInt(const std::string& text) {
 
 // Plays the scripted line; returns the first fault found, or an empty text.
 std::string lineFault(const PuzzleRow& row) {
-  if (row.moves.size() < 2 || row.moves.size() % 2 != 0) return "the line needs an even number of moves, at least 2";
+  if (row.moves.size() < 2 || row.moves.size() % 2 != 0)
+    return "the line needs an even number of moves, at least 2";
   ChessBoard board;
   if (!board.setFen(Fen(row.fen))) return "invalid FEN";
   if (!isStrictInt(row.rating)) return "rating is not an integer";
@@ -149,7 +150,7 @@ TEST_P(PuzzleChunk, EveryLinePlaysLegallyToItsPromisedEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllChunks, PuzzleChunk, testing::Range(0, kBands * kChunks),
+INSTANTIATE_TEST_SUITE_P(AllChunks, PuzzleChunk, testing::Range(0, kBands* kChunks),
                          [](const testing::TestParamInfo<int>& param) {
                            return "d" + std::to_string(param.param / kChunks) + "_" +
                                   std::to_string(param.param % kChunks);
@@ -175,7 +176,8 @@ TEST(PuzzleSet, FillsInOrderWithUniqueIdsAndPositionsAndRisingBands) {
       const std::vector<PuzzleRow> rows = readChunk(band, chunk);
       // The catalogue numbers a band's puzzles by chunk windows of 1000: only the last puzzles of a band
       // may be missing, or later indices would name other puzzles than the grid expects.
-      EXPECT_TRUE(rows.empty() || !shortChunkSeen) << "chunk d" << band << "_" << chunk << " after a short one";
+      EXPECT_TRUE(rows.empty() || !shortChunkSeen)
+          << "chunk d" << band << "_" << chunk << " after a short one";
       if (chunk == 0) {
         EXPECT_EQ(rows.size(), static_cast<std::size_t>(kPuzzlesPerChunk)) << "band " << band;
       }

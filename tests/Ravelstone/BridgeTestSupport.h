@@ -19,7 +19,7 @@ class FakeManager : public platform::publisher::Manager {
     for (const auto& argument : arguments) {
       line += " ";
       line += std::holds_alternative<std::string>(argument) ? std::get<std::string>(argument)
-                                                           : std::to_string(std::get<int32_t>(argument));
+                                                            : std::to_string(std::get<int32_t>(argument));
     }
     journal_->push_back(line);
   }
@@ -44,7 +44,8 @@ class FakeAnalytics : public platform::publisher::Analytics {
     journal_->push_back("design " + std::string(name) + " " + std::to_string(static_cast<int>(value)));
   }
   void warning(std::string_view message) override { journal_->push_back("warning " + std::string(message)); }
-  void progression(Progression, std::string_view a, std::string_view b, std::string_view c, int32_t score) override {
+  void progression(Progression, std::string_view a, std::string_view b, std::string_view c,
+                   int32_t score) override {
     journal_->push_back("progression " + std::string(a) + std::string(b) + std::string(c) + " " +
                         std::to_string(score));
   }

@@ -16,7 +16,8 @@ TEST_F(BridgeTest, EveryCallReachesTheManagerByItsMethodName) {
       {[] { Ravelstone::HideMREC(); }, "HideMREC"},
       {[] { Ravelstone::PlayRewarded([](bool) {}, "stalemate_undo"); }, "ShowRewarded stalemate_undo"},
       {[] { Ravelstone::PlayRewarded([](bool) {}); }, "ShowRewarded"},
-      {[] { Ravelstone::LogFirebaseEvent("first_puzzle_completed"); }, "LogFirebaseEvent first_puzzle_completed"},
+      {[] { Ravelstone::LogFirebaseEvent("first_puzzle_completed"); },
+       "LogFirebaseEvent first_puzzle_completed"},
       {[] { Ravelstone::SetFirebaseUserProperty("elo", "1200"); }, "SetFirebaseUserProperty elo 1200"},
       {[] { Ravelstone::ShowNativeReview(); }, "ShowNativeReview"},
       {[] { Ravelstone::GetNotificationToken([](const std::string&) {}); }, "GetFCMToken"},
@@ -75,13 +76,13 @@ TEST_F(BridgeTest, SafeAreaFromTheInsetsTheManagerGives) {
   } cases[] = {
       {"100/50/0/0", {0, 50, 1080, 2250}},
       {"0/0/30/40", {30, 0, 1010, 2400}},
-      {"", {7, 7, 7, 7}},              // no answer: the platform's
-      {"100/50/0", {7, 7, 7, 7}},      // malformed answers: the platform's too
+      {"", {7, 7, 7, 7}},          // no answer: the platform's
+      {"100/50/0", {7, 7, 7, 7}},  // malformed answers: the platform's too
       {"100/50/0/0/0", {7, 7, 7, 7}},
       {"a/50/0/0", {7, 7, 7, 7}},
       {"100/ 50/0/0", {7, 7, 7, 7}},
       {"-1/0/0/0", {7, 7, 7, 7}},
-      {"2400/1/0/0", {7, 7, 7, 7}},   // nothing left of the screen
+      {"2400/1/0/0", {7, 7, 7, 7}},  // nothing left of the screen
       {"99999999999/0/0/0", {7, 7, 7, 7}},
   };
   for (const auto& c : cases) {

@@ -32,7 +32,8 @@ TEST_F(RewardedTest, TheFirstEndNotificationDecidesOnceInEitherOrder) {
     const char* first;
     const char* second;
     bool result;
-  } cases[] = {{"OnRewardedCompleted", "OnRewardedClosed", true}, {"OnRewardedClosed", "OnRewardedCompleted", false}};
+  } cases[] = {{"OnRewardedCompleted", "OnRewardedClosed", true},
+               {"OnRewardedClosed", "OnRewardedCompleted", false}};
   for (const auto& c : cases) {
     results.clear();
     message("OnRewardedLoaded");
@@ -53,10 +54,12 @@ TEST_F(RewardedTest, AnEndWithNoAdvertPlayingCallsNothing) {
 TEST_F(RewardedTest, AListenerMayAskForTheNextAdvert) {
   message("OnRewardedLoaded");
   message("OnRewardedLoaded");
-  Ravelstone::PlayRewarded([this](bool success) {
-    results.push_back(success);
-    play("shop_coin");
-  }, "hint");
+  Ravelstone::PlayRewarded(
+      [this](bool success) {
+        results.push_back(success);
+        play("shop_coin");
+      },
+      "hint");
   message("OnRewardedCompleted");
   EXPECT_TRUE(Ravelstone::RewardedPlaying()) << "the next advert is playing";
   message("OnRewardedCompleted");

@@ -39,7 +39,8 @@ class StandInTest : public BridgeTest {
 TEST_F(StandInTest, RemoteConfigurationCallbackFillsTheStateObject) {
   std::ofstream(folder / "remote-config.json") << R"({"DRAW_TURNS":"80","Unknown":"1"})";
   Ravelstone::Initialize(fillState);
-  EXPECT_EQ(QmSingleton::GetConfigParam(ParameterKey::DRAW_TURNS, "50"), "50") << "it arrives at a frame boundary";
+  EXPECT_EQ(QmSingleton::GetConfigParam(ParameterKey::DRAW_TURNS, "50"), "50")
+      << "it arrives at a frame boundary";
   frame();
   EXPECT_EQ(QmSingleton::GetConfigParam(ParameterKey::DRAW_TURNS, "50"), "80");
 }

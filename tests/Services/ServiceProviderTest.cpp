@@ -1,8 +1,7 @@
-#include "Services/ServiceProvider.h"
-
 #include <gtest/gtest.h>
 
 #include "Services/ServiceLifeCycle.h"
+#include "Services/ServiceProvider.h"
 #include "platform/scene/Runtime.h"
 
 namespace {

@@ -207,7 +207,8 @@ TEST_F(BinaryCSVTest, DamagedCopiesOfEitherFileGiveNoTextOrLoseOneLineAndTheSoun
   const std::vector<std::string> soundLines = lines(source);
   for (const bool damageCache : {false, true}) {
     const Bytes& target = damageCache ? cache : data;
-    for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(std::string(target.begin(), target.end()))) {
+    for (const testsupport::DamagedCopy& copy :
+         testsupport::damagedCopies(std::string(target.begin(), target.end()))) {
       const std::string stem = std::string(copy.name) + (damageCache ? "-cache" : "-data");
       std::ofstream(path(stem + ".bin"), std::ios::binary)
           .write(damageCache ? reinterpret_cast<const char*>(data.data()) : copy.bytes.data(),
@@ -217,7 +218,8 @@ TEST_F(BinaryCSVTest, DamagedCopiesOfEitherFileGiveNoTextOrLoseOneLineAndTheSoun
                  static_cast<std::streamsize>(damageCache ? copy.bytes.size() : cache.size()));
       ABC::BinaryCSV store;
       ::testing::internal::CaptureStdout();
-      const std::optional<std::string> text = store.ReadBinaryWithCache(path(stem + ".bin"), path(stem + ".cache"));
+      const std::optional<std::string> text =
+          store.ReadBinaryWithCache(path(stem + ".bin"), path(stem + ".cache"));
       const std::string output = ::testing::internal::GetCapturedStdout();
       if (!text) {
         EXPECT_NE(output.find("An error occurred"), std::string::npos) << stem;
@@ -225,7 +227,8 @@ TEST_F(BinaryCSVTest, DamagedCopiesOfEitherFileGiveNoTextOrLoseOneLineAndTheSoun
       }
       const std::vector<std::string> read = lines(*text);
       std::size_t differing = read.size() == soundLines.size() ? 0 : 1;
-      for (std::size_t i = 0; i < std::min(read.size(), soundLines.size()); ++i) differing += read[i] != soundLines[i];
+      for (std::size_t i = 0; i < std::min(read.size(), soundLines.size()); ++i)
+        differing += read[i] != soundLines[i];
       EXPECT_LE(differing, 1u) << stem;
     }
   }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "chessapi/ChessBoard.h"
 #include "../platform/TempFolder.h"
 #include "../support/DamagedCopies.h"
+#include "chessapi/ChessBoard.h"
 #include "chessapi/ChessBook.h"
 #include "platform/io/Resources.h"
 
@@ -158,7 +158,8 @@ TEST(ShippedBookResourceTest, DamagedCopiesAreRefusedAndTheSoundOneLoadsAfter) {
   const std::vector<std::uint8_t> sound = readFile(CHESS_BINARY_DIR "/resources/Elite_2021_openings");
   platform::testing::TempFolder folder;
   platform::Resources::setSearchPath({folder.path()});
-  for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(std::string(sound.begin(), sound.end()))) {
+  for (const testsupport::DamagedCopy& copy :
+       testsupport::damagedCopies(std::string(sound.begin(), sound.end()))) {
     folder.write(ChessBook::BOOK_FILE_PATH, copy.bytes);
     ChessBook book;
     try {

@@ -1,9 +1,8 @@
-#include "Notify.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "Notify.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Quillmarsh/utils/NotifyRequest.h"
@@ -15,8 +14,8 @@
 #include "platform/io/Log.h"
 #include "platform/net/WebClient.h"
 #include "platform/scene/Runtime.h"
-#include "platform/time/LocalTime.h"
 #include "platform/time/Clock.h"
+#include "platform/time/LocalTime.h"
 
 namespace {
 
@@ -60,7 +59,9 @@ TEST_F(NotifyTest, NothingLeavesWithoutConfiguredAddresses) {
   const struct {
     const char* base;
     bool sent;
-  } cases[] = {{"", false}, {"https://push.example.test/?", true}, {"https://push.example.test/", false},
+  } cases[] = {{"", false},
+               {"https://push.example.test/?", true},
+               {"https://push.example.test/", false},
                {"https://push.example.test/?\r\nX: y/?", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(Notify::addressFor(c.base, "a=1").has_value(), c.sent) << c.base;
@@ -77,14 +78,16 @@ TEST_F(NotifyTest, TheRegistrationAndTheLogRecordReachTheirServices) {
   const std::vector<std::string> targets = waitForRequests(2);
   ASSERT_EQ(targets.size(), 2u);
 
-  notify_request::Registration registration{"tok+en", "", "5", "fr", "unknown", platform::standardUtcOffsetSeconds()};
-  const std::string record = notify_request::logRecord(
-      {platform::DeviceInfo::applicationVersion(), true, platform::DeviceInfo::deviceModel(),
-       platform::DeviceInfo::deviceId()},
-      QmSingleton::Instance().log());
+  notify_request::Registration registration{"tok+en", "",        "5",
+                                            "fr",     "unknown", platform::standardUtcOffsetSeconds()};
+  const std::string record =
+      notify_request::logRecord({platform::DeviceInfo::applicationVersion(), true,
+                                 platform::DeviceInfo::deviceModel(), platform::DeviceInfo::deviceId()},
+                                QmSingleton::Instance().log());
   const std::vector<std::string> expected{"/push/?" + notify_request::registrationQuery(registration),
                                           "/log/?" + notify_request::logQuery(record)};
-  EXPECT_EQ(std::set<std::string>(targets.begin(), targets.end()), std::set<std::string>(expected.begin(), expected.end()));
+  EXPECT_EQ(std::set<std::string>(targets.begin(), targets.end()),
+            std::set<std::string>(expected.begin(), expected.end()));
   const std::string& push = targets[0].starts_with("/push/") ? targets[0] : targets[1];
   EXPECT_NE(push.find("language=fr&os=unknown&timezone="), std::string::npos) << push;
 
@@ -101,7 +104,8 @@ TEST_F(NotifyTest, AnEmptyLogOrASwitchedOffLogSendsNothing) {
   QmSingleton::Instance().setRemoteConfigs({{ParameterKey::QM_LOG, "0"}});
   QmSingleton::sendLog();
   QmSingleton::Instance().setRemoteConfigs({});
-  Notify::NotifyViaURL("token", "old", "1");  // a marker request: once it arrived, the earlier ones would have too
+  Notify::NotifyViaURL("token", "old",
+                       "1");  // a marker request: once it arrived, the earlier ones would have too
   const std::vector<std::string> targets = waitForRequests(1);
   ASSERT_EQ(targets.size(), 1u);
   EXPECT_EQ(targets[0].rfind("/push/?", 0), 0u);

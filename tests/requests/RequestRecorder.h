@@ -33,7 +33,9 @@ class RequestRecorder {
     thread_.join();
   }
 
-  std::string base(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string base(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   std::vector<std::string> targets() const {
     std::lock_guard lock(mutex_);
     return targets_;

@@ -1,8 +1,8 @@
-#include "QmSingleton.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include "QmSingleton.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ TEST_F(QmSingletonTest, AppendsFromManyThreadsLoseNoMarker) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([t] {
-      for (int i = 0; i < kMarkers; ++i) QmSingleton::addLog("@" + std::to_string(t) + "-" + std::to_string(i) + ";");
+      for (int i = 0; i < kMarkers; ++i)
+        QmSingleton::addLog("@" + std::to_string(t) + "-" + std::to_string(i) + ";");
     });
   }
   // A configuration arriving meanwhile is read whole by every append.

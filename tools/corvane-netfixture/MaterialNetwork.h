@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engines/corvane/Network.h"
-
 #include <memory>
+
+#include "engines/corvane/Network.h"
 
 namespace corvane::fixture {
 

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
       std::cerr << "flaglists: no English name for region " << code << '\n';
       return 1;
     }
-    std::transform(code.begin(), code.end(), code.begin(), [](char c) { return static_cast<char>(c | 0x20); });
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](char c) { return static_cast<char>(c | 0x20); });
     const std::string search = RegionFlags::searchName(code, *name);
     regions.push_back({code, "flag-" + search, search});
   }

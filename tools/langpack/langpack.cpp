@@ -16,7 +16,11 @@ namespace {
 bool isUtf8(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (size_t k = 1; k < length; ++k) {
       if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
@@ -34,7 +38,8 @@ std::vector<std::string> repeatedKeys(const std::string& text) {
     const size_t end = std::min(text.find('\n', pos), text.size());
     const std::string line = text.substr(pos, end - pos);
     const size_t tab = line.find('\t');
-    if (tab != std::string::npos && !seen.insert(line.substr(0, tab)).second) repeated.push_back(line.substr(0, tab));
+    if (tab != std::string::npos && !seen.insert(line.substr(0, tab)).second)
+      repeated.push_back(line.substr(0, tab));
     pos = end + 1;
   }
   return repeated;

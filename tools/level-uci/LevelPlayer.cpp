@@ -74,7 +74,8 @@ bool LevelPlayer::setPosition(const std::string& command) {
 }
 
 int LevelPlayer::thinkTime() const {
-  if (_board.toFenString() == tarnlock::Fen::StartPosition || _level < 13) return QmPlayerPrefs::getEngineMoveTime1();
+  if (_board.toFenString() == tarnlock::Fen::StartPosition || _level < 13)
+    return QmPlayerPrefs::getEngineMoveTime1();
   return _level < 16 ? QmPlayerPrefs::getEngineMoveTime2() : QmPlayerPrefs::getEngineMoveTime3();
 }
 
@@ -109,7 +110,8 @@ std::string LevelPlayer::askEngine(int millis, int strength) {
   _uci->uci_go_millis(millis, strength);
   std::unique_lock lock(_answerMutex);
   // The game's watchdog: a hard stop at four times the think time, then a backup move.
-  if (!_answered.wait_for(lock, std::chrono::milliseconds(4 * millis + 500), [&] { return _answer.has_value(); })) {
+  if (!_answered.wait_for(lock, std::chrono::milliseconds(4 * millis + 500),
+                          [&] { return _answer.has_value(); })) {
     lock.unlock();
     _uci->uci_stop(true);
     return "0000";
@@ -124,7 +126,8 @@ std::string LevelPlayer::bestMove(int moveTimeMs) {
   const std::vector<tarnlock::Move> legal = _board.getLegalMoves();
   const float share = QmPlayerPrefs::useCorvane() ? QmPlayerPrefs::getCorvaneDifficulty(_level - 1).second
                                                   : QmPlayerPrefs::getSablecrestDifficulty(_level - 1).second;
-  if (std::uniform_real_distribution<double>(0.0, 1.0)(_random) < share && !legal.empty()) return randomMove(legal);
+  if (std::uniform_real_distribution<double>(0.0, 1.0)(_random) < share && !legal.empty())
+    return randomMove(legal);
   if (legal.size() == 1) return legal.front().toEngineString();
   const int think = moveTimeMs > 0 ? moveTimeMs : thinkTime();
   for (int attempt = 0; attempt < 3; ++attempt) {

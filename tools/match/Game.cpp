@@ -18,9 +18,12 @@ GameResult lostBy(bool white, std::string reason, std::vector<std::string> moves
 
 const char* resultText(Outcome outcome) {
   switch (outcome) {
-    case Outcome::WhiteWins: return "1-0";
-    case Outcome::BlackWins: return "0-1";
-    case Outcome::Draw: return "1/2-1/2";
+    case Outcome::WhiteWins:
+      return "1-0";
+    case Outcome::BlackWins:
+      return "0-1";
+    case Outcome::Draw:
+      return "1/2-1/2";
   }
   return "*";
 }
@@ -57,8 +60,8 @@ GameResult playGame(const EngineSpec& white, const EngineSpec& black, const std:
       go = "go movetime " + std::to_string(tc.moveTimeMs);
       allowedMs = tc.moveTimeMs;
     } else {
-      go = "go wtime " + std::to_string(remainingMs[0]) + " btime " + std::to_string(remainingMs[1]) + " winc " +
-           std::to_string(tc.incrementMs) + " binc " + std::to_string(tc.incrementMs);
+      go = "go wtime " + std::to_string(remainingMs[0]) + " btime " + std::to_string(remainingMs[1]) +
+           " winc " + std::to_string(tc.incrementMs) + " binc " + std::to_string(tc.incrementMs);
       allowedMs = remainingMs[side];
     }
     const auto started = UciPlayer::Clock::now();

@@ -9,10 +9,10 @@
 namespace match {
 
 struct TimeControl {
-  int moveTimeMs = 0;     // "go movetime" when positive
-  int baseMs = 0;         // otherwise a clock: base time and increment per move
+  int moveTimeMs = 0;  // "go movetime" when positive
+  int baseMs = 0;      // otherwise a clock: base time and increment per move
   int incrementMs = 0;
-  int graceMs = 1000;     // lateness forgiven (pipes, a loaded machine) before a move counts as too late
+  int graceMs = 1000;  // lateness forgiven (pipes, a loaded machine) before a move counts as too late
 };
 
 enum class Outcome { WhiteWins, BlackWins, Draw };

@@ -24,12 +24,18 @@ std::string repetitionKey(const tarnlock::ChessBoard& board) {
 
 const char* describeEnding(Ending ending) {
   switch (ending) {
-    case Ending::None: return "not over";
-    case Ending::Checkmate: return "checkmate";
-    case Ending::Stalemate: return "stalemate";
-    case Ending::Repetition: return "threefold repetition";
-    case Ending::FiftyMoves: return "fifty-move rule";
-    case Ending::InsufficientMaterial: return "insufficient material";
+    case Ending::None:
+      return "not over";
+    case Ending::Checkmate:
+      return "checkmate";
+    case Ending::Stalemate:
+      return "stalemate";
+    case Ending::Repetition:
+      return "threefold repetition";
+    case Ending::FiftyMoves:
+      return "fifty-move rule";
+    case Ending::InsufficientMaterial:
+      return "insufficient material";
   }
   return "?";
 }
@@ -55,7 +61,9 @@ bool MatchBoard::play(const std::string& uciMove) {
   return false;
 }
 
-bool MatchBoard::whiteToMove() const { return state_->board.isWhiteTurn(); }
+bool MatchBoard::whiteToMove() const {
+  return state_->board.isWhiteTurn();
+}
 
 Ending MatchBoard::ending() const {
   const tarnlock::ChessBoard& board = state_->board;

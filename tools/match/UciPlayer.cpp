@@ -94,15 +94,17 @@ std::optional<std::string> UciPlayer::waitForLine(const std::string& prefix, Clo
     while (!lines_.empty()) {
       std::string line = std::move(lines_.front());
       lines_.pop_front();
-      if (line.rfind(prefix, 0) == 0 && (line.size() == prefix.size() || line[prefix.size()] == ' ')) return line;
+      if (line.rfind(prefix, 0) == 0 && (line.size() == prefix.size() || line[prefix.size()] == ' '))
+        return line;
     }
     if (ended_) return std::nullopt;
-    if (linesChanged_.wait_until(lock, deadline) == std::cv_status::timeout && lines_.empty()) return std::nullopt;
+    if (linesChanged_.wait_until(lock, deadline) == std::cv_status::timeout && lines_.empty())
+      return std::nullopt;
   }
 }
 
-std::optional<std::string> UciPlayer::bestMove(const std::string& positionCommand, const std::string& goCommand,
-                                               Clock::time_point deadline) {
+std::optional<std::string> UciPlayer::bestMove(const std::string& positionCommand,
+                                               const std::string& goCommand, Clock::time_point deadline) {
   child_->writeLine(positionCommand);
   child_->writeLine(goCommand);
   const auto line = waitForLine("bestmove", deadline);

@@ -31,9 +31,10 @@ struct Options {
 };
 
 [[noreturn]] void usage(const std::string& problem) {
-  std::cerr << "match: " << problem << "\n"
-            << "usage: match --engine name=A cmd=PROGRAM [option.NAME=VALUE]... --engine ... [--openings FILE]\n"
-               "             [--games N] [--concurrency N] (--movetime MS | --tc SECONDS+INCREMENT) [--grace MS]\n";
+  std::cerr
+      << "match: " << problem << "\n"
+      << "usage: match --engine name=A cmd=PROGRAM [option.NAME=VALUE]... --engine ... [--openings FILE]\n"
+         "             [--games N] [--concurrency N] (--movetime MS | --tc SECONDS+INCREMENT) [--grace MS]\n";
   std::exit(2);
 }
 
@@ -51,7 +52,8 @@ void parseClock(const std::string& text, match::TimeControl& tc) {
   const auto plus = text.find('+');
   try {
     tc.baseMs = static_cast<int>(std::stod(text.substr(0, plus)) * 1000);
-    tc.incrementMs = plus == std::string::npos ? 0 : static_cast<int>(std::stod(text.substr(plus + 1)) * 1000);
+    tc.incrementMs =
+        plus == std::string::npos ? 0 : static_cast<int>(std::stod(text.substr(plus + 1)) * 1000);
   } catch (const std::logic_error&) {
     usage("--tc takes SECONDS+INCREMENT, e.g. 60+0.6");
   }
@@ -129,8 +131,8 @@ int main(int argc, char** argv) {
         ++score.losses;
       }
       std::printf("game %d: %s - %s %s (%s, %zu plies)  score %d-%d-%d\n", game + 1, white.name.c_str(),
-                  black.name.c_str(), match::resultText(result.outcome), result.reason.c_str(), result.moves.size(),
-                  score.wins, score.losses, score.draws);
+                  black.name.c_str(), match::resultText(result.outcome), result.reason.c_str(),
+                  result.moves.size(), score.wins, score.losses, score.draws);
       std::fflush(stdout);
     }
   };

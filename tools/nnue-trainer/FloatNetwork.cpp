@@ -17,7 +17,8 @@ FloatNetwork FloatNetwork::randomlyInitialised(std::uint64_t seed) {
 }
 
 float FloatNetwork::effectiveWeight(int feature, int unit) const {
-  return featureWeights[feature * network::HiddenSize + unit] + featureWeights[sharedRow(feature) * network::HiddenSize + unit];
+  return featureWeights[feature * network::HiddenSize + unit] +
+         featureWeights[sharedRow(feature) * network::HiddenSize + unit];
 }
 
 void FloatNetwork::accumulate(const TrainingPosition& position, Color perspective, float* out) const {

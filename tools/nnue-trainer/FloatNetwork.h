@@ -18,12 +18,16 @@ inline constexpr float kFeatureWeightLimit = 0.99F;  // a bucket row and a share
 inline constexpr float kOutputWeightLimit = 127.0F / network::QB;
 
 // The rows that carry one input: its own and the shared one.
-inline int sharedRow(int feature) { return network::InputSize + feature % network::FeaturesPerBucket; }
+inline int sharedRow(int feature) {
+  return network::InputSize + feature % network::FeaturesPerBucket;
+}
 
 struct FloatNetwork {
-  std::vector<float> featureWeights = std::vector<float>(static_cast<std::size_t>(kFeatureRows) * network::HiddenSize);
+  std::vector<float> featureWeights =
+      std::vector<float>(static_cast<std::size_t>(kFeatureRows) * network::HiddenSize);
   std::vector<float> featureBias = std::vector<float>(network::HiddenSize);
-  std::vector<float> outputWeights = std::vector<float>(static_cast<std::size_t>(network::OutputBuckets) * kOutputInputs);
+  std::vector<float> outputWeights =
+      std::vector<float>(static_cast<std::size_t>(network::OutputBuckets) * kOutputInputs);
   std::vector<float> outputBias = std::vector<float>(network::OutputBuckets);
 
   static FloatNetwork randomlyInitialised(std::uint64_t seed);
@@ -36,7 +40,9 @@ struct FloatNetwork {
 
   // Output before scaling by network::EvalScale; centipawns = network::EvalScale * rawOutput.
   float rawOutput(const TrainingPosition& position) const;
-  float evaluateCentipawns(const TrainingPosition& position) const { return network::EvalScale * rawOutput(position); }
+  float evaluateCentipawns(const TrainingPosition& position) const {
+    return network::EvalScale * rawOutput(position);
+  }
 };
 
 inline float screlu(float x) {

@@ -24,7 +24,8 @@ std::shared_ptr<const corvane::Network> quantise(const FloatNetwork& net) {
       w->featureWeights[f][j] = quantised<std::int16_t>(net.effectiveWeight(f, j), network::QA);
     }
   }
-  for (int j = 0; j < network::HiddenSize; ++j) w->featureBias[j] = quantised<std::int16_t>(net.featureBias[j], network::QA);
+  for (int j = 0; j < network::HiddenSize; ++j)
+    w->featureBias[j] = quantised<std::int16_t>(net.featureBias[j], network::QA);
   for (int b = 0; b < network::OutputBuckets; ++b) {
     for (int i = 0; i < kOutputInputs; ++i) {
       w->outputWeights[b][i] = quantised<std::int16_t>(net.outputWeights[b * kOutputInputs + i], network::QB);

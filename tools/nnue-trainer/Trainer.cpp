@@ -24,12 +24,16 @@ void runOnThreads(int threads, Work work) {
 
 std::pair<std::size_t, std::size_t> share(std::size_t total, int part, int parts, std::size_t granule = 1) {
   const std::size_t units = (total + granule - 1) / granule;
-  const std::size_t begin = std::min(total, units * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts) * granule);
-  const std::size_t end = std::min(total, units * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts) * granule);
+  const std::size_t begin =
+      std::min(total, units * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts) * granule);
+  const std::size_t end =
+      std::min(total, units * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts) * granule);
   return {begin, end};
 }
 
-Color other(Color c) { return c == White ? Black : White; }
+Color other(Color c) {
+  return c == White ? Black : White;
+}
 
 }  // namespace
 
@@ -41,8 +45,8 @@ float targetProbability(const TrainingPosition& position, float scoreWeight) {
 
 Trainer::Trainer(FloatNetwork& net, TrainingOptions options) : net_(net), options_(options) {
   const auto section = [](std::vector<float>& w, float limit) {
-    return Section{&w, std::vector<float>(w.size()), std::vector<float>(w.size()), std::vector<float>(w.size()),
-                   limit};
+    return Section{&w, std::vector<float>(w.size()), std::vector<float>(w.size()),
+                   std::vector<float>(w.size()), limit};
   };
   sections_.push_back(section(net_.featureWeights, kFeatureWeightLimit));
   sections_.push_back(section(net_.featureBias, 2.0F * kFeatureWeightLimit));
@@ -86,7 +90,8 @@ void Trainer::forwardBackward(std::span<const TrainingPosition* const> batch, st
       hidden[i] = (a > 0.0F && a < 1.0F) ? rawGradient * w[i] * 2.0F * a : 0.0F;
     }
     outputBiasGradients[bucket] += rawGradient;
-    for (int j = 0; j < network::HiddenSize; ++j) featureBiasGradients[j] += hidden[j] + hidden[network::HiddenSize + j];
+    for (int j = 0; j < network::HiddenSize; ++j)
+      featureBiasGradients[j] += hidden[j] + hidden[network::HiddenSize + j];
   }
 }
 
@@ -107,14 +112,15 @@ void Trainer::addFeatureGradients(std::size_t batchSize, int columnBegin, int co
   for (int square = 0; square < network::FeaturesPerBucket; ++square) {
     float* __restrict shared = gradient + sharedRow(square) * network::HiddenSize;
     for (int bucket = 0; bucket < network::InputBuckets; ++bucket) {
-      const float* __restrict row = gradient + (bucket * network::FeaturesPerBucket + square) * network::HiddenSize;
+      const float* __restrict row =
+          gradient + (bucket * network::FeaturesPerBucket + square) * network::HiddenSize;
       for (int j = columnBegin; j < columnEnd; ++j) shared[j] += row[j];
     }
   }
 }
 
-void Trainer::updateRows(Section& s, const std::vector<int>& rows, int rowLength, int columnBegin, int columnEnd,
-                         float stepSize, float decay) {
+void Trainer::updateRows(Section& s, const std::vector<int>& rows, int rowLength, int columnBegin,
+                         int columnEnd, float stepSize, float decay) {
   const float b1 = options_.beta1;
   const float b2 = options_.beta2;
   for (const int row : rows) {
@@ -150,8 +156,10 @@ double Trainer::trainBatch(std::span<const TrainingPosition* const> batch, float
   std::vector<float>& outputWeightGradient = sections_[2].gradient;
   for (const auto& g : smallGradients) {
     for (std::size_t i = 0; i < outputWeightGradient.size(); ++i) outputWeightGradient[i] += g[i];
-    for (int b = 0; b < network::OutputBuckets; ++b) sections_[3].gradient[b] += g[outputWeightGradient.size() + b];
-    for (int j = 0; j < network::HiddenSize; ++j) sections_[1].gradient[j] += g[outputWeightGradient.size() + network::OutputBuckets + j];
+    for (int b = 0; b < network::OutputBuckets; ++b)
+      sections_[3].gradient[b] += g[outputWeightGradient.size() + b];
+    for (int j = 0; j < network::HiddenSize; ++j)
+      sections_[1].gradient[j] += g[outputWeightGradient.size() + network::OutputBuckets + j];
   }
 
   touchedRows_.clear();
@@ -178,8 +186,8 @@ double Trainer::trainBatch(std::span<const TrainingPosition* const> batch, float
     // Columns in blocks of 16 keep each thread's inner loops whole vectors and its rows its own.
     const auto [begin, end] = share(network::HiddenSize, t, threads, 16);
     addFeatureGradients(n, static_cast<int>(begin), static_cast<int>(end));
-    updateRows(sections_[0], touchedRows_, network::HiddenSize, static_cast<int>(begin), static_cast<int>(end), stepSize,
-               decay);
+    updateRows(sections_[0], touchedRows_, network::HiddenSize, static_cast<int>(begin),
+               static_cast<int>(end), stepSize, decay);
   });
   for (const int row : touchedRows_) rowTouched_[row] = 0;
   updateRows(sections_[1], {0}, network::HiddenSize, 0, network::HiddenSize, stepSize, 1.0F);
@@ -199,7 +207,8 @@ double Trainer::meanLoss(std::span<const TrainingPosition> positions) const {
   runOnThreads(threads, [&](int t) {
     const auto [begin, end] = share(positions.size(), t, threads);
     for (std::size_t i = begin; i < end; ++i) {
-      const float error = sigmoid(net_.rawOutput(positions[i])) - targetProbability(positions[i], options_.scoreWeight);
+      const float error =
+          sigmoid(net_.rawOutput(positions[i])) - targetProbability(positions[i], options_.scoreWeight);
       losses[t] += static_cast<double>(error * error);
     }
   });
@@ -219,7 +228,8 @@ void Trainer::saveCheckpoint(const std::filesystem::path& path, int epochsDone) 
     put(header, sizeof header);
     put(&steps_, sizeof steps_);
     for (const Section& s : sections_) {
-      for (const std::vector<float>* v : {static_cast<const std::vector<float>*>(s.weights), &s.firstMoment, &s.secondMoment}) {
+      for (const std::vector<float>* v :
+           {static_cast<const std::vector<float>*>(s.weights), &s.firstMoment, &s.secondMoment}) {
         put(v->data(), v->size() * sizeof(float));
       }
     }
@@ -239,7 +249,8 @@ int Trainer::loadCheckpoint(const std::filesystem::path& path) {
   for (Section& s : sections_) {
     for (auto* v : {s.weights, &s.firstMoment, &s.secondMoment}) get(v->data(), v->size() * sizeof(float));
   }
-  if (!in || header[0] != kCheckpointMagic) throw std::runtime_error("not a training checkpoint: " + path.string());
+  if (!in || header[0] != kCheckpointMagic)
+    throw std::runtime_error("not a training checkpoint: " + path.string());
   return static_cast<int>(header[1]);
 }
 

@@ -23,7 +23,9 @@ struct TrainingOptions {
 
 // The probability the trained output should predict for a position.
 float targetProbability(const TrainingPosition& position, float scoreWeight);
-inline float sigmoid(float x) { return 1.0F / (1.0F + std::exp(-x)); }
+inline float sigmoid(float x) {
+  return 1.0F / (1.0F + std::exp(-x));
+}
 
 class Trainer {
  public:
@@ -55,8 +57,8 @@ class Trainer {
   TrainingOptions options_;
   std::vector<Section> sections_;  // feature weights, feature bias, output weights, output bias
   std::int64_t steps_ = 0;
-  std::vector<float> hiddenGradients_;                // per position: both perspectives' accumulators
-  std::vector<std::uint16_t> batchFeatures_;          // per position: both perspectives' inputs
+  std::vector<float> hiddenGradients_;        // per position: both perspectives' accumulators
+  std::vector<std::uint16_t> batchFeatures_;  // per position: both perspectives' inputs
   std::vector<std::uint8_t> batchFeatureCounts_;
   std::vector<std::uint8_t> rowTouched_;
   std::vector<int> touchedRows_;

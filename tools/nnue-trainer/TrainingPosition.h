@@ -20,8 +20,8 @@ struct TrainingPosition {
   std::array<std::uint8_t, 32> pieces{};  // colour * 6 + piece type
   std::uint8_t pieceCount = 0;
   Color sideToMove = White;
-  std::int16_t score = 0;     // centipawns, side to move's view
-  std::uint8_t result = 1;    // side to move's game result: 0 loss, 1 draw, 2 win
+  std::int16_t score = 0;   // centipawns, side to move's view
+  std::uint8_t result = 1;  // side to move's game result: 0 loss, 1 draw, 2 win
 
   int kingSquare(Color color) const;
 };

@@ -41,10 +41,11 @@ struct Options {
 };
 
 [[noreturn]] void usage(const std::string& problem) {
-  std::cerr << "nnue-trainer: " << problem << "\n"
-            << "usage: nnue-trainer --data PATH... --out NET [--checkpoint FILE] [--resume] [--epochs N]\n"
-               "       [--batch N] [--lr X] [--final-lr X] [--score-weight X] [--weight-decay X] [--threads N]\n"
-               "       [--validation X] [--seed N] [--score-limit CP]\n";
+  std::cerr
+      << "nnue-trainer: " << problem << "\n"
+      << "usage: nnue-trainer --data PATH... --out NET [--checkpoint FILE] [--resume] [--epochs N]\n"
+         "       [--batch N] [--lr X] [--final-lr X] [--score-weight X] [--weight-decay X] [--threads N]\n"
+         "       [--validation X] [--seed N] [--score-limit CP]\n";
   std::exit(2);
 }
 
@@ -96,7 +97,8 @@ Options parseOptions(int argc, char** argv) {
   }
   if (o.data.empty() || o.out.empty()) usage("--data and --out are required");
   if (o.resume && o.checkpoint.empty()) usage("--resume needs --checkpoint");
-  if (o.batch == 0 || o.epochs <= 0 || o.training.threads <= 0) usage("batch, epochs and threads must be positive");
+  if (o.batch == 0 || o.epochs <= 0 || o.training.threads <= 0)
+    usage("batch, epochs and threads must be positive");
   return o;
 }
 
@@ -126,13 +128,14 @@ int main(int argc, char** argv) {
     std::vector<trainer::TrainingPosition>& positions = loaded.positions;
     std::mt19937_64 rng(o.seed);
     std::shuffle(positions.begin(), positions.end(), rng);
-    const auto validationSize = static_cast<std::size_t>(static_cast<double>(positions.size()) * o.validationShare);
-    const std::span<const trainer::TrainingPosition> validation(positions.data() + positions.size() - validationSize,
-                                                                validationSize);
+    const auto validationSize =
+        static_cast<std::size_t>(static_cast<double>(positions.size()) * o.validationShare);
+    const std::span<const trainer::TrainingPosition> validation(
+        positions.data() + positions.size() - validationSize, validationSize);
     std::vector<const trainer::TrainingPosition*> training;
     for (std::size_t i = 0; i + validationSize < positions.size(); ++i) training.push_back(&positions[i]);
-    std::printf("data: %zu positions from %zu files (%zu lines rejected), %zu for validation\n", positions.size(),
-                loaded.files, loaded.rejectedLines, validationSize);
+    std::printf("data: %zu positions from %zu files (%zu lines rejected), %zu for validation\n",
+                positions.size(), loaded.files, loaded.rejectedLines, validationSize);
     if (training.empty()) throw std::runtime_error("no training positions");
 
     trainer::FloatNetwork net = trainer::FloatNetwork::randomlyInitialised(o.seed);
@@ -157,10 +160,11 @@ int main(int argc, char** argv) {
         ++batches;
       }
       const double validationLoss = t.meanLoss(validation);
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       const bool best = validationLoss < bestValidation || validation.empty();
-      std::printf("epoch %d lr %.6f train %.6f validation %.6f %.0f pos/s%s\n", epoch + 1, static_cast<double>(lr),
-                  lossSum / static_cast<double>(batches), validationLoss,
+      std::printf("epoch %d lr %.6f train %.6f validation %.6f %.0f pos/s%s\n", epoch + 1,
+                  static_cast<double>(lr), lossSum / static_cast<double>(batches), validationLoss,
                   static_cast<double>(training.size()) / seconds, best ? " (best, written)" : "");
       std::fflush(stdout);
       if (!o.checkpoint.empty()) t.saveCheckpoint(o.checkpoint, epoch + 1);

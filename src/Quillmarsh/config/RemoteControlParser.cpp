@@ -11,15 +11,20 @@ using Json = nlohmann::ordered_json;  // keeps names in the order they were firs
 
 std::string valueText(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::string: return value.get<std::string>();
-    case Json::value_t::boolean: return value.get<bool>() ? "True" : "False";
-    case Json::value_t::null: return "";
-    default: return value.dump();
+    case Json::value_t::string:
+      return value.get<std::string>();
+    case Json::value_t::boolean:
+      return value.get<bool>() ? "True" : "False";
+    case Json::value_t::null:
+      return "";
+    default:
+      return value.dump();
   }
 }
 
 const Json& member(const Json& object, const char* name) {
-  if (!object.is_object()) throw std::runtime_error(std::string("expected an object holding \"") + name + "\"");
+  if (!object.is_object())
+    throw std::runtime_error(std::string("expected an object holding \"") + name + "\"");
   const auto found = object.find(name);
   if (found == object.end()) throw std::runtime_error(std::string("missing \"") + name + "\"");
   return *found;
@@ -35,8 +40,10 @@ int nestingDepth(std::string_view json) {
   for (size_t i = 0; i < json.size(); ++i) {
     const char c = json[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -54,7 +61,8 @@ template <class ValueOf>
 RemoteControlParser::Outcome mapNames(std::string_view jsonString, bool templateForm, ValueOf valueOf) {
   RemoteControlParser::Outcome outcome;
   try {
-    if (nestingDepth(jsonString) > kMaxNesting) throw std::runtime_error("the configuration is nested too deeply");
+    if (nestingDepth(jsonString) > kMaxNesting)
+      throw std::runtime_error("the configuration is nested too deeply");
     const Json root = Json::parse(jsonString);
     const Json& object = templateForm ? member(root, "parameters") : root;
     if (!object.is_object()) throw std::runtime_error("the configuration is not a JSON object");
@@ -89,10 +97,14 @@ RemoteControlParser::Outcome RemoteControlParser::parseFlat(std::string_view jso
 
 RemoteControlParser::Outcome RemoteControlParser::parseTemplate(std::string_view jsonString) {
   if (jsonString.empty()) return {};
-  return mapNames(jsonString, true, [](const Json& entry) { return valueText(member(member(entry, "defaultValue"), "value")); });
+  return mapNames(jsonString, true, [](const Json& entry) {
+    return valueText(member(member(entry, "defaultValue"), "value"));
+  });
 }
 
-RemoteConfig RemoteControlParser::ParseDefautValues(std::string_view jsonString) { return logged(parseFlat(jsonString)); }
+RemoteConfig RemoteControlParser::ParseDefautValues(std::string_view jsonString) {
+  return logged(parseFlat(jsonString));
+}
 
 std::optional<RemoteConfig> RemoteControlParser::ParseFullJSON(std::string_view jsonString) {
   if (jsonString.empty()) return std::nullopt;

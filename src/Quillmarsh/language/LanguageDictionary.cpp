@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Quillmarsh/language/LanguageScrambler.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 #include "platform/text/UnicodeBlocks.h"
-#include "Quillmarsh/language/LanguageScrambler.h"
 
 namespace {
 
@@ -43,13 +43,23 @@ std::string withLineBreaks(std::string text) {
 
 }  // namespace
 
-void LanguageDictionary::setResourceReader(ResourceReader reader) { wiring().reader = std::move(reader); }
-void LanguageDictionary::setStoredLanguage(StoredLanguage stored) { wiring().stored = std::move(stored); }
-QmLanguage::Lang LanguageDictionary::storedLanguage() { return wiring().stored(); }
+void LanguageDictionary::setResourceReader(ResourceReader reader) {
+  wiring().reader = std::move(reader);
+}
+void LanguageDictionary::setStoredLanguage(StoredLanguage stored) {
+  wiring().stored = std::move(stored);
+}
+QmLanguage::Lang LanguageDictionary::storedLanguage() {
+  return wiring().stored();
+}
 
-void LanguageDictionary::setOnLoaded(std::function<void()> onLoaded) { wiring().onLoaded = std::move(onLoaded); }
+void LanguageDictionary::setOnLoaded(std::function<void()> onLoaded) {
+  wiring().onLoaded = std::move(onLoaded);
+}
 
-std::string LanguageDictionary::getDictionnaryPath(Lang lang) { return "lang/lang-" + QmLanguage::getLanguageId(lang); }
+std::string LanguageDictionary::getDictionnaryPath(Lang lang) {
+  return "lang/lang-" + QmLanguage::getLanguageId(lang);
+}
 
 std::string LanguageDictionary::decrypt(std::span<const uint8_t> bytes, int64_t size) {
   const auto count = static_cast<size_t>(std::clamp<int64_t>(size, 0, static_cast<int64_t>(bytes.size())));
@@ -59,7 +69,8 @@ std::string LanguageDictionary::decrypt(std::span<const uint8_t> bytes, int64_t 
 LanguageTable LanguageDictionary::readTable(Lang lang, std::vector<std::string>& malformed) {
   const std::optional<std::vector<uint8_t>> bytes = wiring().reader(getDictionnaryPath(lang));
   if (!bytes) return {};
-  return language_file::parse(decrypt(*bytes, static_cast<int64_t>(bytes->size())), nameKeyOf(lang), malformed);
+  return language_file::parse(decrypt(*bytes, static_cast<int64_t>(bytes->size())), nameKeyOf(lang),
+                              malformed);
 }
 
 void LanguageDictionary::load(Lang lang) {
@@ -69,7 +80,8 @@ void LanguageDictionary::load(Lang lang) {
   if (table_.texts.empty() && QmLanguage::getLanguageId(lang) != "en") {
     // A missing or empty resource falls back to English once; the dictionary then follows English texts,
     // so right-to-left handling is not applied to them.
-    platform::logError("Texts of language '" + QmLanguage::getLanguageId(lang) + "' are missing; using English");
+    platform::logError("Texts of language '" + QmLanguage::getLanguageId(lang) +
+                       "' are missing; using English");
     language_ = Lang::English;
     table_ = readTable(Lang::English, malformed);
   }
@@ -82,7 +94,9 @@ std::shared_ptr<LanguageDictionary> LanguageDictionary::getOrCreateInstance() {
   return wiring().instance;
 }
 
-void LanguageDictionary::updateLanguage() { setInstanceLanguage(storedLanguage()); }
+void LanguageDictionary::updateLanguage() {
+  setInstanceLanguage(storedLanguage());
+}
 
 void LanguageDictionary::setInstanceLanguage(Lang lang) {
   auto dictionary = std::make_shared<LanguageDictionary>();
@@ -101,20 +115,29 @@ std::string LanguageDictionary::getKey(Key key) const {
   return getKeyWithDefaults(key, "?" + std::string(key.value_or("")) + "?");
 }
 
-bool LanguageDictionary::hasKey(Key key) const { return key && table_.texts.contains(std::string(*key)); }
+bool LanguageDictionary::hasKey(Key key) const {
+  return key && table_.texts.contains(std::string(*key));
+}
 
-std::string LanguageDictionary::getCurrentLanguageString() const { return getKey(QmLanguage::getLanguageKey(language_)); }
+std::string LanguageDictionary::getCurrentLanguageString() const {
+  return getKey(QmLanguage::getLanguageKey(language_));
+}
 
-std::string LanguageDictionary::get(Key key) { return getOrCreateInstance()->getKey(key); }
+std::string LanguageDictionary::get(Key key) {
+  return getOrCreateInstance()->getKey(key);
+}
 
 std::string LanguageDictionary::getWithDefault(Key key, std::string_view defaultString) {
   return getOrCreateInstance()->getKeyWithDefaults(key, defaultString);
 }
 
-bool LanguageDictionary::has(Key key) { return getOrCreateInstance()->hasKey(key); }
+bool LanguageDictionary::has(Key key) {
+  return getOrCreateInstance()->hasKey(key);
+}
 
 bool LanguageDictionary::IsRTLWord(std::string_view word) {
-  return platform::containsCharacterOf(word, {platform::UnicodeBlock::Hebrew, platform::UnicodeBlock::Arabic});
+  return platform::containsCharacterOf(word,
+                                       {platform::UnicodeBlock::Hebrew, platform::UnicodeBlock::Arabic});
 }
 
 std::string LanguageDictionary::ReverseRTLText(std::string_view input) {

@@ -12,7 +12,8 @@ namespace language_file {
 namespace {
 
 bool isBlank(std::string_view line) {
-  return std::all_of(line.begin(), line.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  return std::all_of(line.begin(), line.end(),
+                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 std::string malformedMessage(const LanguageTable& sofar, const std::optional<std::string>& nameKey,

@@ -61,59 +61,62 @@ struct SystemLanguageFacts {
 };
 
 constexpr std::array<SystemLanguageFacts, 44> kSystemLanguages{{
-    {Lang::English, "ms"},      // Afrikaans
-    {Lang::Arabic, ""},         // Arabic
-    {Lang::French, ""},         // Basque
-    {Lang::Russian, ""},        // Belarusian
-    {Lang::Bulgarian, "bg"},    // Bulgarian
-    {Lang::Spanish, ""},        // Catalan
-    {Lang::English, ""},        // Chinese
-    {Lang::Czech, "cs"},        // Czech
-    {Lang::Danish, "da"},       // Danish
-    {Lang::Dutch, "nl"},        // Dutch
-    {Lang::English, ""},        // English
-    {Lang::Russian, ""},        // Estonian
-    {Lang::English, ""},        // Faroese
-    {Lang::Finnish, "fi"},      // Finnish
-    {Lang::French, "fr"},       // French
-    {Lang::German, "de"},       // German
-    {Lang::Greek, "el"},        // Greek
-    {Lang::Hebrew, ""},         // Hebrew
-    {Lang::Hungarian, "hu"},    // Hungarian
-    {Lang::English, ""},        // Icelandic
-    {Lang::Indonesian, "id"},   // Indonesian
-    {Lang::Italian, "it"},      // Italian
-    {Lang::English, ""},        // Japanese
-    {Lang::English, ""},        // Korean
-    {Lang::Russian, "lv"},      // Latvian
-    {Lang::Russian, "lt"},      // Lithuanian
-    {Lang::Norwegian, "no"},    // Norwegian
-    {Lang::Polish, "pl"},       // Polish
-    {Lang::Portuguese, "pt"},   // Portuguese
-    {Lang::Romanian, "ro"},     // Romanian
-    {Lang::Russian, "ru"},      // Russian
-    {Lang::Serbian, "sr"},      // Serbo-Croatian
-    {Lang::Czech, "sk"},        // Slovak
-    {Lang::English, ""},        // Slovenian
-    {Lang::Spanish, "es"},      // Spanish
-    {Lang::Swedish, "sv"},      // Swedish
-    {Lang::English, ""},        // Thai
-    {Lang::Turkish, "tr"},      // Turkish
-    {Lang::Ukrainian, ""},      // Ukrainian
-    {Lang::Vietnamese, ""},     // Vietnamese
-    {Lang::English, ""},        // Chinese (simplified)
-    {Lang::English, ""},        // Chinese (traditional)
-    {Lang::English, ""},        // Hindi
-    {Lang::English, ""},        // Unknown
+    {Lang::English, "ms"},     // Afrikaans
+    {Lang::Arabic, ""},        // Arabic
+    {Lang::French, ""},        // Basque
+    {Lang::Russian, ""},       // Belarusian
+    {Lang::Bulgarian, "bg"},   // Bulgarian
+    {Lang::Spanish, ""},       // Catalan
+    {Lang::English, ""},       // Chinese
+    {Lang::Czech, "cs"},       // Czech
+    {Lang::Danish, "da"},      // Danish
+    {Lang::Dutch, "nl"},       // Dutch
+    {Lang::English, ""},       // English
+    {Lang::Russian, ""},       // Estonian
+    {Lang::English, ""},       // Faroese
+    {Lang::Finnish, "fi"},     // Finnish
+    {Lang::French, "fr"},      // French
+    {Lang::German, "de"},      // German
+    {Lang::Greek, "el"},       // Greek
+    {Lang::Hebrew, ""},        // Hebrew
+    {Lang::Hungarian, "hu"},   // Hungarian
+    {Lang::English, ""},       // Icelandic
+    {Lang::Indonesian, "id"},  // Indonesian
+    {Lang::Italian, "it"},     // Italian
+    {Lang::English, ""},       // Japanese
+    {Lang::English, ""},       // Korean
+    {Lang::Russian, "lv"},     // Latvian
+    {Lang::Russian, "lt"},     // Lithuanian
+    {Lang::Norwegian, "no"},   // Norwegian
+    {Lang::Polish, "pl"},      // Polish
+    {Lang::Portuguese, "pt"},  // Portuguese
+    {Lang::Romanian, "ro"},    // Romanian
+    {Lang::Russian, "ru"},     // Russian
+    {Lang::Serbian, "sr"},     // Serbo-Croatian
+    {Lang::Czech, "sk"},       // Slovak
+    {Lang::English, ""},       // Slovenian
+    {Lang::Spanish, "es"},     // Spanish
+    {Lang::Swedish, "sv"},     // Swedish
+    {Lang::English, ""},       // Thai
+    {Lang::Turkish, "tr"},     // Turkish
+    {Lang::Ukrainian, ""},     // Ukrainian
+    {Lang::Vietnamese, ""},    // Vietnamese
+    {Lang::English, ""},       // Chinese (simplified)
+    {Lang::English, ""},       // Chinese (traditional)
+    {Lang::English, ""},       // Hindi
+    {Lang::English, ""},       // Unknown
 }};
 
 const LanguageFacts* factsOf(Lang lang) {
   const auto value = static_cast<int32_t>(lang);
-  return value >= 0 && value < static_cast<int32_t>(kLanguages.size()) ? &kLanguages[static_cast<size_t>(value)]
-                                                                        : nullptr;
+  return value >= 0 && value < static_cast<int32_t>(kLanguages.size())
+             ? &kLanguages[static_cast<size_t>(value)]
+             : nullptr;
 }
 
-bool isRetired(Lang lang) { return lang == Lang::Japanese_OLD || lang == Lang::Korean_OLD; }
+bool isRetired(Lang lang) {
+  return lang == Lang::Japanese_OLD || lang == Lang::Korean_OLD;
+}
 
 }  // namespace
 
@@ -127,13 +130,15 @@ QmLanguage::Lang QmLanguage::systemLanguageToLang(SystemLanguage code) {
 
 std::string QmLanguage::getLanguageKey(Lang lang) {
   const LanguageFacts* facts = factsOf(lang);
-  if (facts == nullptr || facts->nameKey == nullptr) throw std::invalid_argument("Missing language key conversion");
+  if (facts == nullptr || facts->nameKey == nullptr)
+    throw std::invalid_argument("Missing language key conversion");
   return facts->nameKey;
 }
 
 std::string QmLanguage::getLanguageFlagName(Lang lang) {
   const LanguageFacts* facts = factsOf(lang);
-  if (facts == nullptr || facts->flag == nullptr) throw std::invalid_argument("Missing language flag conversion");
+  if (facts == nullptr || facts->flag == nullptr)
+    throw std::invalid_argument("Missing language flag conversion");
   return facts->flag;
 }
 
@@ -147,7 +152,8 @@ std::string QmLanguage::languageKey(Lang lang) {
 
 std::vector<QmLanguage::Lang> QmLanguage::getAllVornelLanguages() {
   std::vector<Lang> all;
-  for (int32_t value = 0; value < static_cast<int32_t>(kLanguages.size()); ++value) all.push_back(Lang{value});
+  for (int32_t value = 0; value < static_cast<int32_t>(kLanguages.size()); ++value)
+    all.push_back(Lang{value});
   return all;
 }
 
@@ -172,7 +178,7 @@ std::string QmLanguage::getLanguageId(SystemLanguage code) {
 
 bool QmLanguage::ContainsJapaneseOrKorean(std::string_view text) {
   using platform::UnicodeBlock;
-  return platform::containsCharacterOf(text, {UnicodeBlock::Hiragana, UnicodeBlock::Katakana,
-                                              UnicodeBlock::CjkUnifiedIdeographs, UnicodeBlock::HangulSyllables,
-                                              UnicodeBlock::HangulJamo, UnicodeBlock::HangulCompatibilityJamo});
+  return platform::containsCharacterOf(
+      text, {UnicodeBlock::Hiragana, UnicodeBlock::Katakana, UnicodeBlock::CjkUnifiedIdeographs,
+             UnicodeBlock::HangulSyllables, UnicodeBlock::HangulJamo, UnicodeBlock::HangulCompatibilityJamo});
 }

@@ -11,7 +11,8 @@ QmLanguage::Lang QmLanguage::getSystemLanguage() {
 
 std::string QmLanguage::findFlagFromRegionCode(const std::string& id) {
   // Read once per run, on the first lookup.
-  static const RegionFlags flags = RegionFlags::parse(platform::Resources::loadText("flag-country").value_or(""),
-                                                      platform::Resources::loadText("flags").value_or(""));
+  static const RegionFlags flags =
+      RegionFlags::parse(platform::Resources::loadText("flag-country").value_or(""),
+                         platform::Resources::loadText("flags").value_or(""));
   return flags.find(id, [](std::string_view code) { return platform::DeviceInfo::englishRegionName(code); });
 }

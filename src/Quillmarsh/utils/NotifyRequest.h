@@ -11,9 +11,9 @@ namespace notify_request {
 struct Registration {
   std::string token;
   std::string oldToken;
-  std::string playerState;  // decimal text of a small bit set
-  std::string languageId;   // two-letter id
-  std::string os;           // "ios", "android" or "unknown"
+  std::string playerState;            // decimal text of a small bit set
+  std::string languageId;             // two-letter id
+  std::string os;                     // "ios", "android" or "unknown"
   int32_t standardOffsetSeconds = 0;  // of the local time zone, daylight saving not applied
 };
 

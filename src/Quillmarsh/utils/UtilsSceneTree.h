@@ -48,7 +48,9 @@ inline GameObject* getTopLevelGameObject(GameObject* child) {
   return child;
 }
 
-inline std::string getGameObjectPath(const GameObject* obj) { return obj ? obj->path() : std::string(); }
+inline std::string getGameObjectPath(const GameObject* obj) {
+  return obj ? obj->path() : std::string();
+}
 
 // g itself or its nearest ancestor named `name`.
 inline GameObject* findFirstAncestorWithName(GameObject* g, std::string_view name) {

@@ -5,12 +5,12 @@
 namespace corvane {
 
 struct MoveList {
-    Move moves[MaxMoves];
-    int size = 0;
-    void add(Move m) { moves[size++] = m; }
-    const Move* begin() const { return moves; }
-    const Move* end() const { return moves + size; }
-    bool contains(Move m) const;
+  Move moves[MaxMoves];
+  int size = 0;
+  void add(Move m) { moves[size++] = m; }
+  const Move* begin() const { return moves; }
+  const Move* end() const { return moves + size; }
+  bool contains(Move m) const;
 };
 
 // Noisy moves are captures and queen promotions (what quiescence searches); quiet moves are the rest.

@@ -26,10 +26,10 @@
 //   int16 featureWeights[3840][640], int16 featureBias[640], int16 outputWeights[8][1280],
 //   int32 outputBias[8], u32 FNV-1a (32-bit) checksum of every byte before it.
 
-#include "engines/corvane/Types.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "engines/corvane/Types.h"
 
 namespace corvane::network {
 
@@ -49,37 +49,39 @@ constexpr std::size_t FileBytes = HeaderBytes + std::size_t(InputSize) * HiddenS
                                   std::size_t(OutputBuckets) * 2 * HiddenSize * 2 + OutputBuckets * 4 + 4;
 
 // Squares as the perspective sees them, before the feature index is formed.
-constexpr Square orientForColor(Color perspective, Square s) { return perspective == Black ? s ^ 56 : s; }
+constexpr Square orientForColor(Color perspective, Square s) {
+  return perspective == Black ? s ^ 56 : s;
+}
 
 struct KingView {
-    int bucket;
-    bool mirrored;
+  int bucket;
+  bool mirrored;
 };
 
 constexpr KingView kingView(Color perspective, Square ownKing) {
-    Square k = orientForColor(perspective, ownKing);
-    const bool mirrored = fileOf(k) >= 4;
-    if (mirrored) k ^= 7;
-    const int rank = rankOf(k);
-    const int bucket = rank == 0 ? (fileOf(k) < 2 ? 0 : 1) : rank == 1 ? 2 : rank < 4 ? 3 : 4;
-    return {bucket, mirrored};
+  Square k = orientForColor(perspective, ownKing);
+  const bool mirrored = fileOf(k) >= 4;
+  if (mirrored) k ^= 7;
+  const int rank = rankOf(k);
+  const int bucket = rank == 0 ? (fileOf(k) < 2 ? 0 : 1) : rank == 1 ? 2 : rank < 4 ? 3 : 4;
+  return {bucket, mirrored};
 }
 
 constexpr int featureIndex(Color perspective, KingView view, Piece piece, Square s) {
-    Square oriented = orientForColor(perspective, s);
-    if (view.mirrored) oriented ^= 7;
-    const int relativeColour = colorOf(piece) == perspective ? 0 : 1;
-    return view.bucket * FeaturesPerBucket + (relativeColour * 6 + typeOf(piece)) * 64 + oriented;
+  Square oriented = orientForColor(perspective, s);
+  if (view.mirrored) oriented ^= 7;
+  const int relativeColour = colorOf(piece) == perspective ? 0 : 1;
+  return view.bucket * FeaturesPerBucket + (relativeColour * 6 + typeOf(piece)) * 64 + oriented;
 }
 
 constexpr int outputBucket(int pieceCount) {
-    const int b = (pieceCount - 2) / 4;
-    return b < 0 ? 0 : b > OutputBuckets - 1 ? OutputBuckets - 1 : b;
+  const int b = (pieceCount - 2) / 4;
+  return b < 0 ? 0 : b > OutputBuckets - 1 ? OutputBuckets - 1 : b;
 }
 
 constexpr std::uint32_t fnv1a(const unsigned char* data, std::size_t size, std::uint32_t hash = 2166136261u) {
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
-    return hash;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash;
 }
 
 }  // namespace corvane::network

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engines/corvane/Position.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engines/corvane/Position.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engines/corvane/Types.h"
-
 #include <cstdint>
 #include <random>
 #include <vector>
+
+#include "engines/corvane/Types.h"
 
 namespace corvane {
 
@@ -18,26 +18,27 @@ namespace corvane {
 // - from W = 800 on the depth is capped at 20 - (W - 400) / 80 plies (at least 1).
 // Temperature 0 is full strength: the whole time, the best move, no randomness.
 struct TemperatureModel {
-    static constexpr int BaseElo = 3200;
-    // Measured with the shipped network at 1 s a move against stockfish limited by UCI_Elo (about 2000 with
-    // the first trained weights, 2200 with the weights from 1.6M positions, 2400 with those from 7.3M); to be
-    // measured again whenever the network changes.
-    static constexpr int FullStrengthElo = 2400;
-    // Where drawing among several lines starts: searching them costs about this much by itself.
-    static constexpr int SamplingFrom = 200;
+  static constexpr int BaseElo = 3200;
+  // Measured with the shipped network at 1 s a move against stockfish limited by UCI_Elo (about 2000 with
+  // the first trained weights, 2200 with the weights from 1.6M positions, 2400 with those from 7.3M); to be
+  // measured again whenever the network changes.
+  static constexpr int FullStrengthElo = 2400;
+  // Where drawing among several lines starts: searching them costs about this much by itself.
+  static constexpr int SamplingFrom = 200;
 
-    static int weakening(int temperature);
-    static double timeFactor(int temperature);
-    static int depthLimit(int temperature);  // 0 = no limit
-    static int candidateCount(int temperature);
-    static double spreadCentipawns(int temperature);
+  static int weakening(int temperature);
+  static double timeFactor(int temperature);
+  static int depthLimit(int temperature);  // 0 = no limit
+  static int candidateCount(int temperature);
+  static double spreadCentipawns(int temperature);
 
-    struct Candidate {
-        Move move;
-        Score score;
-    };
-    // The index of the chosen candidate (candidates best first).
-    static std::size_t choose(const std::vector<Candidate>& candidates, int temperature, std::mt19937_64& random);
+  struct Candidate {
+    Move move;
+    Score score;
+  };
+  // The index of the chosen candidate (candidates best first).
+  static std::size_t choose(const std::vector<Candidate>& candidates, int temperature,
+                            std::mt19937_64& random);
 };
 
 }  // namespace corvane

@@ -15,14 +15,17 @@ namespace {
 std::atomic<bool> terminationAsked{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void askTermination(int) { terminationAsked = true; }
+extern "C" void askTermination(int) {
+  terminationAsked = true;
+}
 
 }  // namespace
 
 Application::Application(int argc, const char* const* argv) {
   DataFolder::configure(argc, argv);
   DataFolder::startLog();
-  logInfo("Starting version " + DeviceInfo::applicationVersion() + " with data in " + DataFolder::path().string());
+  logInfo("Starting version " + DeviceInfo::applicationVersion() + " with data in " +
+          DataFolder::path().string());
   runtime_ = std::make_unique<Runtime>();
   PreferenceStore::shared().commitWith(*runtime_);
   // Ending the session or pressing Ctrl+C quits like the quit command, so the last frame is saved.

@@ -36,7 +36,8 @@ bool isDeviceId(const std::string& text) {
 
 std::string upperCode(std::string_view code) {
   std::string upper(code);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return upper;
 }
 

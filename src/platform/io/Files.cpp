@@ -49,8 +49,8 @@ bool writeFileAtomically(const fs::path& target, std::string_view contents) {
   static std::atomic<unsigned> counter{0};
   std::error_code error;
   fs::create_directories(target.parent_path(), error);
-  const fs::path temporary = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter.fetch_add(1));
+  const fs::path temporary =
+      target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     logError("Cannot write " + target.string() + ": " + std::strerror(errno));

@@ -65,9 +65,15 @@ void logLine(LogLevel level, std::string_view text) {
   }
 }
 
-void logInfo(std::string_view text) { logLine(LogLevel::Info, text); }
-void logWarning(std::string_view text) { logLine(LogLevel::Warning, text); }
-void logError(std::string_view text) { logLine(LogLevel::Error, text); }
+void logInfo(std::string_view text) {
+  logLine(LogLevel::Info, text);
+}
+void logWarning(std::string_view text) {
+  logLine(LogLevel::Warning, text);
+}
+void logError(std::string_view text) {
+  logLine(LogLevel::Error, text);
+}
 
 bool setLogFile(const std::filesystem::path& path) {
   std::lock_guard lock(logMutex());

@@ -32,7 +32,8 @@ std::vector<fs::path> defaultSearchPath() {
   }
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error && fs::is_directory(program.parent_path() / "resources")) folders.push_back(program.parent_path() / "resources");
+  if (!error && fs::is_directory(program.parent_path() / "resources"))
+    folders.push_back(program.parent_path() / "resources");
   folders.emplace_back(CHESS_GENERATED_RESOURCES);
   folders.emplace_back(CHESS_COMMITTED_RESOURCES);
   return folders;
@@ -78,7 +79,9 @@ std::optional<fs::path> Resources::locate(std::string_view resourcePath) {
   return std::nullopt;
 }
 
-bool Resources::exists(std::string_view resourcePath) { return locate(resourcePath).has_value(); }
+bool Resources::exists(std::string_view resourcePath) {
+  return locate(resourcePath).has_value();
+}
 
 std::optional<std::string> Resources::loadText(std::string_view resourcePath) {
   const auto file = locate(resourcePath);

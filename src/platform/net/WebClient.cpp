@@ -19,7 +19,8 @@ void initCurlOnce() {
 }
 
 std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -96,9 +97,12 @@ WebClient& WebClient::shared() {
   return *client;
 }
 
-void WebClient::allowLoopbackHttp(bool allow) { loopbackHttpAllowed = allow; }
+void WebClient::allowLoopbackHttp(bool allow) {
+  loopbackHttpAllowed = allow;
+}
 
-std::shared_ptr<PendingWebRequest> WebClient::get(WebRequest request, MainThreadDispatcher& dispatcher, Done done) {
+std::shared_ptr<PendingWebRequest> WebClient::get(WebRequest request, MainThreadDispatcher& dispatcher,
+                                                  Done done) {
   auto pending = std::make_shared<PendingWebRequest>();
   {
     std::lock_guard lock(runningMutex_);
@@ -114,13 +118,13 @@ void WebClient::work() {
     if (job->pending->abandoned()) continue;
     WebResponse response = fetch(job->request, &job->pending->abandoned_);
     if (job->pending->abandoned()) continue;
-    job->toMainThread.post([pending = job->pending, done = std::move(job->done),
-                           answer = std::move(response)]() mutable {
-      if (pending->abandoned()) return;
-      pending->response_ = std::move(answer);
-      pending->done_ = true;
-      if (done) done(pending->response_);
-    });
+    job->toMainThread.post(
+        [pending = job->pending, done = std::move(job->done), answer = std::move(response)]() mutable {
+          if (pending->abandoned()) return;
+          pending->response_ = std::move(answer);
+          pending->done_ = true;
+          if (done) done(pending->response_);
+        });
   }
 }
 
@@ -156,7 +160,8 @@ WebResponse WebClient::fetch(const WebRequest& request, const std::atomic<bool>*
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(request.maxRedirects));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<int64_t>(1, request.timeLimit.count())));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                   static_cast<long>(std::max<int64_t>(1, request.timeLimit.count())));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
@@ -174,7 +179,8 @@ WebResponse WebClient::fetch(const WebRequest& request, const std::atomic<bool>*
 
   using Outcome = WebResponse::Outcome;
   if (result == CURLE_OK) {
-    response.outcome = response.status >= 200 && response.status < 300 ? Outcome::Success : Outcome::HttpStatus;
+    response.outcome =
+        response.status >= 200 && response.status < 300 ? Outcome::Success : Outcome::HttpStatus;
     response.body = std::move(transfer.body);
   } else if (result == CURLE_OPERATION_TIMEDOUT) {
     response.outcome = Outcome::TimedOut;

@@ -31,9 +31,9 @@ struct WebResponse {
     HttpStatus,  // an answer with another status; `status` tells which
     Refused,     // not sent: not an https address, or a header with a line break
     TimedOut,
-    TooLarge,    // the body passed maxBodyBytes
+    TooLarge,  // the body passed maxBodyBytes
     Abandoned,
-    Failed,      // connection, name lookup, TLS or protocol failure; `error` says which
+    Failed,  // connection, name lookup, TLS or protocol failure; `error` says which
   };
   Outcome outcome = Outcome::Failed;
   long status = 0;
@@ -77,7 +77,8 @@ class WebClient {
   // Starts the request; once answered, the pending state is completed and `done` runs, both on the
   // main thread through `dispatcher`. An abandoned request completes nothing, and neither does one
   // whose dispatcher is gone by then.
-  std::shared_ptr<PendingWebRequest> get(WebRequest request, MainThreadDispatcher& dispatcher, Done done = {});
+  std::shared_ptr<PendingWebRequest> get(WebRequest request, MainThreadDispatcher& dispatcher,
+                                         Done done = {});
 
   // The blocking form, on the calling thread.
   static WebResponse fetch(const WebRequest& request, const std::atomic<bool>* abandoned = nullptr);

@@ -11,8 +11,8 @@ class DesktopAnalytics : public Analytics {
   explicit DesktopAnalytics(std::filesystem::path journalFile) : journal_(std::move(journalFile)) {}
   void design(std::string_view eventName, float value) override;
   void warning(std::string_view message) override;
-  void progression(Progression status, std::string_view level1, std::string_view level2, std::string_view level3,
-                   int32_t score) override;
+  void progression(Progression status, std::string_view level1, std::string_view level2,
+                   std::string_view level3, int32_t score) override;
 
  private:
   Journal journal_;

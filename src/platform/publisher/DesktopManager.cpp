@@ -16,7 +16,8 @@ std::string textArgument(const std::vector<Argument>& arguments, size_t index) {
 
 }  // namespace
 
-DesktopManager::DesktopManager(Options options) : options_(std::move(options)), journal_(options_.journalFile) {}
+DesktopManager::DesktopManager(Options options)
+    : options_(std::move(options)), journal_(options_.journalFile) {}
 
 void DesktopManager::start(double nowSeconds) {
   now_ = nowSeconds;
@@ -79,9 +80,9 @@ void DesktopManager::call(std::string_view method, const std::vector<Argument>& 
     journal_.append({{"property", textArgument(arguments, 0)}, {"value", textArgument(arguments, 1)}});
   } else if (method == "GetFCMToken") {
     options_.send("FCMTokenCallback", "");  // no push service on the desktop
-  } else if (method == "ShowMREC" || method == "HideMREC" || method == "ShowBanner" || method == "HideBanner" ||
-             method == "PutBannerOnTop" || method == "ShowNativeReview" || method == "FBDeferredAppLink" ||
-             method == "Vibrate" || method == "ReachLevel") {
+  } else if (method == "ShowMREC" || method == "HideMREC" || method == "ShowBanner" ||
+             method == "HideBanner" || method == "PutBannerOnTop" || method == "ShowNativeReview" ||
+             method == "FBDeferredAppLink" || method == "Vibrate" || method == "ReachLevel") {
     // No banners, review prompt, deep links or vibration on the desktop.
   } else {
     logWarning("The publisher stand-in has no method " + std::string(method));

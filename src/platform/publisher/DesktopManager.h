@@ -44,7 +44,9 @@ class DesktopManager : public Manager {
   void tick(double nowSeconds);
   const std::optional<Placeholder>& placeholder() const { return placeholder_; }
   // Seconds until the advert being shown completes (0 with none).
-  double placeholderSecondsLeft() const { return placeholder_ ? std::max(0.0, placeholder_->endsAt - now_) : 0; }
+  double placeholderSecondsLeft() const {
+    return placeholder_ ? std::max(0.0, placeholder_->endsAt - now_) : 0;
+  }
   // The player closes the advert before its end: a rewarded one then earns nothing.
   void closePlaceholder();
 

@@ -14,7 +14,8 @@ namespace {
 // The stand-in with its frame hook, removed with it while its runtime still runs.
 class FrameDrivenManager : public DesktopManager {
  public:
-  FrameDrivenManager(Runtime& runtime, Options options) : DesktopManager(std::move(options)), runtime_(&runtime) {
+  FrameDrivenManager(Runtime& runtime, Options options)
+      : DesktopManager(std::move(options)), runtime_(&runtime) {
     start(runtime.time().unscaledTime());
     hook_ = runtime.addFrameHook(Runtime::Phase::Events, [this] { tick(runtime_->time().unscaledTime()); });
   }
@@ -36,8 +37,8 @@ bool standInEnabled() {
   return setting == nullptr || std::string_view(setting) != "off";
 }
 
-Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder, std::string receiverName,
-                               std::function<int32_t()> densityDpi) {
+Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder,
+                               std::string receiverName, std::function<int32_t()> densityDpi) {
   if (!standInEnabled()) return {};
   DesktopManager::Options options;
   if (densityDpi) options.densityDpi = std::move(densityDpi);

@@ -28,7 +28,7 @@ bool standInEnabled();
 // folder as the remote configuration and "analytics-journal.jsonl" as the journal; its messages go to the
 // root objects named `receiverName`; it reports the screen density that `densityDpi` reads at each question
 // (160 without it). Both none when the stand-in is off.
-Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder, std::string receiverName,
-                               std::function<int32_t()> densityDpi = {});
+Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder,
+                               std::string receiverName, std::function<int32_t()> densityDpi = {});
 
 }  // namespace platform::publisher

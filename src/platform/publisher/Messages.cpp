@@ -7,13 +7,15 @@
 namespace platform::publisher {
 namespace {
 
-void deliver(Runtime& runtime, const std::string& objectName, const std::string& method, const std::string& text) {
+void deliver(Runtime& runtime, const std::string& objectName, const std::string& method,
+             const std::string& text) {
   std::vector<Scene*> scenes = runtime.loadedScenes();
   scenes.push_back(&runtime.persistentScene());
   for (Scene* scene : scenes) {
     for (GameObject* root : scene->rootObjects()) {
       if (root->isDestroyed() || root->name() != objectName) continue;
-      for (MessageReceiver* receiver : root->getComponents<MessageReceiver>()) receiver->receiveMessage(method, text);
+      for (MessageReceiver* receiver : root->getComponents<MessageReceiver>())
+        receiver->receiveMessage(method, text);
     }
   }
 }

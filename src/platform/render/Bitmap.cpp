@@ -36,12 +36,17 @@ std::shared_ptr<Bitmap> Bitmap::adopt(SDL_Surface* surface) {
   return bitmap->surface() ? bitmap : nullptr;
 }
 
-int Bitmap::width() const { return surface_ ? surface_->w : 0; }
-int Bitmap::height() const { return surface_ ? surface_->h : 0; }
+int Bitmap::width() const {
+  return surface_ ? surface_->w : 0;
+}
+int Bitmap::height() const {
+  return surface_ ? surface_->h : 0;
+}
 
 uint32_t Bitmap::pixel(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
-  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+  const auto* row =
+      static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
   uint32_t value = 0;
   SDL_memcpy(&value, row + static_cast<ptrdiff_t>(x) * 4, 4);
   return value;
@@ -52,8 +57,10 @@ std::shared_ptr<Bitmap> Bitmap::tinted(uint8_t r, uint8_t g, uint8_t b, uint8_t 
   if (!out) return nullptr;
   const uint32_t mr = r, mg = g, mb = b, ma = a;
   for (int y = 0; y < height(); ++y) {
-    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch);
-    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->surface_->pixels) + static_cast<ptrdiff_t>(y) * out->surface_->pitch);
+    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                       static_cast<ptrdiff_t>(y) * surface_->pitch);
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->surface_->pixels) +
+                                           static_cast<ptrdiff_t>(y) * out->surface_->pitch);
     for (int x = 0; x < width(); ++x) {
       const uint32_t p = in[x];
       const uint32_t pa = ((p >> 24) * ma + 127) / 255, pr = (((p >> 16) & 0xFF) * mr + 127) / 255;
@@ -64,6 +71,8 @@ std::shared_ptr<Bitmap> Bitmap::tinted(uint8_t r, uint8_t g, uint8_t b, uint8_t 
   return out;
 }
 
-bool Bitmap::savePng(const std::string& path) const { return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0; }
+bool Bitmap::savePng(const std::string& path) const {
+  return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0;
+}
 
 }  // namespace platform::render

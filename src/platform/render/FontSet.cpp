@@ -3,10 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cmath>
-#include <strings.h>
 
 #include "platform/io/Log.h"
 
@@ -22,13 +22,16 @@ struct Wanted {
 
 // The order in which characters are looked for.
 constexpr Wanted kChain[] = {
-    {"Noto Sans", false},          {"Noto Sans Arabic", false}, {"Noto Sans Hebrew", false},
-    {"DejaVu Sans", false},        {"Noto Sans Symbols2", false}, {"Noto Sans Symbols", false},
-    {"FreeSerif", false},          {"Symbola", false},            {"FontAwesome", false},
-    {"Noto Color Emoji", true},
+    {"Noto Sans", false},          {"Noto Sans Arabic", false},
+    {"Noto Sans Hebrew", false},   {"DejaVu Sans", false},
+    {"Noto Sans Symbols2", false}, {"Noto Sans Symbols", false},
+    {"FreeSerif", false},          {"Symbola", false},
+    {"FontAwesome", false},        {"Noto Color Emoji", true},
 };
 
-bool isEmojiRange(char32_t c) { return (c >= 0x1F000 && c <= 0x1FAFF) || c == 0x2B50 || c == 0x2B55; }
+bool isEmojiRange(char32_t c) {
+  return (c >= 0x1F000 && c <= 0x1FAFF) || c == 0x2B50 || c == 0x2B55;
+}
 // Characters that belong to the character before them (joiners, variation selectors, skin tones, keycaps).
 bool attaches(char32_t c) {
   return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0x20E3 ||
@@ -165,7 +168,8 @@ void FontSet::prepare(TTF_Font* font, const Face& face, const RunStyle& style) {
 namespace {
 std::string runKey(int face, const std::string& utf8, const FontSet::RunStyle& style) {
   return std::to_string(face) + '|' + std::to_string(style.pixelSize) + (style.bold ? 'b' : '-') +
-         (style.italic ? 'i' : '-') + (style.direction == FontSet::Direction::RightToLeft ? 'r' : 'l') + '|' + utf8;
+         (style.italic ? 'i' : '-') + (style.direction == FontSet::Direction::RightToLeft ? 'r' : 'l') + '|' +
+         utf8;
 }
 }  // namespace
 
@@ -206,8 +210,10 @@ FontSet::Run FontSet::render(int face, const std::string& utf8, const RunStyle& 
     if (info.colourBitmaps && run.bitmap) {
       run.colour = true;
       const float scale = colourScale(face, style.pixelSize);
-      const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(run.bitmap->width()) * scale)));
-      const int hh = std::max(1, static_cast<int>(std::lround(static_cast<float>(run.bitmap->height()) * scale)));
+      const int w =
+          std::max(1, static_cast<int>(std::lround(static_cast<float>(run.bitmap->width()) * scale)));
+      const int hh =
+          std::max(1, static_cast<int>(std::lround(static_cast<float>(run.bitmap->height()) * scale)));
       auto small = Bitmap::create(w, hh);
       if (small) {
         SDL_SoftStretchLinear(run.bitmap->surface(), nullptr, small->surface(), nullptr);

@@ -7,7 +7,9 @@ namespace platform::render {
 OffscreenTarget::OffscreenTarget(int width, int height) : bitmap_(Bitmap::create(width, height)) {
   if (!bitmap_) return;
   renderer_ = SDL_CreateSoftwareRenderer(bitmap_->surface());
-  if (renderer_) painter_ = std::make_unique<Painter>(renderer_, ui::Vec2{static_cast<float>(width), static_cast<float>(height)});
+  if (renderer_)
+    painter_ =
+        std::make_unique<Painter>(renderer_, ui::Vec2{static_cast<float>(width), static_cast<float>(height)});
 }
 
 OffscreenTarget::~OffscreenTarget() {

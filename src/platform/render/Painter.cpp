@@ -8,11 +8,17 @@
 namespace platform::render {
 namespace {
 
-Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color toSdl(ui::Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color toSdl(ui::Color c) {
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
-bool axisAligned(const Quad& q) { return q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y; }
+bool axisAligned(const Quad& q) {
+  return q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
+}
 
 }  // namespace
 
@@ -79,7 +85,8 @@ void Painter::fillQuad(const Quad& quad, ui::Color colour) {
     SDL_RenderFillRect(renderer_, &rect);
     return;
   }
-  drawTriangles(nullptr, {{quad[0], {}}, {quad[1], {}}, {quad[2], {}}, {quad[0], {}}, {quad[2], {}}, {quad[3], {}}},
+  drawTriangles(nullptr,
+                {{quad[0], {}}, {quad[1], {}}, {quad[2], {}}, {quad[0], {}}, {quad[2], {}}, {quad[3], {}}},
                 colour);
 }
 
@@ -93,10 +100,12 @@ void Painter::drawBitmap(const Bitmap& bitmap, const Region& region, const Quad&
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_Rect source{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(std::lround(region.width)),
+    const SDL_Rect source{static_cast<int>(region.x), static_cast<int>(region.y),
+                          static_cast<int>(std::lround(region.width)),
                           static_cast<int>(std::lround(region.height))};
     // Whole pixels, so neighbouring quads (the parts of a sliced picture) meet without gaps.
-    const int left = static_cast<int>(std::lround(quad[0].x)), right = static_cast<int>(std::lround(quad[2].x));
+    const int left = static_cast<int>(std::lround(quad[0].x)),
+              right = static_cast<int>(std::lround(quad[2].x));
     const int top = static_cast<int>(std::lround(screenSize_.y - quad[2].y));
     const int bottom = static_cast<int>(std::lround(screenSize_.y - quad[0].y));
     if (right <= left || bottom <= top) return;
@@ -121,7 +130,8 @@ void Painter::drawTriangles(const Bitmap* bitmap, const std::vector<Vertex>& ver
   const SDL_Color c = toSdl(tint);
   std::vector<SDL_Vertex> out;
   out.reserve(vertices.size());
-  for (const Vertex& v : vertices) out.push_back({{v.position.x, screenSize_.y - v.position.y}, c, {v.uv.x, v.uv.y}});
+  for (const Vertex& v : vertices)
+    out.push_back({{v.position.x, screenSize_.y - v.position.y}, c, {v.uv.x, v.uv.y}});
   SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 
@@ -131,7 +141,8 @@ void Painter::applyClip() {
     return;
   }
   const ui::Rect& r = clips_.back();
-  const SDL_Rect rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(screenSize_.y - r.y - r.height)),
+  const SDL_Rect rect{static_cast<int>(std::floor(r.x)),
+                      static_cast<int>(std::floor(screenSize_.y - r.y - r.height)),
                       static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
   SDL_RenderSetClipRect(renderer_, &rect);
 }

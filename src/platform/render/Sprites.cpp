@@ -23,7 +23,8 @@ uint32_t argb(ui::Color c, float coverage) {
 }
 
 void setPixel(Bitmap& bitmap, int x, int y, uint32_t value) {
-  auto* row = static_cast<uint8_t*>(bitmap.surface()->pixels) + static_cast<ptrdiff_t>(y) * bitmap.surface()->pitch;
+  auto* row =
+      static_cast<uint8_t*>(bitmap.surface()->pixels) + static_cast<ptrdiff_t>(y) * bitmap.surface()->pitch;
   SDL_memcpy(row + static_cast<ptrdiff_t>(x) * 4, &value, 4);
 }
 
@@ -41,10 +42,11 @@ struct IconCode {
 };
 // Code points of the icon font.
 constexpr IconCode kIcons[] = {
-    {"gear", 0xF013},     {"arrow-left", 0xF060}, {"coins", 0xF51E},    {"coin", 0xF111},   {"lightbulb", 0xF0EB},
-    {"rotate-left", 0xF0E2}, {"trophy", 0xF091},  {"gift", 0xF06B},     {"lock", 0xF023},   {"star", 0xF005},
-    {"fire", 0xF06D},     {"chart", 0xF080},      {"globe", 0xF0AC},    {"cart", 0xF07A},   {"book", 0xF02D},
-    {"puzzle-piece", 0xF12E}, {"calendar", 0xF073}, {"crown", 0xF521},  {"play", 0xF04B},   {"close", 0xF00D},
+    {"gear", 0xF013},      {"arrow-left", 0xF060},  {"coins", 0xF51E},  {"coin", 0xF111},
+    {"lightbulb", 0xF0EB}, {"rotate-left", 0xF0E2}, {"trophy", 0xF091}, {"gift", 0xF06B},
+    {"lock", 0xF023},      {"star", 0xF005},        {"fire", 0xF06D},   {"chart", 0xF080},
+    {"globe", 0xF0AC},     {"cart", 0xF07A},        {"book", 0xF02D},   {"puzzle-piece", 0xF12E},
+    {"calendar", 0xF073},  {"crown", 0xF521},       {"play", 0xF04B},   {"close", 0xF00D},
     {"check", 0xF00C},
 };
 
@@ -108,8 +110,8 @@ std::shared_ptr<Bitmap> verticalGradient(int width, int height, ui::Color top, u
   if (!bitmap) return nullptr;
   for (int y = 0; y < height; ++y) {
     const float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0;
-    const ui::Color c{ui::lerp(top.r, bottom.r, t), ui::lerp(top.g, bottom.g, t), ui::lerp(top.b, bottom.b, t),
-                      ui::lerp(top.a, bottom.a, t)};
+    const ui::Color c{ui::lerp(top.r, bottom.r, t), ui::lerp(top.g, bottom.g, t),
+                      ui::lerp(top.b, bottom.b, t), ui::lerp(top.a, bottom.a, t)};
     const uint32_t value = argb(c, 1);
     for (int x = 0; x < width; ++x) setPixel(*bitmap, x, y, value);
   }
@@ -118,18 +120,21 @@ std::shared_ptr<Bitmap> verticalGradient(int width, int height, ui::Color top, u
 
 }  // namespace drawn
 
-std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int height, float borderScale, ui::Color tint) {
+std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int height, float borderScale,
+                                      ui::Color tint) {
   if (!sprite.bitmap || width <= 0 || height <= 0) return nullptr;
   using Key = std::tuple<uint64_t, float, float, int, int, float, uint32_t>;
   static std::map<Key, std::shared_ptr<Bitmap>> cache;
-  const Key key{sprite.bitmap->id(), sprite.region.x, sprite.region.y, width, height, borderScale, argb(tint, 1)};
+  const Key key{sprite.bitmap->id(), sprite.region.x, sprite.region.y, width, height,
+                borderScale,         argb(tint, 1)};
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto out = Bitmap::create(width, height);
   if (!out) return nullptr;
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   // Borders shrink together when the picture is smaller than both borders.
-  const float fit = std::min({1.0f, w / std::max(0.001f, (sprite.borderLeft + sprite.borderRight) * borderScale),
-                              h / std::max(0.001f, (sprite.borderTop + sprite.borderBottom) * borderScale)});
+  const float fit =
+      std::min({1.0f, w / std::max(0.001f, (sprite.borderLeft + sprite.borderRight) * borderScale),
+                h / std::max(0.001f, (sprite.borderTop + sprite.borderBottom) * borderScale)});
   const float l = sprite.borderLeft * borderScale * fit, r = sprite.borderRight * borderScale * fit;
   const float t = sprite.borderTop * borderScale * fit, b = sprite.borderBottom * borderScale * fit;
   const Region& g = sprite.region;
@@ -139,16 +144,16 @@ std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int heigh
   const int dy[4] = {0, static_cast<int>(std::lround(t)), static_cast<int>(std::lround(h - b)), height};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      SDL_Rect source{static_cast<int>(sx[column]), static_cast<int>(sy[row]), static_cast<int>(sx[column + 1] - sx[column]),
-                      static_cast<int>(sy[row + 1] - sy[row])};
+      SDL_Rect source{static_cast<int>(sx[column]), static_cast<int>(sy[row]),
+                      static_cast<int>(sx[column + 1] - sx[column]), static_cast<int>(sy[row + 1] - sy[row])};
       SDL_Rect target{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
       if (source.w <= 0 || source.h <= 0 || target.w <= 0 || target.h <= 0) continue;
       SDL_SoftStretchLinear(sprite.bitmap->surface(), &source, out->surface(), &target);
     }
   }
   const uint32_t packed = argb(tint, 1);
-  out = out->tinted(static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 8), static_cast<uint8_t>(packed),
-                    static_cast<uint8_t>(packed >> 24));
+  out = out->tinted(static_cast<uint8_t>(packed >> 16), static_cast<uint8_t>(packed >> 8),
+                    static_cast<uint8_t>(packed), static_cast<uint8_t>(packed >> 24));
   if (cache.size() > 256) cache.clear();
   cache[key] = out;
   return out;
@@ -187,9 +192,11 @@ SpritePtr SpriteStore::make(const std::string& name) {
   if (auto rest = after("emoji/")) return emoji(*rest);
   if (auto rest = after("panel/")) {
     const int radius = std::clamp(std::atoi(rest->c_str()), 1, 256);
-    auto sprite = std::const_pointer_cast<Sprite>(Sprite::of(name, drawn::roundedRect(radius * 2 + 2, radius * 2 + 2,
-                                                                                       static_cast<float>(radius), {1, 1, 1, 1})));
-    if (sprite) sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = static_cast<float>(radius);
+    auto sprite = std::const_pointer_cast<Sprite>(Sprite::of(
+        name, drawn::roundedRect(radius * 2 + 2, radius * 2 + 2, static_cast<float>(radius), {1, 1, 1, 1})));
+    if (sprite)
+      sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom =
+          static_cast<float>(radius);
     return sprite;
   }
   if (auto rest = after("circle/")) {
@@ -221,7 +228,8 @@ SpritePtr SpriteStore::piece(const std::string& family, char letter) {
   const ui::Color fill = white ? ui::theme::kWhitePieceFill : ui::theme::kBlackPieceFill;
   const ui::Color line = white ? ui::theme::kWhitePieceOutline : ui::theme::kBlackPieceOutline;
   auto toSdl = [](ui::Color c) {
-    return SDL_Color{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255), 255};
+    return SDL_Color{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                     static_cast<Uint8>(c.b * 255), 255};
   };
   const int outline = white ? 5 : 3;
   TTF_SetFontOutline(font, outline);
@@ -248,7 +256,8 @@ SpritePtr SpriteStore::icon(const std::string& name) {
       if (entry.code == 0xF005) return nullptr;
       return icon("star");
     }
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(entry.code), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(entry.code), SDL_Color{255, 255, 255, 255});
     return Sprite::of("icon/" + name, tightCrop(Bitmap::adopt(surface)));
   }
   return nullptr;

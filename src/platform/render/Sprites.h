@@ -21,7 +21,8 @@ std::shared_ptr<Bitmap> verticalGradient(int width, int height, ui::Color top, u
 
 // A sliced sprite composed once at a pixel size (borders scaled by borderScale) and tinted, so that
 // drawing it is one plain copy, the renderer's fastest path. Kept in a small cache of recent ones.
-std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int height, float borderScale, ui::Color tint);
+std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int height, float borderScale,
+                                      ui::Color tint);
 
 // Sprites by name, made on first request and kept:
 //   "piece/<font family>/<letter>"  a chess piece (FEN letter) from the glyphs of that font, white

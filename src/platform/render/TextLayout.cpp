@@ -64,12 +64,17 @@ void decode(const std::string& text, int span, std::vector<Character>& out) {
   }
 }
 
-bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0 || c == 0x3000; }
-bool isInvisible(char32_t c) { return c < 0x20 || isBlank(c) || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F); }
+bool isBlank(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0xA0 || c == 0x3000;
+}
+bool isInvisible(char32_t c) {
+  return c < 0x20 || isBlank(c) || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F);
+}
 
 class Builder {
  public:
-  Builder(const std::vector<TextSpan>& spans, const TextOptions& options) : spans_(spans), options_(options) {}
+  Builder(const std::vector<TextSpan>& spans, const TextOptions& options)
+      : spans_(spans), options_(options) {}
 
   TextLayout run() {
     for (size_t i = 0; i < spans_.size(); ++i) decode(spans_[i].text, static_cast<int>(i), chars_);
@@ -97,11 +102,13 @@ class Builder {
   TextLayout layout_;
 
   int pixelSize(int span) const {
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(options_.pixelSize) * spans_[static_cast<size_t>(span)].sizeScale)));
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(options_.pixelSize) *
+                                                    spans_[static_cast<size_t>(span)].sizeScale)));
   }
   FontSet::RunStyle style(int span, bool rtl) const {
     const TextSpan& s = spans_[static_cast<size_t>(span)];
-    return {pixelSize(span), s.bold, s.italic, rtl ? FontSet::Direction::RightToLeft : FontSet::Direction::LeftToRight};
+    return {pixelSize(span), s.bold, s.italic,
+            rtl ? FontSet::Direction::RightToLeft : FontSet::Direction::LeftToRight};
   }
 
   void assignFaces() {
@@ -243,7 +250,8 @@ class Builder {
     }
     for (const TextLayout::Piece& piece : layout_.pieces) {
       const int link = spans_[static_cast<size_t>(piece.span)].link;
-      if (link >= 0) layout_.linkBoxes.push_back({link, {piece.x, piece.y, piece.run.width, piece.run.height}});
+      if (link >= 0)
+        layout_.linkBoxes.push_back({link, {piece.x, piece.y, piece.run.width, piece.run.height}});
     }
   }
 

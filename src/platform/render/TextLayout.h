@@ -22,8 +22,8 @@ struct TextSpan {
 
 struct TextOptions {
   int pixelSize = 16;
-  float wrapWidth = 0;          // pixels; 0 or below: no wrapping
-  float horizontalAlign = 0;    // 0 left, 0.5 centre, 1 right
+  float wrapWidth = 0;        // pixels; 0 or below: no wrapping
+  float horizontalAlign = 0;  // 0 left, 0.5 centre, 1 right
   float lineSpacing = 1;
   // The text is in logical order and its paragraphs run right to left (bidirectional reordering);
   // without it the characters are laid out left to right as stored (text that is already shaped and

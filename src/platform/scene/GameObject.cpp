@@ -120,6 +120,8 @@ Component& GameObject::attachComponent(std::unique_ptr<Component> component) {
   return added;
 }
 
-Runtime* GameObject::liveRuntime() const { return scene_ ? scene_->runtime_ : nullptr; }
+Runtime* GameObject::liveRuntime() const {
+  return scene_ ? scene_->runtime_ : nullptr;
+}
 
 }  // namespace platform

@@ -56,9 +56,15 @@ void WaitAwaiter::await_suspend(Routine::Handle waiting) noexcept {
   if (kind == RoutineWait::RealSeconds) state->waitUntilTime = time.unscaledTime() + seconds;
 }
 
-WaitAwaiter nextFrame() { return {RoutineWait::NextFrame, 0, nullptr, nullptr}; }
-WaitAwaiter waitSeconds(double seconds) { return {RoutineWait::GameSeconds, seconds, nullptr, nullptr}; }
-WaitAwaiter waitRealSeconds(double seconds) { return {RoutineWait::RealSeconds, seconds, nullptr, nullptr}; }
+WaitAwaiter nextFrame() {
+  return {RoutineWait::NextFrame, 0, nullptr, nullptr};
+}
+WaitAwaiter waitSeconds(double seconds) {
+  return {RoutineWait::GameSeconds, seconds, nullptr, nullptr};
+}
+WaitAwaiter waitRealSeconds(double seconds) {
+  return {RoutineWait::RealSeconds, seconds, nullptr, nullptr};
+}
 WaitAwaiter waitUntil(std::function<bool()> condition) {
   return {RoutineWait::Condition, 0, std::move(condition), nullptr};
 }

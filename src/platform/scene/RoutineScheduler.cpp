@@ -26,7 +26,9 @@ void logFailure(const Component* host, const std::exception_ptr& error) {
 
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { stopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  stopAll();
+}
 
 RoutineHandle RoutineScheduler::start(Component* host, Routine routine) {
   auto state = std::make_shared<RoutineState>();
@@ -144,8 +146,8 @@ void RoutineScheduler::compact() {
 }
 
 size_t RoutineScheduler::runningCount() const {
-  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                           [](const auto& s) { return !s->finished; }));
+  return static_cast<size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
 }
 
 }  // namespace platform

@@ -51,13 +51,17 @@ Runtime& Runtime::current() {
   return *liveRuntimes.back();
 }
 
-Runtime* Runtime::currentOrNull() { return liveRuntimes.empty() ? nullptr : liveRuntimes.back(); }
+Runtime* Runtime::currentOrNull() {
+  return liveRuntimes.empty() ? nullptr : liveRuntimes.back();
+}
 
 void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
   builders_[name] = std::move(builder);
 }
 
-bool Runtime::hasScene(const std::string& name) const { return builders_.count(name) != 0; }
+bool Runtime::hasScene(const std::string& name) const {
+  return builders_.count(name) != 0;
+}
 
 void Runtime::raiseBeforeFirstSceneLoad() {
   if (std::exchange(sceneLoadedOnce_, true)) return;
@@ -144,9 +148,13 @@ void Runtime::destroy(Component& component) {
   pendingComponents_.push_back(&component);
 }
 
-void Runtime::destroyImmediate(GameObject& object) { Lifecycle::destroyNow(object); }
+void Runtime::destroyImmediate(GameObject& object) {
+  Lifecycle::destroyNow(object);
+}
 
-void Runtime::destroyImmediate(Component& component) { Lifecycle::destroyNow(component); }
+void Runtime::destroyImmediate(Component& component) {
+  Lifecycle::destroyNow(component);
+}
 
 void Runtime::detachAndDestroy(GameObject& object, bool immediate) {
   if (immediate) return destroyImmediate(object);

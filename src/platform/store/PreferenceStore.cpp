@@ -36,7 +36,8 @@ class PreferenceStore::Statement {
 
   bool ok() const { return statement_ != nullptr; }
   Statement& bind(int index, std::string_view text) {
-    if (statement_) sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (statement_)
+      sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     return *this;
   }
   Statement& bind(int index, int64_t value) {
@@ -48,7 +49,8 @@ class PreferenceStore::Statement {
   int64_t intColumn(int index) const { return sqlite3_column_int64(statement_, index); }
   std::string textColumn(int index) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, index))) : std::string();
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, index)))
+                : std::string();
   }
 
  private:
@@ -72,7 +74,8 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
   }
   // Busy (another copy of the program holds it) or not writable: the file is left alone, and this run
   // works on a store in memory rather than crash.
-  logError("The preference store " + file_.string() + " cannot be opened; preferences of this run will not be kept");
+  logError("The preference store " + file_.string() +
+           " cannot be opened; preferences of this run will not be kept");
   sqlite3_open(":memory:", &db_);
   execute(kSchema);
 }
@@ -97,7 +100,8 @@ PreferenceStore& PreferenceStore::shared() {
 PreferenceStore::Opening PreferenceStore::open() {
   std::error_code error;
   fs::create_directories(file_.parent_path(), error);
-  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
     return Opening::Unavailable;
   }
   sqlite3_busy_timeout(db_, 2000);
@@ -131,7 +135,8 @@ bool PreferenceStore::execute(const char* sql) {
 }
 
 void PreferenceStore::reportFailure(const char* what) {
-  logError(std::string("The preference store could not ") + what + ": " + (db_ ? sqlite3_errmsg(db_) : "closed"));
+  logError(std::string("The preference store could not ") + what + ": " +
+           (db_ ? sqlite3_errmsg(db_) : "closed"));
 }
 
 void PreferenceStore::beginIfNeeded() {
@@ -179,7 +184,8 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view de
 
 void PreferenceStore::setInt(std::string_view key, int32_t value) {
   beginIfNeeded();
-  Statement write(db_, "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, NULL)");
+  Statement write(
+      db_, "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, NULL)");
   write.bind(1, key).bind(2, int64_t{kInt}).bind(3, int64_t{value});
   if (write.step() != SQLITE_DONE) reportFailure("store a value");
   endWrite();
@@ -187,7 +193,8 @@ void PreferenceStore::setInt(std::string_view key, int32_t value) {
 
 void PreferenceStore::setString(std::string_view key, std::string_view value) {
   beginIfNeeded();
-  Statement write(db_, "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, ?2, NULL, ?3)");
+  Statement write(
+      db_, "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, ?2, NULL, ?3)");
   write.bind(1, key).bind(2, int64_t{kText}).bind(3, value);
   if (write.step() != SQLITE_DONE) reportFailure("store a value");
   endWrite();

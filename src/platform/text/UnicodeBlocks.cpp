@@ -39,7 +39,8 @@ bool containsCharacterOf(std::string_view utf8, const std::vector<UnicodeBlock>&
     const UChar32 c = text.char32At(i);
     if (c == 0xFFFD) continue;  // what invalid bytes decode to
     const UBlockCode code = ublock_getCode(c);
-    if (std::any_of(blocks.begin(), blocks.end(), [&](UnicodeBlock b) { return icuBlock(b) == code; })) return true;
+    if (std::any_of(blocks.begin(), blocks.end(), [&](UnicodeBlock b) { return icuBlock(b) == code; }))
+      return true;
   }
   return false;
 }

@@ -148,7 +148,9 @@ bool ChildProcess::writeLine(std::string_view line) {
   return writes_.push(std::move(framed));
 }
 
-void ChildProcess::closeInput() { writes_.close(); }
+void ChildProcess::closeInput() {
+  writes_.close();
+}
 
 void ChildProcess::writeLoop() {
   bool broken = false;

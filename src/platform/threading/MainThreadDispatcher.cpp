@@ -9,7 +9,9 @@ namespace platform {
 
 MainThreadDispatcher::MainThreadDispatcher() : mainThread_(std::this_thread::get_id()) {}
 
-MainThreadDispatcher::~MainThreadDispatcher() { tasks_->close(); }
+MainThreadDispatcher::~MainThreadDispatcher() {
+  tasks_->close();
+}
 
 bool MainThreadDispatcher::Poster::post(Task task) const {
   // Holding the queue while pushing keeps it alive even if the dispatcher goes meanwhile.

@@ -34,10 +34,16 @@ ScopedFakeClock::~ScopedFakeClock() {
   fakeActive.store(previousActive_, std::memory_order_release);
 }
 
-void ScopedFakeClock::set(int64_t unixMillis) { fakeMillis.store(unixMillis, std::memory_order_release); }
+void ScopedFakeClock::set(int64_t unixMillis) {
+  fakeMillis.store(unixMillis, std::memory_order_release);
+}
 
-void ScopedFakeClock::advance(int64_t millis) { fakeMillis.fetch_add(millis, std::memory_order_acq_rel); }
+void ScopedFakeClock::advance(int64_t millis) {
+  fakeMillis.fetch_add(millis, std::memory_order_acq_rel);
+}
 
-int64_t ScopedFakeClock::now() const { return fakeMillis.load(std::memory_order_acquire); }
+int64_t ScopedFakeClock::now() const {
+  return fakeMillis.load(std::memory_order_acquire);
+}
 
 }  // namespace platform

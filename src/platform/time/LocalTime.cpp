@@ -11,7 +11,9 @@ namespace {
 
 constexpr int64_t kMillisPerDay = 86'400'000;
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+int64_t floorDiv(int64_t a, int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
 
 std::tm localTm(int64_t unixMillis) {
   tzset();  // picks up a TZ change made since the last call
@@ -63,7 +65,9 @@ CivilDateTime addDays(const CivilDateTime& value, int64_t days) {
   return civilFromNaiveMillis(civilToNaiveMillis(value) + days * kMillisPerDay);
 }
 
-CivilDateTime startOfDay(const CivilDateTime& value) { return {value.year, value.month, value.day}; }
+CivilDateTime startOfDay(const CivilDateTime& value) {
+  return {value.year, value.month, value.day};
+}
 
 CivilDateTime localFromUnixMillis(int64_t unixMillis) {
   return civilFromNaiveMillis(unixMillis + utcOffsetSecondsAt(unixMillis) * 1000LL);
@@ -81,9 +85,13 @@ int64_t unixMillisFromLocal(const CivilDateTime& local) {
   return naive - offsetBefore * 1000LL;
 }
 
-CivilDateTime localNow() { return localFromUnixMillis(unixMillisNow()); }
+CivilDateTime localNow() {
+  return localFromUnixMillis(unixMillisNow());
+}
 
-int utcOffsetSecondsAt(int64_t unixMillis) { return static_cast<int>(localTm(unixMillis).tm_gmtoff); }
+int utcOffsetSecondsAt(int64_t unixMillis) {
+  return static_cast<int>(localTm(unixMillis).tm_gmtoff);
+}
 
 int standardUtcOffsetSeconds() {
   // Summer time is the larger offset in both hemispheres, so the smaller of a winter and a summer

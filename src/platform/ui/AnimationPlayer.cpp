@@ -32,7 +32,9 @@ void AnimationPlayer::add(AnimationTimeline timeline) {
   timelines_.push_back(std::move(timeline));
 }
 
-bool AnimationPlayer::has(const std::string& name) const { return find(name) != nullptr; }
+bool AnimationPlayer::has(const std::string& name) const {
+  return find(name) != nullptr;
+}
 
 const AnimationTimeline* AnimationPlayer::find(const std::string& name) const {
   for (const auto& timeline : timelines_) {
@@ -95,7 +97,8 @@ void AnimationPlayer::advance(float seconds) {
 
 void AnimationPlayer::fire(const AnimationTimeline& timeline, float from, float to, bool includeFrom) {
   for (const auto& mark : timeline.events) {
-    const bool inside = includeFrom ? (mark.time >= from && mark.time <= to) : (mark.time > from && mark.time <= to);
+    const bool inside =
+        includeFrom ? (mark.time >= from && mark.time <= to) : (mark.time > from && mark.time <= to);
     if (inside && mark.action) mark.action();
   }
 }

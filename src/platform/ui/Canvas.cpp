@@ -31,7 +31,8 @@ void Canvas::fitToScreen(Vec2 screenPixels) {
 }
 
 float CanvasScaler::scaleFor(Vec2 screen) const {
-  if (mode == Mode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return constantScaleFactor;
+  if (mode == Mode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+    return constantScaleFactor;
   if (screen.x <= 0 || screen.y <= 0) return 1;
   const float logWidth = std::log2(screen.x / referenceResolution.x);
   const float logHeight = std::log2(screen.y / referenceResolution.y);

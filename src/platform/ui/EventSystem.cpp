@@ -27,7 +27,9 @@ bool contains(const std::vector<GameObject*>& list, GameObject* object) {
 
 }  // namespace
 
-EventSystem* EventSystem::current() { return currentEventSystem; }
+EventSystem* EventSystem::current() {
+  return currentEventSystem;
+}
 
 void EventSystem::onEnabled() {
   if (!currentEventSystem) currentEventSystem = this;
@@ -59,10 +61,14 @@ void EventSystem::forgetDestroyed(UiSystem& ui) {
 void EventSystem::handle(const InputEvent& event, UiSystem& ui) {
   forgetDestroyed(ui);
   switch (event.kind) {
-    case InputEvent::Kind::Move: return move(event.position, ui);
-    case InputEvent::Kind::Press: return press(event.position, event.button, ui);
-    case InputEvent::Kind::Release: return release(event.position, ui);
-    case InputEvent::Kind::Wheel: return scroll(event.position, event.wheel, ui);
+    case InputEvent::Kind::Move:
+      return move(event.position, ui);
+    case InputEvent::Kind::Press:
+      return press(event.position, event.button, ui);
+    case InputEvent::Kind::Release:
+      return release(event.position, ui);
+    case InputEvent::Kind::Wheel:
+      return scroll(event.position, event.wheel, ui);
     case InputEvent::Kind::Key:
       events::execute<TextInputHandler>(selected_, [&](TextInputHandler& h) { h.onKey(event.key); });
       return;
@@ -108,10 +114,12 @@ void EventSystem::move(Vec2 position, UiSystem& ui) {
     const bool far = (position - pointer_.pressPosition).length() >= dragThreshold;
     if (pointer_.useDragThreshold && !far) return;
     pointer_.dragging = true;
-    events::execute<BeginDragHandler>(pointer_.pointerDrag, [&](BeginDragHandler& h) { h.onBeginDrag(pointer_); });
+    events::execute<BeginDragHandler>(pointer_.pointerDrag,
+                                      [&](BeginDragHandler& h) { h.onBeginDrag(pointer_); });
     // The press ends for the pressed object when something else is dragged; a drag is never a click.
     if (pointer_.pointerPress != pointer_.pointerDrag) {
-      events::execute<PointerUpHandler>(pointer_.pointerPress, [&](PointerUpHandler& h) { h.onPointerUp(pointer_); });
+      events::execute<PointerUpHandler>(pointer_.pointerPress,
+                                        [&](PointerUpHandler& h) { h.onPointerUp(pointer_); });
       pointer_.pointerPress = nullptr;
       pointer_.rawPointerPress = nullptr;
     }
@@ -134,8 +142,8 @@ void EventSystem::press(Vec2 position, int button, UiSystem& ui) {
   pointer_.useDragThreshold = true;
   GameObject* hit = pointer_.pointerCurrentRaycast;
   if (selected_ && !events::handlerFor<TextInputHandler>(hit)) setSelected(nullptr);
-  GameObject* pressed =
-      events::executeHierarchy<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(pointer_); });
+  GameObject* pressed = events::executeHierarchy<PointerDownHandler>(
+      hit, [&](PointerDownHandler& h) { h.onPointerDown(pointer_); });
   if (!pressed) pressed = events::handlerFor<PointerClickHandler>(hit);
   const double now = Runtime::currentOrNull() ? Runtime::current().time().unscaledTime() : 0;
   if (pressed && pressed == lastPress_ && now - lastClickTime_ < kMultiClickSeconds) {
@@ -148,9 +156,9 @@ void EventSystem::press(Vec2 position, int button, UiSystem& ui) {
   pointer_.pointerPress = pressed;
   pointer_.rawPointerPress = hit;
   pointer_.pointerDrag = events::handlerFor<DragHandler>(hit);
-  events::execute<InitializePotentialDragHandler>(pointer_.pointerDrag, [&](InitializePotentialDragHandler& h) {
-    h.onInitializePotentialDrag(pointer_);
-  });
+  events::execute<InitializePotentialDragHandler>(
+      pointer_.pointerDrag,
+      [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(pointer_); });
 }
 
 void EventSystem::release(Vec2 position, UiSystem& ui) {
@@ -158,10 +166,12 @@ void EventSystem::release(Vec2 position, UiSystem& ui) {
   move(position, ui);
   pressed_ = false;
   GameObject* hit = pointer_.pointerCurrentRaycast;
-  events::execute<PointerUpHandler>(pointer_.pointerPress, [&](PointerUpHandler& h) { h.onPointerUp(pointer_); });
+  events::execute<PointerUpHandler>(pointer_.pointerPress,
+                                    [&](PointerUpHandler& h) { h.onPointerUp(pointer_); });
   GameObject* clickTarget = events::handlerFor<PointerClickHandler>(hit);
   if (pointer_.pointerPress && pointer_.pointerPress == clickTarget && pointer_.eligibleForClick) {
-    events::execute<PointerClickHandler>(clickTarget, [&](PointerClickHandler& h) { h.onPointerClick(pointer_); });
+    events::execute<PointerClickHandler>(clickTarget,
+                                         [&](PointerClickHandler& h) { h.onPointerClick(pointer_); });
   }
   if (pointer_.dragging) {
     events::executeHierarchy<DropHandler>(hit, [&](DropHandler& h) { h.onDrop(pointer_); });
@@ -177,7 +187,8 @@ void EventSystem::release(Vec2 position, UiSystem& ui) {
 void EventSystem::scroll(Vec2 position, Vec2 delta, UiSystem& ui) {
   move(position, ui);
   pointer_.scrollDelta = delta;
-  events::executeHierarchy<ScrollHandler>(pointer_.pointerCurrentRaycast, [&](ScrollHandler& h) { h.onScroll(pointer_); });
+  events::executeHierarchy<ScrollHandler>(pointer_.pointerCurrentRaycast,
+                                          [&](ScrollHandler& h) { h.onScroll(pointer_); });
   pointer_.scrollDelta = {};
 }
 

@@ -9,7 +9,8 @@ void ContentSizeFitter::fit(int axis) {
   const Fit mode = axis == 0 ? horizontalFit : verticalFit;
   if (mode == Fit::Unconstrained) return;
   RectTransform& rect = rectOf(gameObject());
-  rect.setSizeWithCurrentAnchors(axis, mode == Fit::MinSize ? layout::minSize(rect, axis) : layout::preferredSize(rect, axis));
+  rect.setSizeWithCurrentAnchors(
+      axis, mode == Fit::MinSize ? layout::minSize(rect, axis) : layout::preferredSize(rect, axis));
 }
 
 void AspectRatioFitter::setAspectRatio(float ratio) {
@@ -44,7 +45,8 @@ void AspectRatioFitter::apply() {
       rect.setSizeDelta({width, height});
       return;
     }
-    case Mode::None: return;
+    case Mode::None:
+      return;
   }
 }
 

@@ -23,8 +23,12 @@ struct Vec2 {
   float length() const { return std::sqrt(x * x + y * y); }
 };
 
-constexpr Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr Vec2 lerp(Vec2 a, Vec2 b, Vec2 t) {
+  return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+constexpr float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 // An axis-aligned rectangle: its bottom-left corner and its size.
 struct Rect {
@@ -38,7 +42,9 @@ struct Rect {
   constexpr Vec2 size() const { return {width, height}; }
   constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
   // Edges included: a point on the border counts as inside.
-  constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr bool contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
   constexpr bool operator==(const Rect&) const = default;
   static constexpr Rect fromMinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
   // The overlap; zero size when the two do not overlap.
@@ -71,8 +77,8 @@ struct Affine {
 
   constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   constexpr Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Affine inverse() const {
     const float det = a * d - b * c;

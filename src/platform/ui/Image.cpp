@@ -1,14 +1,18 @@
 #include "platform/ui/Image.h"
 
-#include "platform/render/Sprites.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Sprites.h"
+
 namespace platform::ui {
 
-float Image::preferredWidth() const { return activeSprite() ? activeSprite()->width() : 0; }
-float Image::preferredHeight() const { return activeSprite() ? activeSprite()->height() : 0; }
+float Image::preferredWidth() const {
+  return activeSprite() ? activeSprite()->width() : 0;
+}
+float Image::preferredHeight() const {
+  return activeSprite() ? activeSprite()->height() : 0;
+}
 
 void Image::setNativeSize() {
   if (!activeSprite()) return;
@@ -50,7 +54,8 @@ void Image::drawSliced(render::Painter& painter, const render::Sprite& s, Rect a
     const int w = static_cast<int>(std::lround(quad[2].x)) - static_cast<int>(std::lround(quad[0].x));
     const int h = static_cast<int>(std::lround(quad[2].y)) - static_cast<int>(std::lround(quad[0].y));
     if (auto composed = render::composeSliced(s, w, h, m.a, colour)) {
-      return painter.drawBitmap(*composed, {0, 0, static_cast<float>(w), static_cast<float>(h)}, quad, {1, 1, 1, 1});
+      return painter.drawBitmap(*composed, {0, 0, static_cast<float>(w), static_cast<float>(h)}, quad,
+                                {1, 1, 1, 1});
     }
   }
   // Borders shrink together when the rectangle is smaller than both borders.
@@ -67,7 +72,8 @@ void Image::drawSliced(render::Painter& painter, const render::Sprite& s, Rect a
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-      const render::Region source{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
+      const render::Region source{us[column], vs[row + 1], us[column + 1] - us[column],
+                                  vs[row] - vs[row + 1]};
       if (cell.width <= 0 || cell.height <= 0) continue;
       painter.drawBitmap(*s.bitmap, source, worldQuad(cell), colour);
     }

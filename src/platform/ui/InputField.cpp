@@ -43,7 +43,8 @@ void InputField::onTextInput(const std::string& utf8) {
     if (c == '\n' || c == '\r') continue;
     added += c;
   }
-  if (characterLimit > 0 && codePoints(text_) + codePoints(added) > static_cast<size_t>(characterLimit)) return;
+  if (characterLimit > 0 && codePoints(text_) + codePoints(added) > static_cast<size_t>(characterLimit))
+    return;
   setText(text_ + added);
 }
 
@@ -64,7 +65,9 @@ void InputField::onKey(int key) {
   }
 }
 
-void InputField::onDeselect() { endEdit(); }
+void InputField::onDeselect() {
+  endEdit();
+}
 
 void InputField::endEdit() {
   if (!focused_) return;

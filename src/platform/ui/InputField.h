@@ -10,7 +10,9 @@ namespace platform::ui {
 // A line of text the player types: a click selects it, typed text is appended, Backspace removes the
 // last character, Return or a click elsewhere ends the edit (onEndEdit). The text shows escaped, so
 // markup typed by the player stays as typed; the placeholder shows while the text is empty.
-class InputField : public Clonable<InputField, Selectable>, public PointerClickHandler, public TextInputHandler {
+class InputField : public Clonable<InputField, Selectable>,
+                   public PointerClickHandler,
+                   public TextInputHandler {
  public:
   Text* textComponent = nullptr;
   Graphic* placeholder = nullptr;

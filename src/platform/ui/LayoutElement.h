@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/LayoutInterfaces.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/LayoutInterfaces.h"
 
 namespace platform::ui {
 

@@ -13,7 +13,9 @@ float alignmentOnAxis(Alignment alignment, int axis) {
   return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
 }
 
-RectTransform& LayoutGroup::rectTransform() const { return rectOf(gameObject()); }
+RectTransform& LayoutGroup::rectTransform() const {
+  return rectOf(gameObject());
+}
 
 void LayoutGroup::calculateLayoutInputHorizontal() {
   rectChildren_.clear();
@@ -34,18 +36,25 @@ void LayoutGroup::setChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 void LayoutGroup::setChildAlongAxis(RectTransform& child, int axis, float position, float size) const {
-  child.setInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, position, size);
+  child.setInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                      position, size);
 }
 
-void LayoutGroup::onEnabled() { layout::markDirty(); }
-void LayoutGroup::onDisabled() { layout::markDirty(); }
+void LayoutGroup::onEnabled() {
+  layout::markDirty();
+}
+void LayoutGroup::onDisabled() {
+  layout::markDirty();
+}
 
 void LinearLayoutGroup::calculateLayoutInputHorizontal() {
   LayoutGroup::calculateLayoutInputHorizontal();
   calculateAlongAxis(0);
 }
 
-void LinearLayoutGroup::calculateLayoutInputVertical() { calculateAlongAxis(1); }
+void LinearLayoutGroup::calculateLayoutInputVertical() {
+  calculateAlongAxis(1);
+}
 
 void LinearLayoutGroup::childSizes(const RectTransform& child, int axis, float& min, float& preferred,
                                    float& flexible) const {
@@ -125,7 +134,8 @@ void LinearLayoutGroup::setChildrenAlongAxis(int axis) {
     }
   }
   float minToPreferred = 0;
-  if (totalMin != totalPreferred) minToPreferred = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
+  if (totalMin != totalPreferred)
+    minToPreferred = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
   for (RectTransform* child : children) {
     float min = 0, preferred = 0, flexible = 0;
     childSizes(*child, axis, min, preferred, flexible);
@@ -216,8 +226,9 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
   }
   const int usedColumns = startAxis == Axis::Horizontal ? alongMain : alongOther;
   const int usedRows = startAxis == Axis::Horizontal ? alongOther : alongMain;
-  const Vec2 required{static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
-                      static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y};
+  const Vec2 required{
+      static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
+      static_cast<float>(usedRows) * cellSize.y + static_cast<float>(usedRows - 1) * spacing.y};
   const Vec2 start{startOffset(0, required.x), startOffset(1, required.y)};
   for (int i = 0; i < count; ++i) {
     int column = startAxis == Axis::Horizontal ? i % alongMain : i / alongMain;

@@ -15,7 +15,17 @@ struct Padding {
 };
 
 // Where a block of content sits in a larger area.
-enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Alignment {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 // 0 = left / top, 0.5 = centre, 1 = right / bottom.
 float alignmentOnAxis(Alignment alignment, int axis);
 
@@ -41,8 +51,11 @@ class LayoutGroup : public Component, public LayoutSource, public LayoutControll
 
  protected:
   LayoutGroup() = default;
-  LayoutGroup(const LayoutGroup& other) : Component(other), padding(other.padding), childAlignment(other.childAlignment) {}
-  void setLayoutInput(float min, float preferred, float flexible, int axis) { total_[axis] = {min, preferred, flexible}; }
+  LayoutGroup(const LayoutGroup& other)
+      : Component(other), padding(other.padding), childAlignment(other.childAlignment) {}
+  void setLayoutInput(float min, float preferred, float flexible, int axis) {
+    total_[axis] = {min, preferred, flexible};
+  }
   // Start of a block of the given size along an axis, after the padding and the alignment.
   float startOffset(int axis, float requiredSpaceWithoutPadding) const;
   void setChildAlongAxis(RectTransform& child, int axis, float position) const;

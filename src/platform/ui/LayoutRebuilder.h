@@ -10,6 +10,8 @@ namespace platform::ui::layout {
 void rebuildImmediate(RectTransform& root);
 
 // Asks for a layout pass at the end of this frame (any change of a rectangle does so by itself).
-inline void markDirty() { RectTransform::noteChange(); }
+inline void markDirty() {
+  RectTransform::noteChange();
+}
 
 }  // namespace platform::ui::layout

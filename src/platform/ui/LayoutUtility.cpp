@@ -11,9 +11,12 @@ enum class Kind { Min, Preferred, Flexible };
 
 float valueOf(const LayoutSource& source, Kind kind, int axis) {
   switch (kind) {
-    case Kind::Min: return axis == 0 ? source.minWidth() : source.minHeight();
-    case Kind::Preferred: return axis == 0 ? source.preferredWidth() : source.preferredHeight();
-    case Kind::Flexible: return axis == 0 ? source.flexibleWidth() : source.flexibleHeight();
+    case Kind::Min:
+      return axis == 0 ? source.minWidth() : source.minHeight();
+    case Kind::Preferred:
+      return axis == 0 ? source.preferredWidth() : source.preferredHeight();
+    case Kind::Flexible:
+      return axis == 0 ? source.flexibleWidth() : source.flexibleHeight();
   }
   return -1;
 }
@@ -39,13 +42,17 @@ float property(const RectTransform& rect, Kind kind, int axis) {
 
 }  // namespace
 
-float minSize(const RectTransform& rect, int axis) { return property(rect, Kind::Min, axis); }
+float minSize(const RectTransform& rect, int axis) {
+  return property(rect, Kind::Min, axis);
+}
 
 float preferredSize(const RectTransform& rect, int axis) {
   return std::max(property(rect, Kind::Min, axis), property(rect, Kind::Preferred, axis));
 }
 
-float flexibleSize(const RectTransform& rect, int axis) { return property(rect, Kind::Flexible, axis); }
+float flexibleSize(const RectTransform& rect, int axis) {
+  return property(rect, Kind::Flexible, axis);
+}
 
 bool ignoresLayout(const GameObject& object) {
   for (const LayoutElement* element : object.getComponents<LayoutElement>()) {

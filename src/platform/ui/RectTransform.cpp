@@ -16,7 +16,9 @@ RectTransform::RectTransform(const RectTransform& other)
   ++changes_;
 }
 
-void RectTransform::setLocalRotation(float degrees) { change(localRotation_, degrees); }
+void RectTransform::setLocalRotation(float degrees) {
+  change(localRotation_, degrees);
+}
 
 void RectTransform::setOffsetMin(Vec2 v) {
   const Vec2 shift = v - offsetMin();
@@ -46,7 +48,8 @@ RectTransform* RectTransform::parentRect() const {
   RectTransform* found = parent ? parent->getComponent<RectTransform>() : nullptr;
   const Vec2 parentSize = found ? found->rect().size() : Vec2{};
   const Vec2 size = parentSize.scaled(anchorMax_ - anchorMin_) + sizeDelta_;
-  cache_ = Cache{changes_, parent, found, {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y}, false, {}};
+  cache_ =
+      Cache{changes_, parent, found, {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y}, false, {}};
   return found;
 }
 
@@ -66,7 +69,9 @@ Vec2 RectTransform::localPosition() const {
   return reference + anchoredPosition_;
 }
 
-void RectTransform::setLocalPosition(Vec2 p) { setAnchoredPosition(anchoredPosition_ + (p - localPosition())); }
+void RectTransform::setLocalPosition(Vec2 p) {
+  setAnchoredPosition(anchoredPosition_ + (p - localPosition()));
+}
 
 void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {
   Vec2 delta = sizeDelta_;

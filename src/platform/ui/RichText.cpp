@@ -8,7 +8,8 @@ namespace platform::ui {
 namespace {
 
 std::optional<Color> parseColour(std::string value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   if (value.empty() || value[0] != '#' || (value.size() != 7 && value.size() != 9)) return std::nullopt;
   for (size_t i = 1; i < value.size(); ++i) {
     if (!std::isxdigit(static_cast<unsigned char>(value[i]))) return std::nullopt;

@@ -30,7 +30,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 // How far content dragged past an edge moves: less and less the farther it goes.
 float rubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1 - 1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+  return (1 - 1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1)) * viewSize *
+         (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 double unscaledDelta() {
@@ -40,7 +41,9 @@ double unscaledDelta() {
 
 }  // namespace
 
-RectTransform& ScrollRect::viewRect() const { return viewport ? *viewport : rectOf(gameObject()); }
+RectTransform& ScrollRect::viewRect() const {
+  return viewport ? *viewport : rectOf(gameObject());
+}
 
 void ScrollRect::remapAfterClone(const CloneMap& map) {
   content = map.map(content);
@@ -55,7 +58,8 @@ Rect ScrollRect::contentBounds() const {
   const Rect r = content->rect();
   Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vec2 hi{-lo.x, -lo.y};
-  for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height}}) {
+  for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y},
+                      Vec2{r.x + r.width, r.y + r.height}}) {
     const Vec2 p = toView.apply(corner);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -83,11 +87,15 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
     const float maxOffset = v.max()[axis] - hi;
     const float minOffset = v.min()[axis] - lo;
     if (axis == 0) {
-      if (minOffset < -0.001f) offset[axis] = minOffset;
-      else if (maxOffset > 0.001f) offset[axis] = maxOffset;
+      if (minOffset < -0.001f)
+        offset[axis] = minOffset;
+      else if (maxOffset > 0.001f)
+        offset[axis] = maxOffset;
     } else {
-      if (maxOffset > 0.001f) offset[axis] = maxOffset;
-      else if (minOffset < -0.001f) offset[axis] = minOffset;
+      if (maxOffset > 0.001f)
+        offset[axis] = maxOffset;
+      else if (minOffset < -0.001f)
+        offset[axis] = minOffset;
     }
   }
   return offset;
@@ -167,19 +175,22 @@ void ScrollRect::onScroll(PointerEventData& event) {
     delta.x = 0;
   }
   Vec2 position = content->anchoredPosition() + delta * scrollSensitivity;
-  if (movementType == Movement::Clamped) position = position + calculateOffset(position - content->anchoredPosition());
+  if (movementType == Movement::Clamped)
+    position = position + calculateOffset(position - content->anchoredPosition());
   setContentAnchoredPosition(position);
 }
 
 void ScrollRect::onEnabled() {
   if (!verticalScrollbar) return;
   linkedScrollbar_ = verticalScrollbar;
-  scrollbarToken_ = linkedScrollbar_->onValueChanged().subscribe([this](float value) { setVerticalNormalizedPosition(value); });
+  scrollbarToken_ = linkedScrollbar_->onValueChanged().subscribe(
+      [this](float value) { setVerticalNormalizedPosition(value); });
   updateScrollbar();
 }
 
 void ScrollRect::onDisabled() {
-  if (linkedScrollbar_ && !linkedScrollbar_->isDestroyed()) linkedScrollbar_->onValueChanged().unsubscribe(scrollbarToken_);
+  if (linkedScrollbar_ && !linkedScrollbar_->isDestroyed())
+    linkedScrollbar_->onValueChanged().unsubscribe(scrollbarToken_);
   linkedScrollbar_ = nullptr;
   dragging_ = false;
   velocity_ = {};
@@ -207,7 +218,8 @@ void ScrollRect::onLateUpdate() {
         velocity_[axis] = 0;
       }
     }
-    if (movementType == Movement::Clamped) position = position + calculateOffset(position - content->anchoredPosition());
+    if (movementType == Movement::Clamped)
+      position = position + calculateOffset(position - content->anchoredPosition());
     setContentAnchoredPosition(position);
   }
   if (dragging_ && inertia && hasPrevious_) {

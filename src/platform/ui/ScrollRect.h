@@ -77,7 +77,9 @@ class ScrollRect : public Clonable<ScrollRect>,
 
 // A bar with a handle whose size shows the part in view and whose place shows the position
 // (0 = bottom, 1 = top). Dragging the handle moves the scroll view it is linked to.
-class Scrollbar : public Clonable<Scrollbar, Selectable>, public DragHandler, public InitializePotentialDragHandler {
+class Scrollbar : public Clonable<Scrollbar, Selectable>,
+                  public DragHandler,
+                  public InitializePotentialDragHandler {
  public:
   RectTransform* handleRect = nullptr;
   float value() const { return value_; }

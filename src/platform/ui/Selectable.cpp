@@ -13,7 +13,9 @@ Selectable::Selectable(const Selectable& other)
       pressedColor(other.pressedColor),
       disabledColor(other.disabledColor) {}
 
-bool Selectable::isInteractable() const { return interactable && groups::interactable(gameObject()); }
+bool Selectable::isInteractable() const {
+  return interactable && groups::interactable(gameObject());
+}
 
 void Selectable::applyTint() {
   if (!targetGraphic) return;

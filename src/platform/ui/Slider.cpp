@@ -26,7 +26,8 @@ void Slider::updateVisuals() {
 
 void Slider::setFromPointer(Vec2 world) {
   // The handle's parent is the track when there is a handle; otherwise the slider's own rectangle.
-  const RectTransform* track = handleRect && handleRect->parentRect() ? handleRect->parentRect() : &rectOf(gameObject());
+  const RectTransform* track =
+      handleRect && handleRect->parentRect() ? handleRect->parentRect() : &rectOf(gameObject());
   const Rect area = track->rect();
   if (area.width <= 0) return;
   const float t = std::clamp((track->worldToLocal(world).x - area.x) / area.width, 0.0f, 1.0f);

@@ -6,7 +6,9 @@ namespace platform::ui {
 
 // A value between a minimum and a maximum, set by pressing or dragging along the slider; the fill
 // rectangle grows from the left to the value and the handle sits at it.
-class Slider : public Clonable<Slider, Selectable>, public DragHandler, public InitializePotentialDragHandler {
+class Slider : public Clonable<Slider, Selectable>,
+               public DragHandler,
+               public InitializePotentialDragHandler {
  public:
   RectTransform* fillRect = nullptr;
   RectTransform* handleRect = nullptr;

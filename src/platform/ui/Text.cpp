@@ -46,7 +46,9 @@ const ParsedText& Text::parsed() const {
   return parsed_;
 }
 
-const std::vector<std::string>& Text::links() const { return parsed().links; }
+const std::vector<std::string>& Text::links() const {
+  return parsed().links;
+}
 
 float Text::pixelScale() const {
   const Affine m = rectTransform().localToWorldMatrix();
@@ -80,10 +82,16 @@ const render::TextLayout& Text::currentLayout() const {
   return layoutFor(wrap_ && width > 0 ? width : 0, wrapped_);
 }
 
-float Text::preferredWidth() const { return layoutFor(0, unwrapped_).width / pixelScale(); }
-float Text::preferredHeight() const { return currentLayout().height / pixelScale(); }
+float Text::preferredWidth() const {
+  return layoutFor(0, unwrapped_).width / pixelScale();
+}
+float Text::preferredHeight() const {
+  return currentLayout().height / pixelScale();
+}
 
-int Text::missingGlyphs() const { return currentLayout().missingGlyphs; }
+int Text::missingGlyphs() const {
+  return currentLayout().missingGlyphs;
+}
 
 // The top-left corner of the text block in the widget's own space.
 Vec2 Text::blockOrigin(const render::TextLayout& layout, float scale) const {

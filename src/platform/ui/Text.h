@@ -19,7 +19,6 @@ namespace platform::ui {
 // button or scroll view around it.
 class Text : public Clonable<Text, Graphic>, public LayoutSource {
  public:
-
   const std::string& text() const { return text_; }
   void setText(std::string text);
   float fontSize() const { return fontSize_; }

@@ -46,8 +46,8 @@ inline constexpr std::array<Gradient, 6> kBackgroundGradients{{
 }};
 
 // Type sizes at the reference resolution.
-inline constexpr float kTitleSize = 96, kHeadingSize = 64, kButtonTextSize = 48, kBodyLargeSize = 48, kBodySize = 40,
-                       kCaptionSize = 32;
+inline constexpr float kTitleSize = 96, kHeadingSize = 64, kButtonTextSize = 48, kBodyLargeSize = 48,
+                       kBodySize = 40, kCaptionSize = 32;
 
 // Components.
 inline constexpr float kMainButtonHeight = 120;

@@ -99,7 +99,9 @@ UiSystem::~UiSystem() {
   if (currentSystem == this) currentSystem = previous_;
 }
 
-UiSystem* UiSystem::current() { return currentSystem; }
+UiSystem* UiSystem::current() {
+  return currentSystem;
+}
 
 void UiSystem::setScreenSize(Vec2 pixels) {
   if (pixels == screenSize_) return;
@@ -110,9 +112,11 @@ void UiSystem::setScreenSize(Vec2 pixels) {
 std::vector<Canvas*> UiSystem::layers() const {
   std::vector<Canvas*> found;
   eachObject(runtime_, [&](GameObject& object) {
-    if (Canvas* canvas = liveCanvas(object); canvas && (canvas->isRoot() || canvas->overrideSorting)) found.push_back(canvas);
+    if (Canvas* canvas = liveCanvas(object); canvas && (canvas->isRoot() || canvas->overrideSorting))
+      found.push_back(canvas);
   });
-  std::stable_sort(found.begin(), found.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(found.begin(), found.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return found;
 }
 

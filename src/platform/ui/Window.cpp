@@ -9,7 +9,7 @@ namespace platform::ui {
 namespace {
 // Canvas-space distance one wheel notch scrolls.
 constexpr float kWheelStep = 40;
-}
+}  // namespace
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -19,14 +19,17 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
     return nullptr;
   }
   std::unique_ptr<Window> window(new Window());
-  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                     options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   // Drivers without a display draw in software; asking them for an accelerated renderer would only load
   // and drop the GL stack.
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-  if (window->window_ && !headless) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
-  if (window->window_ && !window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (window->window_ && !headless)
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (window->window_ && !window->renderer_)
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!window->renderer_) {
     if (why) *why = SDL_GetError();
     return nullptr;
@@ -80,27 +83,47 @@ void Window::pump() {
   const Vec2 drawable = drawableSize();
   const float sx = drawable.x / static_cast<float>(std::max(1, windowW));
   const float sy = drawable.y / static_cast<float>(std::max(1, windowH));
-  auto toWorld = [&](int x, int y) { return Vec2{static_cast<float>(x) * sx, drawable.y - static_cast<float>(y) * sy}; };
+  auto toWorld = [&](int x, int y) {
+    return Vec2{static_cast<float>(x) * sx, drawable.y - static_cast<float>(y) * sy};
+  };
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
-      case SDL_QUIT: runtime_->quit(); break;
+      case SDL_QUIT:
+        runtime_->quit();
+        break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED: ui_->setScreenSize(drawableSize()); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: runtime_->onFocusChanged().raise(true); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: runtime_->onFocusChanged().raise(false); break;
-          case SDL_WINDOWEVENT_MINIMIZED: runtime_->onPauseChanged().raise(true); break;
-          case SDL_WINDOWEVENT_RESTORED: runtime_->onPauseChanged().raise(false); break;
-          default: break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ui_->setScreenSize(drawableSize());
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            runtime_->onFocusChanged().raise(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            runtime_->onFocusChanged().raise(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            runtime_->onPauseChanged().raise(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            runtime_->onPauseChanged().raise(false);
+            break;
+          default:
+            break;
         }
         break;
-      case SDL_MOUSEMOTION: ui_->pointerMoved(toWorld(event.motion.x, event.motion.y)); break;
+      case SDL_MOUSEMOTION:
+        ui_->pointerMoved(toWorld(event.motion.x, event.motion.y));
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                           : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                     : 2;
         const Vec2 at = toWorld(event.button.x, event.button.y);
-        event.type == SDL_MOUSEBUTTONDOWN ? ui_->pointerPressed(at, button) : ui_->pointerReleased(at, button);
+        event.type == SDL_MOUSEBUTTONDOWN ? ui_->pointerPressed(at, button)
+                                          : ui_->pointerReleased(at, button);
         break;
       }
       case SDL_MOUSEWHEEL: {
@@ -112,15 +135,26 @@ void Window::pump() {
       case SDL_KEYDOWN:
         switch (event.key.keysym.sym) {
           case SDLK_ESCAPE:
-          case SDLK_AC_BACK: ui_->keyPressed(UiSystem::kEscapeKey); break;
-          case SDLK_BACKSPACE: ui_->keyPressed(UiSystem::kBackspaceKey); break;
+          case SDLK_AC_BACK:
+            ui_->keyPressed(UiSystem::kEscapeKey);
+            break;
+          case SDLK_BACKSPACE:
+            ui_->keyPressed(UiSystem::kBackspaceKey);
+            break;
           case SDLK_RETURN:
-          case SDLK_KP_ENTER: ui_->keyPressed(UiSystem::kReturnKey); break;
-          default: ui_->keyPressed(static_cast<int>(event.key.keysym.sym)); break;
+          case SDLK_KP_ENTER:
+            ui_->keyPressed(UiSystem::kReturnKey);
+            break;
+          default:
+            ui_->keyPressed(static_cast<int>(event.key.keysym.sym));
+            break;
         }
         break;
-      case SDL_TEXTINPUT: ui_->textEntered(event.text.text); break;
-      default: break;
+      case SDL_TEXTINPUT:
+        ui_->textEntered(event.text.text);
+        break;
+      default:
+        break;
     }
   }
 }

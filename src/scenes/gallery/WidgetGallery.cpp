@@ -16,9 +16,12 @@ using namespace platform;
 using namespace platform::ui;
 namespace theme = platform::ui::theme;
 
-render::SpritePtr sprite(const std::string& name) { return render::SpriteStore::shared().get(name); }
+render::SpritePtr sprite(const std::string& name) {
+  return render::SpriteStore::shared().get(name);
+}
 
-RectTransform& widget(GameObject& parent, const std::string& name, float preferredHeight = -1, float preferredWidth = -1) {
+RectTransform& widget(GameObject& parent, const std::string& name, float preferredHeight = -1,
+                      float preferredWidth = -1) {
   RectTransform& rect = addWidget(parent, name);
   if (preferredHeight >= 0 || preferredWidth >= 0) {
     auto& element = rect.gameObject().addComponent<LayoutElement>();
@@ -36,7 +39,8 @@ Image& panel(GameObject& object, Color colour, int radius) {
   return image;
 }
 
-Text& label(GameObject& parent, const std::string& name, const std::string& content, float size, Alignment alignment) {
+Text& label(GameObject& parent, const std::string& name, const std::string& content, float size,
+            Alignment alignment) {
   RectTransform& rect = addWidget(parent, name);
   auto& text = rect.gameObject().addComponent<Text>();
   text.setText(content);
@@ -198,10 +202,11 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
     g.samples.push_back({s.language, &text});
   }
 
-  g.richText = &label(page, "Terms",
-                      "Please accept the <link=\"terms\"><color=#4C8DF6>Terms of Service</color></link> and the "
-                      "<link=\"privacy\"><color=#4C8DF6>Privacy Policy</color></link>, <b>then play</b>.",
-                      theme::kBodySize, Alignment::MiddleLeft);
+  g.richText =
+      &label(page, "Terms",
+             "Please accept the <link=\"terms\"><color=#4C8DF6>Terms of Service</color></link> and the "
+             "<link=\"privacy\"><color=#4C8DF6>Privacy Policy</color></link>, <b>then play</b>.",
+             theme::kBodySize, Alignment::MiddleLeft);
 
   // Every piece set: white king to white pawn, then black.
   const std::string letters = "KQRBNPkqrbnp";
@@ -225,7 +230,8 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   // Emoji (avatars, flags) and icons.
   RectTransform& emojiRow = widget(page, "Emoji", 80);
   row(emojiRow.gameObject(), 16);
-  for (const char* e : {"\U0001F600", "\U0001F3C6", "\U0001F525", "\U0001F1EB\U0001F1F7", "\U0001F1EF\U0001F1F5"}) {
+  for (const char* e :
+       {"\U0001F600", "\U0001F3C6", "\U0001F525", "\U0001F1EB\U0001F1F7", "\U0001F1EF\U0001F1F5"}) {
     RectTransform& cell = widget(emojiRow.gameObject(), "Emoji", -1, 80);
     auto& image = cell.gameObject().addComponent<Image>();
     image.sprite = sprite(std::string("emoji/") + e);
@@ -250,8 +256,9 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   grid.spacing = {12, 12};
   grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = 5;
-  for (Color c : {theme::kPrimary, theme::kSecondary, theme::kGold, theme::kDanger, theme::kSurfaceRaised, theme::kText,
-                  theme::kTextMuted, theme::kSurface, Color::rgb(0xEEEED2), Color::rgb(0x769656)}) {
+  for (Color c :
+       {theme::kPrimary, theme::kSecondary, theme::kGold, theme::kDanger, theme::kSurfaceRaised, theme::kText,
+        theme::kTextMuted, theme::kSurface, Color::rgb(0xEEEED2), Color::rgb(0x769656)}) {
     RectTransform& swatch = addWidget(gridRect.gameObject(), "Swatch");
     auto& image = swatch.gameObject().addComponent<Image>();
     image.sprite = sprite("circle/48");

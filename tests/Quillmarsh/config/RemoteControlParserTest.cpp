@@ -1,8 +1,7 @@
-#include "Quillmarsh/config/RemoteControlParser.h"
-
 #include <gtest/gtest.h>
 
 #include "../../support/DamagedCopies.h"
+#include "Quillmarsh/config/RemoteControlParser.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -13,11 +12,22 @@ TEST(ParameterKey, NamesAreTheMembersInDeclarationOrder) {
   const struct {
     int number;
     const char* name;
-  } cases[] = {{0, "Pieces_2D_3D"},   {12, "Range_Nb_Nuggets_Chest_Legendary"}, {13, "Price_Board_1"},
-               {27, "XP_PUZZLE"},     {45, "AI_COEFF_LVL_18"},  {46, "XP_LVL_1"},       {69, "QM_LOG"},
-               {70, "SABLECREST_LVL_1"}, {88, "DRAW_TURNS"},     {95, "REGION_URL"},    {100, "drag_circle"},
-               {101, "enable_offset"}, {105, "USE_CORVANE"},     {107, "CORVANE_TEMPERATURE_1"},
-               {124, "CORVANE_TEMPERATURE_18"}, {128, "FREE_STALEMATE_UNDO"}};
+  } cases[] = {{0, "Pieces_2D_3D"},
+               {12, "Range_Nb_Nuggets_Chest_Legendary"},
+               {13, "Price_Board_1"},
+               {27, "XP_PUZZLE"},
+               {45, "AI_COEFF_LVL_18"},
+               {46, "XP_LVL_1"},
+               {69, "QM_LOG"},
+               {70, "SABLECREST_LVL_1"},
+               {88, "DRAW_TURNS"},
+               {95, "REGION_URL"},
+               {100, "drag_circle"},
+               {101, "enable_offset"},
+               {105, "USE_CORVANE"},
+               {107, "CORVANE_TEMPERATURE_1"},
+               {124, "CORVANE_TEMPERATURE_18"},
+               {128, "FREE_STALEMATE_UNDO"}};
   for (const auto& c : cases) {
     EXPECT_EQ(parameter_key::nameOf(ParameterKey{c.number}), c.name);
     EXPECT_EQ(parameter_key::fromName(c.name), ParameterKey{c.number});
@@ -38,23 +48,42 @@ TEST(RemoteControlParser, FlatValuesAsText) {
   } cases[] = {
       {"no text", "", {}, 0, false},
       {"empty object", "{}", {}, 0, false},
-      {"strings with escapes", R"({"QM_LOG":"1","REGION_URL":"https:\/\/x\u00e9"})",
-       {{K::QM_LOG, "1"}, {K::REGION_URL, "https://xé"}}, 0, false},
-      {"true and \"true\"", R"({"USE_CORVANE":true,"enable_offset":"true","drag_circle":false})",
-       {{K::USE_CORVANE, "True"}, {K::enable_offset, "true"}, {K::drag_circle, "False"}}, 0, false},
-      {"numbers and null", R"({"Coins_Start":250,"CORVANE_TEMPERATURE_1":0.5,"DRAW_TURNS":null})",
-       {{K::Coins_Start, "250"}, {K::CORVANE_TEMPERATURE_1, "0.5"}, {K::DRAW_TURNS, ""}}, 0, false},
-      {"nested values as their JSON", R"({"ELOS_DISPLAY":[1,"a"],"QM_ADJUST_ELO":{"b":true}})",
-       {{K::ELOS_DISPLAY, R"([1,"a"])"}, {K::QM_ADJUST_ELO, R"({"b":true})"}}, 0, false},
+      {"strings with escapes",
+       R"({"QM_LOG":"1","REGION_URL":"https:\/\/x\u00e9"})",
+       {{K::QM_LOG, "1"}, {K::REGION_URL, "https://xé"}},
+       0,
+       false},
+      {"true and \"true\"",
+       R"({"USE_CORVANE":true,"enable_offset":"true","drag_circle":false})",
+       {{K::USE_CORVANE, "True"}, {K::enable_offset, "true"}, {K::drag_circle, "False"}},
+       0,
+       false},
+      {"numbers and null",
+       R"({"Coins_Start":250,"CORVANE_TEMPERATURE_1":0.5,"DRAW_TURNS":null})",
+       {{K::Coins_Start, "250"}, {K::CORVANE_TEMPERATURE_1, "0.5"}, {K::DRAW_TURNS, ""}},
+       0,
+       false},
+      {"nested values as their JSON",
+       R"({"ELOS_DISPLAY":[1,"a"],"QM_ADJUST_ELO":{"b":true}})",
+       {{K::ELOS_DISPLAY, R"([1,"a"])"}, {K::QM_ADJUST_ELO, R"({"b":true})"}},
+       0,
+       false},
       {"letter case matters", R"({"coins_free":"3","Coins_Free":"4"})", {{K::Coins_Free, "4"}}, 1, false},
-      {"one unknown among known", R"({"Hints_Start":"3","Nope":"x","Undos_Start":"2"})",
-       {{K::Hints_Start, "3"}, {K::Undos_Start, "2"}}, 1, false},
+      {"one unknown among known",
+       R"({"Hints_Start":"3","Nope":"x","Undos_Start":"2"})",
+       {{K::Hints_Start, "3"}, {K::Undos_Start, "2"}},
+       1,
+       false},
       {"a name twice keeps the last", R"({"QM_LOG":"0","QM_LOG":"1"})", {{K::QM_LOG, "1"}}, 0, false},
       {"empty text value", R"({"REGION_URL":""})", {{K::REGION_URL, ""}}, 0, false},
       {"malformed after valid", R"({"QM_LOG":"1","Coins_Start":)", {}, 0, true},
       {"not JSON", "hello", {}, 0, true},
       {"root not an object", R"(["QM_LOG"])", {}, 0, true},
-      {"brackets inside a string do not nest", R"({"QM_LOG":"[[[[{{{{"})", {{K::QM_LOG, "[[[[{{{{"}}, 0, false},
+      {"brackets inside a string do not nest",
+       R"({"QM_LOG":"[[[[{{{{"})",
+       {{K::QM_LOG, "[[[[{{{{"}},
+       0,
+       false},
   };
   for (const auto& c : cases) {
     const RemoteControlParser::Outcome outcome = RemoteControlParser::parseFlat(c.json);
@@ -91,10 +120,13 @@ TEST(RemoteControlParser, TemplateFormTakesEachDefaultValue) {
   } cases[] = {
       {"two entries",
        R"({"parameters":{"QM_LOG":{"defaultValue":{"value":"0"}},"Coins_Free":{"defaultValue":{"value":5}}}})",
-       {{K::QM_LOG, "0"}, {K::Coins_Free, "5"}}, false},
+       {{K::QM_LOG, "0"}, {K::Coins_Free, "5"}},
+       false},
       {"no parameters", R"({"QM_LOG":"1"})", {}, true},
       {"an entry without its value",
-       R"({"parameters":{"QM_LOG":{"defaultValue":{"value":"0"}},"Coins_Free":{"defaultValue":{}}}})", {}, true},
+       R"({"parameters":{"QM_LOG":{"defaultValue":{"value":"0"}},"Coins_Free":{"defaultValue":{}}}})",
+       {},
+       true},
       {"an entry that is not an object", R"({"parameters":{"QM_LOG":"1"}})", {}, true},
   };
   for (const auto& c : cases) {
@@ -132,7 +164,8 @@ TEST(RemoteControlParser, DamagedCopiesOfTheConfigurationFileGiveNoValuesOrOneCh
     }
     EXPECT_NE(std::string(copy.name), "truncated");
     std::size_t changed = soundValues.size() - std::min(soundValues.size(), outcome.values.size());
-    for (const auto& [key, text] : outcome.values) changed += soundValues.contains(key) && soundValues.at(key) == text ? 0 : 1;
+    for (const auto& [key, text] : outcome.values)
+      changed += soundValues.contains(key) && soundValues.at(key) == text ? 0 : 1;
     EXPECT_LE(changed, copy.bytes.empty() ? soundValues.size() : 1u) << copy.name;
   }
   EXPECT_EQ(RemoteControlParser::parseFlat(sound).values, soundValues);

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::vector<uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> bytesOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 TEST(LanguageScrambler, AddsTheKeyCyclingFromTheFirstByteOfEveryResource) {
   const std::string plain(130, 'A');
@@ -60,27 +62,30 @@ TEST(LanguageFile, ReadsKeyTabTextLines) {
 TEST(LanguageFile, MalformedLineNamesTheLanguageAsKnownSoFar) {
   std::vector<std::string> malformed;
   language_file::parse("broken one\nlanguage_french\tFrançais\nbroken two\n", "language_french", malformed);
-  EXPECT_EQ(malformed, (std::vector<std::string>{"Malformed line in language '?language_french?': \"broken one\"",
-                                                 "Malformed line in language 'Français': \"broken two\""}));
+  EXPECT_EQ(malformed,
+            (std::vector<std::string>{"Malformed line in language '?language_french?': \"broken one\"",
+                                      "Malformed line in language 'Français': \"broken two\""}));
 }
 
 // A dictionary fed from in-memory resources, restored to no dictionary at all after each test.
 class DictionaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LanguageDictionary::setResourceReader([this](const std::string& path) -> std::optional<std::vector<uint8_t>> {
-      ++reads[path];
-      const auto entry = files.find(path);
-      if (entry == files.end()) return std::nullopt;
-      return language_scrambler::scramble(bytesOf(entry->second));
-    });
+    LanguageDictionary::setResourceReader(
+        [this](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+          ++reads[path];
+          const auto entry = files.find(path);
+          if (entry == files.end()) return std::nullopt;
+          return language_scrambler::scramble(bytesOf(entry->second));
+        });
     LanguageDictionary::setStoredLanguage([this] { return stored; });
   }
   void TearDown() override {
     LanguageDictionary::setOnLoaded(nullptr);
     files = {{"lang/lang-en", "hello\tHello\n"}};
     LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::English);
-    LanguageDictionary::setResourceReader([](const std::string& path) { return platform::Resources::loadBytes(path); });
+    LanguageDictionary::setResourceReader(
+        [](const std::string& path) { return platform::Resources::loadBytes(path); });
     LanguageDictionary::setStoredLanguage([] { return QmLanguage::Lang::English; });
   }
 
@@ -110,7 +115,8 @@ TEST_F(DictionaryTest, LooksUpTheStoredLanguageOnFirstUse) {
 
 TEST_F(DictionaryTest, LoadingReportsMalformedLinesAndKeepsTheRest) {
   LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::Dutch);
-  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "Malformed line in language '?language_dutch?': \"no tab here\""));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error,
+                           "Malformed line in language '?language_dutch?': \"no tab here\""));
   EXPECT_EQ(LanguageDictionary::getOrCreateInstance()->getCurrentLanguageString(), "Nederlands");
 }
 
@@ -169,7 +175,8 @@ TEST_F(DictionaryTest, DamagedCopiesOfALanguageFileKeepTheSoundLinesAndTheSoundF
     const auto dictionary = LanguageDictionary::getOrCreateInstance();
     if (copy.bytes.empty()) {
       EXPECT_EQ(dictionary->getLanguage(), QmLanguage::Lang::English) << copy.name;
-      EXPECT_TRUE(damagedLog.contains(platform::LogLevel::Error, "Texts of language 'fr' are missing")) << copy.name;
+      EXPECT_TRUE(damagedLog.contains(platform::LogLevel::Error, "Texts of language 'fr' are missing"))
+          << copy.name;
       continue;
     }
     EXPECT_EQ(dictionary->getLanguage(), QmLanguage::Lang::French) << copy.name;
@@ -180,7 +187,8 @@ TEST_F(DictionaryTest, DamagedCopiesOfALanguageFileKeepTheSoundLinesAndTheSoundF
     EXPECT_LE(changed, 1u) << copy.name;
     std::size_t kept = 0;
     for (const std::string& key : soundDictionary->getAllKeys()) kept += dictionary->hasKey(key) ? 1 : 0;
-    const std::size_t expectedKept = copy.bytes.size() == sound.size() ? soundDictionary->getAllKeys().size() - 1 : 10;
+    const std::size_t expectedKept =
+        copy.bytes.size() == sound.size() ? soundDictionary->getAllKeys().size() - 1 : 10;
     EXPECT_GE(kept, expectedKept) << copy.name;
   }
   files["lang/lang-fr"] = sound;
@@ -193,7 +201,10 @@ TEST(LanguageDictionaryText, RightToLeftWordsAndTheirReversal) {
     const char* text;
     bool rtl;
     const char* reversed;
-  } cases[] = {{"abc", false, "abc"}, {"", false, ""}, {"שלום", true, "םולש"}, {"سلام", true, "مالس"},
+  } cases[] = {{"abc", false, "abc"},
+               {"", false, ""},
+               {"שלום", true, "םולש"},
+               {"سلام", true, "مالس"},
                {"a ש", true, "ש a"}};
   for (const auto& c : cases) {
     EXPECT_EQ(LanguageDictionary::IsRTLWord(c.text), c.rtl) << c.text;

@@ -1,11 +1,10 @@
-#include "Quillmarsh/language/QmLanguage.h"
-
 #include <gtest/gtest.h>
-
-#include "platform/io/Log.h"
 
 #include <functional>
 #include <stdexcept>
+
+#include "Quillmarsh/language/QmLanguage.h"
+#include "platform/io/Log.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ TEST(QmLanguage, IdsNameTheResourcesAndDefaultToEnglish) {
   const struct {
     int value;
     const char* id;
-  } cases[] = {{0, "en"}, {1, "en"}, {2, "es"}, {4, "en"}, {6, "en"}, {9, "ar"}, {14, "uk"}, {18, "ga"},
+  } cases[] = {{0, "en"},  {1, "en"},  {2, "es"},  {4, "en"},  {6, "en"},  {9, "ar"},  {14, "uk"}, {18, "ga"},
                {19, "no"}, {20, "he"}, {25, "cs"}, {30, "ms"}, {32, "sr"}, {33, "en"}, {-1, "en"}};
   for (const auto& c : cases) EXPECT_EQ(QmLanguage::getLanguageId(Lang{c.value}), c.id) << c.value;
 }
@@ -75,9 +74,9 @@ TEST(QmLanguage, DeviceLanguagesStartInTheirAppLanguage) {
   const struct {
     QmLanguage::SystemLanguage code;
     Lang lang;
-  } cases[] = {{0, Lang::English},   {1, Lang::Arabic},   {2, Lang::French},   {5, Lang::Spanish},
-               {11, Lang::Russian},  {17, Lang::Hebrew},  {22, Lang::English}, {23, Lang::English},
-               {24, Lang::Russian},  {25, Lang::Russian}, {31, Lang::Serbian}, {32, Lang::Czech},
+  } cases[] = {{0, Lang::English},    {1, Lang::Arabic},      {2, Lang::French},   {5, Lang::Spanish},
+               {11, Lang::Russian},   {17, Lang::Hebrew},     {22, Lang::English}, {23, Lang::English},
+               {24, Lang::Russian},   {25, Lang::Russian},    {31, Lang::Serbian}, {32, Lang::Czech},
                {38, Lang::Ukrainian}, {39, Lang::Vietnamese}, {43, Lang::English}, {44, Lang::English}};
   for (const auto& c : cases) {
     platform::ScopedLogCapture log;
@@ -98,9 +97,10 @@ TEST(QmLanguage, FindsJapaneseAndKoreanLetters) {
   const struct {
     const char* text;
     bool expected;
-  } cases[] = {{"", false},           {"Guest_123", false}, {"ひらがな", true},   {"カタカナ", true},
-               {"漢字", true},        {"한국어", true},      {"ᄀ", true},        {"ㄱ", true},
-               {"Ünïcödé Ελλάδα", false}, {"\xE3\x81", false}, {"שלום", false}};
+  } cases[] = {{"", false},         {"Guest_123", false}, {"ひらがな", true},
+               {"カタカナ", true},  {"漢字", true},       {"한국어", true},
+               {"ᄀ", true},        {"ㄱ", true},         {"Ünïcödé Ελλάδα", false},
+               {"\xE3\x81", false}, {"שלום", false}};
   for (const auto& c : cases) EXPECT_EQ(QmLanguage::ContainsJapaneseOrKorean(c.text), c.expected) << c.text;
 }
 

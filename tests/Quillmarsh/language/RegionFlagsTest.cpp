@@ -1,16 +1,16 @@
-#include "Quillmarsh/language/RegionFlags.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "Quillmarsh/language/RegionFlags.h"
 
 namespace {
 
 // A small region data set: names as the device gives them in English.
 std::optional<std::string> fixtureRegionName(std::string_view code) {
   static const std::map<std::string, std::string, std::less<>> names{
-      {"us", "United States"}, {"ne", "Niger"},   {"ng", "Nigeria"}, {"om", "Oman"},
-      {"ro", "Romania"},       {"mv", "Maldives"}, {"ax", "Åland Islands"}, {"fr", "France"},
+      {"us", "United States"}, {"ne", "Niger"},           {"ng", "Nigeria"},       {"om", "Oman"},
+      {"ro", "Romania"},       {"mv", "Maldives"},        {"ax", "Åland Islands"}, {"fr", "France"},
       {"gn", "Guinea"},        {"pg", "Papua New Guinea"}};
   const auto entry = names.find(code);
   return entry != names.end() ? std::optional(entry->second) : std::nullopt;
@@ -57,15 +57,13 @@ TEST(RegionFlags, FirstFlagHoldingTheNameElseTheCodeListElseTheUnitedStates) {
     const char* code;
     const char* flag;
   } cases[] = {
-      {"", "flag-unitedstates"},      // no code is taken as the United States
-      {"zz", "flag-unitedstates"},    // unknown to the region data
-      {"mv", "flag-maldives"},
-      {"ng", "flag-nigeria"},
-      {"ne", "flag-nigeria"},         // "niger" is inside "flag-nigeria", which this list puts first
-      {"om", "flag-romania"},         // likewise "oman" inside "flag-romania"
-      {"gn", "flag-papuanewguinea"},
-      {"ax", "flag-ålandislands"},    // accented capital lower-cased
-      {"fr", "flag-frenchflag"},      // no flag holds "france": the code list decides
+      {"", "flag-unitedstates"},    // no code is taken as the United States
+      {"zz", "flag-unitedstates"},  // unknown to the region data
+      {"mv", "flag-maldives"},       {"ng", "flag-nigeria"},
+      {"ne", "flag-nigeria"},  // "niger" is inside "flag-nigeria", which this list puts first
+      {"om", "flag-romania"},  // likewise "oman" inside "flag-romania"
+      {"gn", "flag-papuanewguinea"}, {"ax", "flag-ålandislands"},  // accented capital lower-cased
+      {"fr", "flag-frenchflag"},  // no flag holds "france": the code list decides
   };
   for (const auto& c : cases) EXPECT_EQ(table.find(c.code, fixtureRegionName), c.flag) << c.code;
 }
@@ -74,7 +72,8 @@ TEST(RegionFlags, ShortestNamesFirstLetsEveryRegionFindItsOwnFlag) {
   const RegionFlags table = RegionFlags::parse(
       kFlagCountry, "flag-oman\nflag-niger\nflag-guinea\nflag-nigeria\nflag-romania\nflag-papuanewguinea\n");
   for (const char* code : {"ne", "ng", "om", "ro", "gn", "pg"}) {
-    EXPECT_EQ(table.find(code, fixtureRegionName), "flag-" + RegionFlags::searchName(code, *fixtureRegionName(code)))
+    EXPECT_EQ(table.find(code, fixtureRegionName),
+              "flag-" + RegionFlags::searchName(code, *fixtureRegionName(code)))
         << code;
   }
 }

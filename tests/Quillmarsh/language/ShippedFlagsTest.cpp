@@ -3,7 +3,6 @@
 #include <set>
 
 #include "../../support/DamagedCopies.h"
-
 #include "Quillmarsh/language/QmLanguage.h"
 #include "Quillmarsh/language/RegionFlags.h"
 #include "platform/device/DeviceInfo.h"
@@ -34,11 +33,12 @@ TEST(ShippedFlags, NamesHeldInsideOthersAndTheDefaults) {
     const char* code;
     const char* flag;
   } cases[] = {
-      {"ne", "flag-niger"},  {"NG", "flag-nigeria"}, {"om", "flag-oman"},     {"ro", "flag-romania"},
-      {"in", "flag-india"},  {"ml", "flag-mali"},    {"dm", "flag-dominica"}, {"gn", "flag-guinea"},
-      {"ws", "flag-samoa"},  {"sd", "flag-sudan"},   {"ge", "flag-georgia"},  {"nl", "flag-netherlands"},
-      {"us", "flag-unitedstates"}, {"mv", "flag-maldives"}, {"", "flag-unitedstates"}, {"zz", "flag-unitedstates"},
-      {"usa", "flag-unitedstates"},
+      {"ne", "flag-niger"},        {"NG", "flag-nigeria"},       {"om", "flag-oman"},
+      {"ro", "flag-romania"},      {"in", "flag-india"},         {"ml", "flag-mali"},
+      {"dm", "flag-dominica"},     {"gn", "flag-guinea"},        {"ws", "flag-samoa"},
+      {"sd", "flag-sudan"},        {"ge", "flag-georgia"},       {"nl", "flag-netherlands"},
+      {"us", "flag-unitedstates"}, {"mv", "flag-maldives"},      {"", "flag-unitedstates"},
+      {"zz", "flag-unitedstates"}, {"usa", "flag-unitedstates"},
   };
   for (const auto& c : cases) EXPECT_EQ(QmLanguage::findFlagFromRegionCode(c.code), c.flag) << c.code;
 }
@@ -51,11 +51,15 @@ TEST(ShippedFlags, DamagedCopiesOfEitherListAnswerFromWhatIsLeftAndTheSoundLists
   const RegionFlags sound = RegionFlags::parse(flagCountry, flags);
   std::set<std::string> known{"flag-unitedstates"};
   for (const auto& [code, flag] : sound.byCode()) known.insert(flag);
-  const RegionFlags::RegionName name = [](std::string_view code) { return platform::DeviceInfo::englishRegionName(code); };
+  const RegionFlags::RegionName name = [](std::string_view code) {
+    return platform::DeviceInfo::englishRegionName(code);
+  };
 
   for (const bool damageCountries : {true, false}) {
-    for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(damageCountries ? flagCountry : flags)) {
-      const RegionFlags table = damageCountries ? RegionFlags::parse(copy.bytes, flags) : RegionFlags::parse(flagCountry, copy.bytes);
+    for (const testsupport::DamagedCopy& copy :
+         testsupport::damagedCopies(damageCountries ? flagCountry : flags)) {
+      const RegionFlags table = damageCountries ? RegionFlags::parse(copy.bytes, flags)
+                                                : RegionFlags::parse(flagCountry, copy.bytes);
       std::size_t changed = 0;
       for (const auto& [code, flag] : sound.byCode()) {
         const std::string found = table.find(code, name);

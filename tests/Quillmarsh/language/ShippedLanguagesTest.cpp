@@ -45,7 +45,8 @@ TEST(ShippedLanguages, EveryLanguageHoldsExactlyTheEnglishKeys) {
         EXPECT_FALSE(text->second.empty()) << id << " " << key;
       }
     }
-    for (const std::string& key : table.keys) EXPECT_TRUE(englishKeys.contains(key)) << id << " has stray " << key;
+    for (const std::string& key : table.keys)
+      EXPECT_TRUE(englishKeys.contains(key)) << id << " has stray " << key;
   }
 }
 

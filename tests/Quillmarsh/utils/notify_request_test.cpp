@@ -1,6 +1,6 @@
-#include "Quillmarsh/utils/NotifyRequest.h"
-
 #include <gtest/gtest.h>
+
+#include "Quillmarsh/utils/NotifyRequest.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ TEST(NotifyRequest, RegistrationFieldsInTheirOrder) {
   r.standardOffsetSeconds = 2 * 3600;
   r.playerState = "5";
   EXPECT_EQ(registrationQuery(r),
-            "uid_request=101&token=abc123XYZ&old_token=&game=chess&language=fr&os=android&timezone=P02&player_state=005");
+            "uid_request=101&token=abc123XYZ&old_token=&game=chess&language=fr&os=android&timezone=P02&"
+            "player_state=005");
   r.token = "a+b/c= d\xC3\xA9";
   r.oldToken = "old&x";
   EXPECT_EQ(registrationQuery(r),
@@ -32,8 +33,9 @@ TEST(NotifyRequest, TimezoneIsTheStandardOffsetInWholeHours) {
   const struct {
     int32_t seconds;
     const char* text;
-  } cases[] = {{0, "P00"},          {3600, "P01"},     {-5 * 3600, "M05"}, {19800, "P05"},  {-1800, "P00"},
-               {13 * 3600, "P13"}, {-12 * 3600, "M12"}, {20700, "P05"},    {-34200, "M09"}, {14 * 3600, "P14"}};
+  } cases[] = {{0, "P00"},      {3600, "P01"},      {-5 * 3600, "M05"},  {19800, "P05"},
+               {-1800, "P00"},  {13 * 3600, "P13"}, {-12 * 3600, "M12"}, {20700, "P05"},
+               {-34200, "M09"}, {14 * 3600, "P14"}};
   for (const auto& c : cases) EXPECT_EQ(timezoneText(c.seconds), c.text) << c.seconds;
 }
 

@@ -1,5 +1,3 @@
-#include "Ravelstone/window/RavelstoneWindow.h"
-
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "../../platform/TempFolder.h"
 #include "../BridgeTestSupport.h"
+#include "Ravelstone/window/RavelstoneWindow.h"
 #include "platform/io/DataFolder.h"
 #include "platform/publisher/DesktopManager.h"
 #include "platform/publisher/overlay/AdvertOverlay.h"
@@ -23,7 +22,9 @@
 // allocations the leak checker of sanitizer builds cannot name; so this program checks memory errors but
 // not leaks. The bridge and the overlay are leak-checked by their tests without a window.
 extern "C" const char* __asan_default_options();
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0";
+}
 
 namespace {
 
@@ -111,7 +112,8 @@ TEST_F(WindowBridgeTest, TheRewardedPlaceholderIsClosedEarlyWithThePointer) {
   frame();
   ASSERT_TRUE(overlay->isShowing());
 
-  const platform::ui::Vec2 cross = platform::ui::rectOf(overlay->closeButton().gameObject()).worldBounds().center();
+  const platform::ui::Vec2 cross =
+      platform::ui::rectOf(overlay->closeButton().gameObject()).worldBounds().center();
   ui.pointerPressed(cross);
   ui.pointerReleased(cross);
   frame();

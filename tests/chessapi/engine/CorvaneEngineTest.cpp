@@ -12,9 +12,9 @@
 #include "chessapi/CorvaneEngine.h"
 #include "chessapi/CorvaneNetworkLoader.h"
 #include "engines/corvane/Network.h"
+#include "platform/TempFolder.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
-#include "platform/TempFolder.h"
 
 namespace {
 
@@ -35,7 +35,9 @@ class CorvaneEngineTest : public ::testing::Test {
     CorvaneNetworkLoader::resetForTests();
     corvane::Network::installEmpty();
   }
-  void writeNetwork(const std::string& bytes) const { folder.write(CorvaneNetworkLoader::kResourcePath, bytes); }
+  void writeNetwork(const std::string& bytes) const {
+    folder.write(CorvaneNetworkLoader::kResourcePath, bytes);
+  }
 
   platform::testing::TempFolder folder;
 };
@@ -65,7 +67,8 @@ TEST_F(CorvaneEngineTest, AMissingNetworkIsReportedAtEachCreationUntilItIsThere)
     platform::ScopedLogCapture log;
     CorvaneEngine third;
     EXPECT_TRUE(CorvaneNetworkLoader::isLoaded());
-    EXPECT_TRUE(log.contains(platform::LogLevel::Info, "Corvane: NNUE network loaded successfully (640HL-S-5io8)"));
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Info, "Corvane: NNUE network loaded successfully (640HL-S-5io8)"));
   }
   std::filesystem::remove_all(folder.path() / "Corvane");
   platform::ScopedLogCapture log;
@@ -111,7 +114,8 @@ TEST_F(CorvaneEngineTest, GoCommandsAreReadIntoTheSearchTheyAsk) {
       {"go depth", false, R{false, 128, kDefaultTime, 0, 0, 0, kNoNodeLimit, {}, false}},
       {"go  depth   7   movetime 250  nodes 5000000000", false,
        R{false, 7, 250, 0, 0, 0, 5000000000LL, {}, false}},
-      {"go wtime 60000 btime 50000 winc 1000 binc 2000", true, R{true, 128, kDefaultTime, 50000, 2000, 0, kNoNodeLimit, {}, false}},
+      {"go wtime 60000 btime 50000 winc 1000 binc 2000", true,
+       R{true, 128, kDefaultTime, 50000, 2000, 0, kNoNodeLimit, {}, false}},
       {"go wtime 60000 btime 50000 winc 1000 movestogo 20", false,
        R{true, 128, kDefaultTime, 60000, 1000, 20, kNoNodeLimit, {}, false}},
       {"GO PONDER searchmoves e7e5 d7d5 zz depth 3", true,
@@ -147,21 +151,49 @@ TEST_F(CorvaneEngineTest, OptionsChangeTheEngineAndBadValuesChangeNothing) {
   const Case cases[] = {
       {"a negative temperature is 0", "", {"setoption name Temperature value -50"}, 0, false, 1},
       {"an Elo while not limiting changes nothing", "", {"setoption name uci_elo value 1700"}, 0, false, 1},
-      {"an Elo while limiting is the default base minus it", "",
-       {"setoption name uci_limitstrength value TRUE", "setoption name UCI_Elo value 1700"}, 1500, true, 1},
-      {"a base below the Elo gives 0", "1500",
-       {"setoption name uci_limitstrength value true", "setoption name uci_elo value 1700"}, 0, true, 1},
-      {"an unreadable base is the default", "high",
-       {"setoption name uci_limitstrength value true", "setoption name uci_elo value 3000"}, 200, true, 1},
-      {"turning the limit off clears the temperature", "",
-       {"setoption name Temperature value 900", "setoption name uci_limitstrength value yes"}, 0, false, 1},
-      {"options are matched without regard to case", "",
-       {"SETOPTION NAME MultiPV VALUE 3", "setoption name temperature value 800"}, 800, false, 3},
-      {"a value that is not an integer is ignored", "",
-       {"setoption name MultiPv value many", "setoption name Temperature value warm"}, 0, false, 1},
-      {"a new game restores the defaults", "",
+      {"an Elo while limiting is the default base minus it",
+       "",
+       {"setoption name uci_limitstrength value TRUE", "setoption name UCI_Elo value 1700"},
+       1500,
+       true,
+       1},
+      {"a base below the Elo gives 0",
+       "1500",
+       {"setoption name uci_limitstrength value true", "setoption name uci_elo value 1700"},
+       0,
+       true,
+       1},
+      {"an unreadable base is the default",
+       "high",
+       {"setoption name uci_limitstrength value true", "setoption name uci_elo value 3000"},
+       200,
+       true,
+       1},
+      {"turning the limit off clears the temperature",
+       "",
+       {"setoption name Temperature value 900", "setoption name uci_limitstrength value yes"},
+       0,
+       false,
+       1},
+      {"options are matched without regard to case",
+       "",
+       {"SETOPTION NAME MultiPV VALUE 3", "setoption name temperature value 800"},
+       800,
+       false,
+       3},
+      {"a value that is not an integer is ignored",
+       "",
+       {"setoption name MultiPv value many", "setoption name Temperature value warm"},
+       0,
+       false,
+       1},
+      {"a new game restores the defaults",
+       "",
        {"setoption name uci_limitstrength value true", "setoption name Temperature value 600",
-        "setoption name multipv value 4", "ucinewgame"}, 0, false, 1},
+        "setoption name multipv value 4", "ucinewgame"},
+       0,
+       false,
+       1},
   };
   for (const Case& c : cases) {
     RemoteConfig config;

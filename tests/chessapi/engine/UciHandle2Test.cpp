@@ -31,18 +31,26 @@ TEST(UciHandle2Test, StopsActOnlyOnRunningSearches) {
     int stopLines;
   };
   const Case cases[] = {
-      {"an idle stop writes nothing and leaves the next answer alone", {"stop!", "stop", "go", "bestmove e2e4"},
-       {"e2e4"}, 0},
+      {"an idle stop writes nothing and leaves the next answer alone",
+       {"stop!", "stop", "go", "bestmove e2e4"},
+       {"e2e4"},
+       0},
       {"a hard stop swallows the running search's answer", {"go", "stop!", "bestmove e2e4"}, {}, 1},
       {"two hard stops in one search swallow that answer only",
-       {"go", "stop!", "stop!", "bestmove e2e4", "go", "bestmove d2d4"}, {"d2d4"}, 2},
+       {"go", "stop!", "stop!", "bestmove e2e4", "go", "bestmove d2d4"},
+       {"d2d4"},
+       2},
       {"a soft stop's answer is delivered", {"go", "stop", "bestmove g1f3"}, {"g1f3"}, 1},
       {"no move is passed on as 0000", {"go", "bestmove 0000"}, {"0000"}, 0},
       {"a ponder move keeps the space after the move", {"go", "bestmove e2e4 ponder e7e5"}, {"e2e4 "}, 0},
       {"a hard stop after the answer arrived swallows nothing later",
-       {"go", "bestmove e2e4", "stop!", "go", "bestmove d2d4"}, {"e2e4", "d2d4"}, 0},
+       {"go", "bestmove e2e4", "stop!", "go", "bestmove d2d4"},
+       {"e2e4", "d2d4"},
+       0},
       {"an answer nobody asked for does not hide the next search",
-       {"bestmove a2a3", "go", "stop!", "bestmove e2e4"}, {"a2a3"}, 1},
+       {"bestmove a2a3", "go", "stop!", "bestmove e2e4"},
+       {"a2a3"},
+       1},
   };
   for (const Case& c : cases) {
     Fixture f;

@@ -24,10 +24,17 @@ TEST(UciHandleTest, StrengthLinesPrecedeEachSearch) {
     Lines expected;
   };
   const Case cases[] = {
-      {"limited by time", false, 1600, 1400,
-       {"setoption name uci_limitstrength value true", "setoption name uci_elo value 1400", "go movetime 1600"}},
+      {"limited by time",
+       false,
+       1600,
+       1400,
+       {"setoption name uci_limitstrength value true", "setoption name uci_elo value 1400",
+        "go movetime 1600"}},
       {"unlimited by depth", true, 12, -1, {"setoption name uci_limitstrength value false", "go depth 12"}},
-      {"strength 0 is a limit", false, 500, 0,
+      {"strength 0 is a limit",
+       false,
+       500,
+       0,
        {"setoption name uci_limitstrength value true", "setoption name uci_elo value 0", "go movetime 500"}},
   };
   for (const Case& c : cases) {
@@ -54,7 +61,8 @@ TEST(UciHandleTest, InfoLinesFillTheListByVariationAndTheReadersTakeTheirValues)
     int depth;
   };
   const Case cases[] = {
-      {"info depth 12 seldepth 20 multipv 2 score cp -35 nodes 1000 pv e7e5 g1f3", 1, true, 1, -35, "e7e5", true, 11},
+      {"info depth 12 seldepth 20 multipv 2 score cp -35 nodes 1000 pv e7e5 g1f3", 1, true, 1, -35, "e7e5",
+       true, 11},
       {"info depth 5 score cp 20 pv d2d4", 0, true, 0, 20, "d2d4", true, 4},
       {"info depth 9 score mate 3 pv h5f7", 0, false, 0, 0, "", true, 8},
       {"info string hello", 0, false, 0, 0, "", false, 0},
@@ -126,14 +134,17 @@ TEST(UciHandleTest, StopsSwallowOnlyTheAnswersOfRunningSearches) {
       {"an idle hard stop leaves the next answer alone", {"stop!", "go", "bestmove e2e4"}, {"e2e4"}},
       {"a hard stop swallows the running search's answer", {"go", "stop!", "bestmove e2e4"}, {}},
       {"two hard stops in one search swallow that answer only",
-       {"go", "stop!", "stop!", "bestmove e2e4", "go", "bestmove d2d4"}, {"d2d4"}},
+       {"go", "stop!", "stop!", "bestmove e2e4", "go", "bestmove d2d4"},
+       {"d2d4"}},
       {"a soft stop's answer is delivered", {"go", "stop", "bestmove g1f3"}, {"g1f3"}},
       {"no move is passed on as 0000", {"go", "bestmove 0000"}, {"0000"}},
       {"a ponder move keeps the space after the move", {"go", "bestmove e2e4 ponder e7e5"}, {"e2e4 "}},
       {"a hard stop after the answer arrived swallows nothing later",
-       {"go", "bestmove e2e4", "stop!", "go", "bestmove d2d4"}, {"e2e4", "d2d4"}},
+       {"go", "bestmove e2e4", "stop!", "go", "bestmove d2d4"},
+       {"e2e4", "d2d4"}},
       {"an answer nobody asked for does not hide the next search",
-       {"bestmove a2a3", "go", "stop!", "bestmove e2e4"}, {"a2a3"}},
+       {"bestmove a2a3", "go", "stop!", "bestmove e2e4"},
+       {"a2a3"}},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -185,12 +196,12 @@ TEST(UciHandleTest, TheOwnerReplacesItsCallbacksWhileTheEngineThreadCallsThem) {
 
 TEST(UciHandleTest, PositionsAnEngineCannotTakeAreNeverSentAndTheirSearchAnswersNoMove) {
   const char* refused[] = {
-      "8/8/8/8/8/8/8/4K3 w - - 0 1",                   // no black king
-      "k7/8/8/8/8/8/8/KK6 w - - 0 1",                   // two white kings
-      "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",                // black, not to move, is in check
+      "8/8/8/8/8/8/8/4K3 w - - 0 1",                                     // no black king
+      "k7/8/8/8/8/8/8/KK6 w - - 0 1",                                    // two white kings
+      "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",                                 // black, not to move, is in check
       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\nquit",  // a second command
       "not a position",
-      "4k3/8/8/8/8/8/8/s3K3 w - - 0 1",                 // a lesson marker
+      "4k3/8/8/8/8/8/8/s3K3 w - - 0 1",  // a lesson marker
   };
   for (const char* fen : refused) {
     Fixture f;

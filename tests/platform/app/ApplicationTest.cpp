@@ -1,10 +1,9 @@
-#include "platform/app/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 #include "../TempFolder.h"
+#include "platform/app/Application.h"
 #include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/store/PreferenceStore.h"
@@ -28,7 +27,8 @@ TEST(Application, RunsTheFirstSceneWithItsDataInTheChosenFolder) {
   ScopedLogCapture quiet;
   {
     Application app(3, argv);
-    app.runtime().registerScene("Start", [](Scene& scene) { scene.createRoot("Quitter").addComponent<QuitAtOnce>(); });
+    app.runtime().registerScene("Start",
+                                [](Scene& scene) { scene.createRoot("Quitter").addComponent<QuitAtOnce>(); });
     EXPECT_EQ(app.run("Missing"), 1);
     EXPECT_EQ(app.run("Start"), 0);
   }
@@ -55,7 +55,8 @@ TEST(Application, SigtermQuitsAndSavesTheLastFrame) {
   ScopedLogCapture quiet;
   {
     Application app(3, argv);
-    app.runtime().registerScene("Start", [](Scene& scene) { scene.createRoot("Counter").addComponent<CountFrames>(); });
+    app.runtime().registerScene(
+        "Start", [](Scene& scene) { scene.createRoot("Counter").addComponent<CountFrames>(); });
     // The signal arrives during the second frame.
     app.runtime().addFrameHook(Runtime::Phase::Draw, [&] {
       if (app.runtime().time().frameCount() == 2) std::raise(SIGTERM);

@@ -1,12 +1,11 @@
-#include "platform/device/DeviceInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "../TempFolder.h"
 #include "../../support/DamagedCopies.h"
+#include "../TempFolder.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Log.h"
@@ -21,11 +20,21 @@ TEST(SystemLanguage, LocaleNamesMapToTheDeviceLanguages) {
     SystemLanguage language;
   };
   const Case cases[] = {
-      {"pt_BR.UTF-8", L::Portuguese},   {"EN_us", L::English},          {"ca_ES.UTF-8", L::Catalan},
-      {"zh_TW.UTF-8", L::ChineseTraditional}, {"zh_CN", L::ChineseSimplified}, {"zh", L::Chinese},
-      {"sr_RS@latin", L::SerboCroatian}, {"hr_HR", L::SerboCroatian},   {"nb_NO.UTF-8", L::Norwegian},
-      {"iw_IL", L::Hebrew},              {"sk_SK", L::Slovak},          {"hi_IN", L::Hindi},
-      {"C", L::Unknown},                 {"POSIX", L::Unknown},         {"", L::Unknown},
+      {"pt_BR.UTF-8", L::Portuguese},
+      {"EN_us", L::English},
+      {"ca_ES.UTF-8", L::Catalan},
+      {"zh_TW.UTF-8", L::ChineseTraditional},
+      {"zh_CN", L::ChineseSimplified},
+      {"zh", L::Chinese},
+      {"sr_RS@latin", L::SerboCroatian},
+      {"hr_HR", L::SerboCroatian},
+      {"nb_NO.UTF-8", L::Norwegian},
+      {"iw_IL", L::Hebrew},
+      {"sk_SK", L::Slovak},
+      {"hi_IN", L::Hindi},
+      {"C", L::Unknown},
+      {"POSIX", L::Unknown},
+      {"", L::Unknown},
       {"xx_YY", L::Unknown},
   };
   for (const Case& c : cases) EXPECT_EQ(systemLanguageOf(c.locale), c.language) << c.locale;
@@ -42,7 +51,8 @@ TEST(SystemLanguage, CultureCodesComeFromTheMessagesLocale) {
     const char* region;
   };
   const Case cases[] = {
-      {"fr_CA.UTF-8", "fr", "CA"}, {"de", "de", ""}, {"C", "", ""}, {"en_us@euro", "en", "US"}, {"es-419", "es", ""},
+      {"fr_CA.UTF-8", "fr", "CA"}, {"de", "de", ""},     {"C", "", ""},
+      {"en_us@euro", "en", "US"},  {"es-419", "es", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(languageCodeOf(c.locale), c.language) << c.locale;
@@ -73,7 +83,7 @@ TEST(DeviceInfo, RegionDataFromIcu) {
   };
   const Case cases[] = {
       {"us", "United States"}, {"MV", "Maldives"}, {"gb", "United Kingdom"}, {"fr", "France"},
-      {"xx", std::nullopt},    {"", std::nullopt}, {"usa", std::nullopt},     {"1", std::nullopt},
+      {"xx", std::nullopt},    {"", std::nullopt}, {"usa", std::nullopt},    {"1", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DeviceInfo::englishRegionName(c.code), c.name) << c.code;
@@ -86,7 +96,8 @@ TEST(DeviceInfo, DeviceIdIsRandomPerInstallationAndKept) {
   DataFolder::setPath(first.path());
   const std::string id = DeviceInfo::deviceId();
   EXPECT_EQ(id.size(), 32u);
-  EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }));
+  EXPECT_TRUE(
+      std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }));
   EXPECT_EQ(DeviceInfo::deviceId(), id);
   DataFolder::setPath(second.path());
   EXPECT_NE(DeviceInfo::deviceId(), id) << "another installation";

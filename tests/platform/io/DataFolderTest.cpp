@@ -1,11 +1,10 @@
-#include "platform/io/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "../TempFolder.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Log.h"
 
 namespace platform {

@@ -1,10 +1,9 @@
-#include "platform/io/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "../TempFolder.h"
+#include "platform/io/Resources.h"
 
 namespace platform {
 namespace {

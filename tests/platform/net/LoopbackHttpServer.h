@@ -49,7 +49,9 @@ class LoopbackHttpServer {
     ::close(listener_);
   }
 
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
 
  private:
   void acceptLoop() {
@@ -87,8 +89,9 @@ class LoopbackHttpServer {
   }
 
   static void answer(int client, int status, const std::string& body, const std::string& extra = "") {
-    const std::string head = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " +
-                             std::to_string(body.size()) + "\r\nConnection: close\r\n" + extra + "\r\n";
+    const std::string head = "HTTP/1.1 " + std::to_string(status) +
+                             " X\r\nContent-Length: " + std::to_string(body.size()) +
+                             "\r\nConnection: close\r\n" + extra + "\r\n";
     const std::string whole = head + body;
     size_t sent = 0;
     while (sent < whole.size()) {

@@ -1,9 +1,8 @@
-#include "platform/net/WebClient.h"
-
 #include <gtest/gtest.h>
 
 #include "LoopbackHttpServer.h"
 #include "Quillmarsh/utils/UtilsRequest.h"
+#include "platform/net/WebClient.h"
 #include "platform/threading/MainThreadDispatcher.h"
 
 namespace platform {
@@ -66,9 +65,9 @@ TEST_F(WebClientTest, AnswersLimitsAndRefusals) {
 
 TEST_F(WebClientTest, OnlyHttpsLeavesTheMachine) {
   WebClient::allowLoopbackHttp(false);
-  for (const std::string& url : {server_.url("/hello"), std::string("http://example.com/"),
-                                std::string("ftp://example.com/file"), std::string("file:///etc/passwd"),
-                                std::string("not an address")}) {
+  for (const std::string& url :
+       {server_.url("/hello"), std::string("http://example.com/"), std::string("ftp://example.com/file"),
+        std::string("file:///etc/passwd"), std::string("not an address")}) {
     WebRequest request;
     request.url = url;
     EXPECT_EQ(WebClient::fetch(request).outcome, Outcome::Refused) << url;
@@ -85,7 +84,8 @@ TEST_F(WebClientTest, AnswersReachTheMainThreadAndAbandonedOnesDoNot) {
   WebRequest hello;
   hello.url = server_.url("/hello");
   std::thread::id answeredOn;
-  auto pending = client.get(hello, dispatcher, [&](const WebResponse&) { answeredOn = std::this_thread::get_id(); });
+  auto pending =
+      client.get(hello, dispatcher, [&](const WebResponse&) { answeredOn = std::this_thread::get_id(); });
   WebRequest silent;
   silent.url = server_.url("/silent");
   silent.timeLimit = 60s;
@@ -114,7 +114,8 @@ TEST_F(WebClientTest, BlockingRequestHelperGivesTheTextOrNothing) {
       {"/status/404", 1000, ""},
       {"/silent", 100, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Utils::UrlRequestSync(server_.url(c.path), c.timeoutMs), c.text) << c.path;
+  for (const Case& c : cases)
+    EXPECT_EQ(Utils::UrlRequestSync(server_.url(c.path), c.timeoutMs), c.text) << c.path;
 }
 
 TEST(PercentEncoding, EncodesEverythingButUnreservedCharacters) {

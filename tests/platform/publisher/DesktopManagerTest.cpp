@@ -1,11 +1,10 @@
-#include "platform/publisher/DesktopManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "../TempFolder.h"
 #include "platform/io/Log.h"
+#include "platform/publisher/DesktopManager.h"
 
 namespace platform::publisher {
 namespace {
@@ -18,7 +17,9 @@ class DesktopManagerTest : public ::testing::Test {
     options.remoteConfigFile = folder_ / "remote-config.json";
     options.journalFile = folder_ / "journal.jsonl";
     options.densityDpi = [] { return 144; };
-    options.send = [this](std::string method, std::string text) { sent_.push_back(method + "(" + text + ")"); };
+    options.send = [this](std::string method, std::string text) {
+      sent_.push_back(method + "(" + text + ")");
+    };
     manager_.emplace(std::move(options));
     return *manager_;
   }

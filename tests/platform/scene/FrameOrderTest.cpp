@@ -32,8 +32,8 @@ TEST_F(FrameOrder, PhasesRunInTheirFixedOrder) {
   runtime_.dispatcher().post([&] { journal_.add("posted"); });
   journal_.take();
   frame(0.02);
-  EXPECT_EQ(journal_.take(), (Lines{"events", "input", "posted", "a:started", "a:fixed", "a:update", "routine",
-                                    "a:late", "doomed:destroyed", "layout", "draw", "store"}));
+  EXPECT_EQ(journal_.take(), (Lines{"events", "input", "posted", "a:started", "a:fixed", "a:update",
+                                    "routine", "a:late", "doomed:destroyed", "layout", "draw", "store"}));
 }
 
 TEST_F(FrameOrder, AHookRemovedByAnEarlierHookDoesNotRun) {

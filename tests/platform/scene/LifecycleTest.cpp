@@ -72,7 +72,7 @@ TEST_F(Lifecycle, FixedStepsFollowGameTime) {
   };
   // Leftover time carries over from frame to frame: the rows run in order.
   const Case cases[] = {
-      {0.0, 1, 0},  {0.02, 1, 1}, {0.05, 1, 2}, {0.01, 1, 1},   {0.005, 1, 0},
+      {0.0, 1, 0},  {0.02, 1, 1},   {0.05, 1, 2}, {0.01, 1, 1}, {0.005, 1, 0},
       {0.04, 0, 0}, {0.04, 0.5, 1}, {0.02, 2, 2}, {5.0, 1, 16},  // a long stall counts as a third of a second
   };
   scene_.createRoot("A").addComponent<Recorder>(&journal_, "a");
@@ -101,9 +101,9 @@ TEST_F(Lifecycle, DeferredDestructionWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(scene_.rootObjects().size(), 2u) << "still in the tree during the frame";
   };
   frame(0);
-  EXPECT_EQ(journal_.take(), (Lines{"doomed:update", "child:update", "killer:update", "doomed:late", "child:late",
-                                    "killer:late", "doomed:disabled", "doomed:destroyed", "child:disabled",
-                                    "child:destroyed"}));
+  EXPECT_EQ(journal_.take(), (Lines{"doomed:update", "child:update", "killer:update", "doomed:late",
+                                    "child:late", "killer:late", "doomed:disabled", "doomed:destroyed",
+                                    "child:disabled", "child:destroyed"}));
   ASSERT_EQ(scene_.rootObjects().size(), 1u);
   EXPECT_EQ(scene_.rootObjects()[0], &killer);
 }
@@ -116,8 +116,8 @@ TEST_F(Lifecycle, ADestroyedComponentLeavesItsObjectAndSiblings) {
   journal_.take();
   doomed.onUpdateAction = [&](Recorder& self) { runtime_.destroy(self); };
   frame(0);
-  EXPECT_EQ(journal_.take(), (Lines{"doomed:update", "kept:update", "doomed:late", "kept:late", "doomed:disabled",
-                                    "doomed:destroyed"}));
+  EXPECT_EQ(journal_.take(), (Lines{"doomed:update", "kept:update", "doomed:late", "kept:late",
+                                    "doomed:disabled", "doomed:destroyed"}));
   EXPECT_EQ(object.getComponent<Recorder>()->tag(), "kept");
   EXPECT_EQ(object.components().size(), 1u);
   frame(0);
@@ -153,7 +153,8 @@ TEST_F(Lifecycle, ComponentsAddedOrRemovedDuringUpdatesAreSafe) {
   EXPECT_EQ(journal_.take(), (Lines{"first:update", "second:disabled", "second:destroyed", "third:created",
                                     "third:enabled", "first:late"}));
   frame(0);
-  EXPECT_EQ(journal_.take(), (Lines{"third:started", "first:update", "third:update", "first:late", "third:late"}));
+  EXPECT_EQ(journal_.take(),
+            (Lines{"third:started", "first:update", "third:update", "first:late", "third:late"}));
 }
 
 class Throwing : public Component {

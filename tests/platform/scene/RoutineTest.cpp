@@ -109,10 +109,13 @@ TEST_F(Routines, RoutinesEndByHandleForTheComponentAndOnDeactivation) {
   };
   const Case cases[] = {
       {"by handle", [&](RoutineHandle& first, RoutineHandle&) { recorder_.stopRoutine(first); }, true, false},
-      {"all of the component", [&](RoutineHandle&, RoutineHandle&) { childRecorder.stopAllRoutines(); }, true, true},
+      {"all of the component", [&](RoutineHandle&, RoutineHandle&) { childRecorder.stopAllRoutines(); }, true,
+       true},
       {"object deactivated", [&](RoutineHandle&, RoutineHandle&) { host_.setActive(false); }, true, true},
-      {"component disabled", [&](RoutineHandle&, RoutineHandle&) { childRecorder.setEnabled(false); }, false, false},
-      {"object destroyed", [&](RoutineHandle&, RoutineHandle&) { runtime_.destroyImmediate(child); }, true, true},
+      {"component disabled", [&](RoutineHandle&, RoutineHandle&) { childRecorder.setEnabled(false); }, false,
+       false},
+      {"object destroyed", [&](RoutineHandle&, RoutineHandle&) { runtime_.destroyImmediate(child); }, true,
+       true},
   };
   // Each row starts afresh; the destroying row comes last.
   for (const Case& c : cases) {
@@ -190,8 +193,8 @@ TEST_F(Routines, NestedRoutinesRunAsStepsAndRoutinesServeAsTasks) {
   for (int i = 0; i < 3; ++i) frame(0);
   Lines lines = journal_.take();
   std::erase_if(lines, [](const std::string& line) { return line.rfind("host:", 0) == 0; });
-  EXPECT_EQ(lines, (Lines{"inner begins", "inner ends", "outer goes on", "inner begins", "outer caught inner failed",
-                          "task done"}));
+  EXPECT_EQ(lines, (Lines{"inner begins", "inner ends", "outer goes on", "inner begins",
+                          "outer caught inner failed", "task done"}));
 }
 
 TEST_F(Routines, AFailingRoutineIsLoggedAndTheOthersGoOn) {
@@ -209,7 +212,9 @@ TEST_F(Routines, AFailingRoutineIsLoggedAndTheOthersGoOn) {
   };
   RoutineHandle bad = recorder_.startRoutine(failing());
   recorder_.startRoutine(counting());
-  auto badCondition = [&]() -> Routine { co_await waitUntil([]() -> bool { throw std::runtime_error("bad test"); }); };
+  auto badCondition = [&]() -> Routine {
+    co_await waitUntil([]() -> bool { throw std::runtime_error("bad test"); });
+  };
   RoutineHandle badWait = recorder_.startRoutine(badCondition());
   frame();
   frame();

@@ -126,9 +126,8 @@ TEST_F(SceneLoading, QuittingRaisesTheEventThenDestroysEverything) {
   registerTagged("Only");
   {
     Runtime local{Runtime::Options{[] { return 0.0; }, false}};
-    local.registerScene("Only", [this](Scene& scene) {
-      scene.createRoot("R").addComponent<Recorder>(&journal_, "only");
-    });
+    local.registerScene(
+        "Only", [this](Scene& scene) { scene.createRoot("R").addComponent<Recorder>(&journal_, "only"); });
     local.loadScene("Only");
     local.onQuit().subscribe([this] { journal_.add("quit"); });
     journal_.take();

@@ -1,5 +1,3 @@
-#include "platform/store/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -7,10 +5,11 @@
 #include <fstream>
 #include <limits>
 
-#include "../TempFolder.h"
 #include "../../support/DamagedCopies.h"
+#include "../TempFolder.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Runtime.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/threading/ChildProcess.h"
 
 namespace platform {
@@ -44,7 +43,8 @@ TEST_F(PreferenceStoreTest, TypedValuesWithDefaults) {
       {"'; DELETE FROM preferences; --", "key with SQL"},
   };
   for (const Case& c : texts) store.setString(c.key, c.text);
-  for (const int32_t value : {0, -1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+  for (const int32_t value :
+       {0, -1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
     store.setInt("int" + std::to_string(value), value);
     EXPECT_EQ(store.getInt("int" + std::to_string(value), 99), value);
   }

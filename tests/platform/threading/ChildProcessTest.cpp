@@ -1,5 +1,3 @@
-#include "platform/threading/ChildProcess.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/io/Log.h"
+#include "platform/threading/ChildProcess.h"
 
 namespace platform {
 namespace {

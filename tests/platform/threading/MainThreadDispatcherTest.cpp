@@ -1,5 +1,3 @@
-#include "platform/threading/MainThreadDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "platform/io/Log.h"
+#include "platform/threading/MainThreadDispatcher.h"
 
 namespace platform {
 namespace {

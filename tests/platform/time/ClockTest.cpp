@@ -1,9 +1,9 @@
-#include "platform/time/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
+
+#include "platform/time/Clock.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/time/LocalTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "platform/time/Clock.h"
+#include "platform/time/LocalTime.h"
 
 namespace platform {
 namespace {
@@ -38,7 +37,9 @@ class ScopedTimeZone {
   std::optional<std::string> previous_;
 };
 
-int64_t utcMillis(const CivilDateTime& utc) { return civilToNaiveMillis(utc); }
+int64_t utcMillis(const CivilDateTime& utc) {
+  return civilToNaiveMillis(utc);
+}
 
 TEST(LocalTime, CalendarArithmetic) {
   struct Case {
@@ -46,9 +47,9 @@ TEST(LocalTime, CalendarArithmetic) {
     Weekday weekday;
   };
   const Case cases[] = {
-      {{1970, 1, 1}, Weekday::Thursday},  {{1969, 12, 31}, Weekday::Wednesday},
-      {{2000, 1, 1}, Weekday::Saturday},  {{2024, 2, 29}, Weekday::Thursday},
-      {{2024, 12, 30}, Weekday::Monday},  {{1, 1, 1}, Weekday::Monday},
+      {{1970, 1, 1}, Weekday::Thursday}, {{1969, 12, 31}, Weekday::Wednesday},
+      {{2000, 1, 1}, Weekday::Saturday}, {{2024, 2, 29}, Weekday::Thursday},
+      {{2024, 12, 30}, Weekday::Monday}, {{1, 1, 1}, Weekday::Monday},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(weekdayOf(c.date), c.weekday) << c.date.year << "-" << c.date.month << "-" << c.date.day;

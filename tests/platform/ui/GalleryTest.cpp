@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <set>
 
+#include "UiTestSupport.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Sprites.h"
 #include "scenes/gallery/WidgetGallery.h"
-#include "UiTestSupport.h"
 
 namespace platform::ui {
 namespace {
@@ -20,7 +20,9 @@ Argb split(uint32_t p) {
   return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
           static_cast<int>(p & 0xFF)};
 }
-bool colourful(Argb c) { return c.a > 200 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80; }
+bool colourful(Argb c) {
+  return c.a > 200 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80;
+}
 
 // Pixels of a world rectangle of the screenshot (bottom-left origin) that differ from a reference colour.
 int pixelsDiffering(const render::Bitmap& shot, const Rect& world, uint32_t reference) {
@@ -48,7 +50,8 @@ TEST_F(GalleryTest, EveryWidgetKindDrawsWithEveryScriptPieceSetAndEmoji) {
   frame();
   frame();
 
-  const std::filesystem::path artefact = std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" / "widget-gallery.png";
+  const std::filesystem::path artefact =
+      std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" / "widget-gallery.png";
   std::filesystem::create_directories(artefact.parent_path());
   ASSERT_TRUE(target.savePng(artefact.string()));
   const render::Bitmap& shot = target.pixels();

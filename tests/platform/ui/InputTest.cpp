@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/EventSystem.h"
 #include "UiTestSupport.h"
+#include "platform/ui/EventSystem.h"
 
 namespace platform::ui {
 namespace {
@@ -152,8 +152,9 @@ TEST_F(InputTest, DragBeginsPastTheThresholdAndThenNoClickFollows) {
   move({350, 50});
   release({350, 50});
   frame();
-  EXPECT_EQ(take(), (std::vector<std::string>{"Piece:down", "Piece:begin", "Piece:drag", "Piece:exit", "Square:enter",
-                                              "Piece:drag", "Piece:up", "Square:drop", "Piece:end"}));
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"Piece:down", "Piece:begin", "Piece:drag", "Piece:exit", "Square:enter",
+                                      "Piece:drag", "Piece:up", "Square:drop", "Piece:end"}));
 }
 
 TEST_F(InputTest, DragOfAChildPressedOnAParentEndsThePressWithoutAClick) {
@@ -173,7 +174,8 @@ TEST_F(InputTest, DragOfAChildPressedOnAParentEndsThePressWithoutAClick) {
   move({20, 80});
   release({20, 80});
   frame();
-  EXPECT_EQ(take(), (std::vector<std::string>{"Row:enter", "Row:down", "Row:exit", "List:begin", "Row:up", "List:drag"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"Row:enter", "Row:down", "Row:exit", "List:begin", "Row:up",
+                                              "List:drag"}));
 }
 
 TEST_F(InputTest, DisabledEventSystemHandlesNothingButKeysStillArrive) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
-#include "UiTestSupport.h"
 
 namespace platform::ui {
 namespace {

@@ -15,9 +15,10 @@ namespace {
 // and unloads system libraries whose allocations the leak checker then cannot name for a suppression.
 // Leaks of our own code are checked by the tests inside this process, which draw without SDL's video.
 int runProgram(const std::string& arguments) {
-  const std::string command =
-      std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-      CHESSGAME_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
+  const std::string command = std::string(
+                                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                  "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
+                              CHESSGAME_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -29,7 +30,8 @@ TEST(Program, WithoutADisplayDrawsInMemoryAndWritesTheLastFrame) {
     platform::testing::TempFolder folder;
     const std::filesystem::path shot = folder.path() / "last frame.png";
     const std::string data = (folder.path() / "data").string();
-    const std::string options = std::string(mode) + " --frames 3 --screenshot '" + shot.string() + "' --data-dir '" + data + "'";
+    const std::string options =
+        std::string(mode) + " --frames 3 --screenshot '" + shot.string() + "' --data-dir '" + data + "'";
     EXPECT_EQ(runProgram(options), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 10000u) << "a drawn page, not an empty picture";

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/ui/LayoutRebuilder.h"
 #include "UiTestSupport.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace platform::ui {
 namespace {
@@ -135,9 +135,9 @@ TEST_F(UiTest, RootCanvasFollowsTheScalerAndTheScreen) {
   const Case cases[] = {
       {{1080, 1920}, 0.5f, 1.0f},
       {{540, 960}, 0.5f, 0.5f},
-      {{1080, 960}, 0.0f, 1.0f},                    // width decides
-      {{1080, 960}, 1.0f, 0.5f},                    // height decides
-      {{1080, 960}, 0.5f, std::sqrt(0.5f)},         // halfway on the logarithmic scale
+      {{1080, 960}, 0.0f, 1.0f},             // width decides
+      {{1080, 960}, 1.0f, 0.5f},             // height decides
+      {{1080, 960}, 0.5f, std::sqrt(0.5f)},  // halfway on the logarithmic scale
   };
   GameObject& root = canvas();
   auto& scaler = root.addComponent<CanvasScaler>();
@@ -147,7 +147,8 @@ TEST_F(UiTest, RootCanvasFollowsTheScalerAndTheScreen) {
     ui_.setScreenSize(c.screen);
     ui_.layoutNow(true);
     const Canvas& rootCanvas = *root.getComponent<Canvas>();
-    EXPECT_NEAR(rootCanvas.scaleFactor(), c.scale, 1e-4) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(rootCanvas.scaleFactor(), c.scale, 1e-4)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
     expectRect(rectOf(root).worldBounds(), {0, 0, c.screen.x, c.screen.y});
     EXPECT_NEAR(rectOf(root).size().x, c.screen.x / c.scale, 1e-2);
   }

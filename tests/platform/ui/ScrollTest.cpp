@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/ui/ScrollRect.h"
 #include "UiTestSupport.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace platform::ui {
 namespace {

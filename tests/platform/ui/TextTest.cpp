@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "platform/render/FontSet.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-#include "UiTestSupport.h"
 
 namespace platform::ui {
 namespace {
@@ -69,8 +69,9 @@ class TextTest : public UiTest {
 
 TEST_F(TextTest, LinkUnderThePointerIsFound) {
   ASSERT_TRUE(render::FontSet::shared().available());
-  Text& t = text({0, 1000, 1000, 200},
-                 "Read the <link=\"terms\">Terms of Service</link> and the <link=\"privacy\">Privacy Policy</link>", 32);
+  Text& t = text(
+      {0, 1000, 1000, 200},
+      "Read the <link=\"terms\">Terms of Service</link> and the <link=\"privacy\">Privacy Policy</link>", 32);
   t.setAlignment(Alignment::UpperLeft);
   frame();
   const Rect area = t.rectTransform().worldBounds();
@@ -86,14 +87,16 @@ TEST_F(TextTest, LinkUnderThePointerIsFound) {
 }
 
 TEST_F(TextTest, EveryScriptOfTheInterfaceHasItsGlyphs) {
-  const char* samples[] = {"Grüße, garçon, Łódź", "Καλώς ορίσατε", "Добре дошли, привіт", "Tiếng Việt: Chào mừng",
-                           "مرحبا بالعالم", "שלום עולם", "♔♕♖♗♘♙♚♛♜♝♞♟", "\U0001F600\U0001F1EB\U0001F1F7"};
+  const char* samples[] = {
+      "Grüße, garçon, Łódź", "Καλώς ορίσατε", "Добре дошли, привіт", "Tiếng Việt: Chào mừng",
+      "مرحبا بالعالم",       "שלום עולם",     "♔♕♖♗♘♙♚♛♜♝♞♟",        "\U0001F600\U0001F1EB\U0001F1F7"};
   for (const char* sample : samples) {
     Text& t = text({0, 0, 1000, 100}, sample);
     EXPECT_EQ(t.missingGlyphs(), 0) << sample;
     EXPECT_GT(t.preferredWidth(), 40) << sample;
   }
-  EXPECT_GT(text({0, 0, 100, 100}, "\U000E0001\U0010FFFD").missingGlyphs(), 0) << "characters no font draws are counted";
+  EXPECT_GT(text({0, 0, 100, 100}, "\U000E0001\U0010FFFD").missingGlyphs(), 0)
+      << "characters no font draws are counted";
 }
 
 TEST_F(TextTest, RightToLeftParagraphPutsTheFirstWordAtTheRight) {
@@ -128,7 +131,8 @@ TEST_F(TextTest, WrappingBreaksAtSpacesAndLineBreaks) {
   for (float width : wrapped.lineWidths) EXPECT_LE(width, options.wrapWidth + 0.5f);
   span.text = "first\nsecond\n\nfourth";
   options.wrapWidth = 0;
-  EXPECT_EQ(render::TextLayout::build({span}, options).lineWidths.size(), 3u) << "an empty line has no pieces";
+  EXPECT_EQ(render::TextLayout::build({span}, options).lineWidths.size(), 3u)
+      << "an empty line has no pieces";
 }
 
 }  // namespace

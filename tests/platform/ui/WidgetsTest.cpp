@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "UiTestSupport.h"
 
 namespace platform::ui {
 namespace {

@@ -1,8 +1,7 @@
-#include "Quillmarsh/utils/UtilsSceneTree.h"
-
 #include <gtest/gtest.h>
 
 #include "../scene/SceneTestSupport.h"
+#include "Quillmarsh/utils/UtilsSceneTree.h"
 
 namespace {
 
@@ -41,7 +40,8 @@ class SceneTreeSearch : public platform::testing::SceneTest {
 TEST_F(SceneTreeSearch, ByName) {
   EXPECT_EQ(Utils::findByName(&root_, "B"), &b_);
   EXPECT_EQ(Utils::findByName(&root_, "C"), nullptr) << "only direct children";
-  EXPECT_EQ(Utils::findRecursivelyByName(&root_, "Target"), &target_) << "a direct child wins over a deeper one";
+  EXPECT_EQ(Utils::findRecursivelyByName(&root_, "Target"), &target_)
+      << "a direct child wins over a deeper one";
   EXPECT_EQ(Utils::findRecursivelyByName(&root_, "C"), &c_);
   EXPECT_EQ(Utils::findRecursivelyByName(&root_, "Root"), nullptr) << "the object itself is not compared";
   EXPECT_EQ(Utils::findRecursivelyByName(&deepTarget_, "Target"), nullptr);
@@ -87,7 +87,8 @@ TEST_F(SceneTreeSearch, RemovingChildrenEmptiesTheContainerAtOnce) {
     EXPECT_EQ(content.childCount(), 0u);
     frame();
     EXPECT_EQ(Utils::findByName(&root_, "Row1"), nullptr);
-    for (GameObject* top : scene_.rootObjects()) EXPECT_NE(top->name(), "Row1") << "destroyed by the frame's end";
+    for (GameObject* top : scene_.rootObjects())
+      EXPECT_NE(top->name(), "Row1") << "destroyed by the frame's end";
   }
 }
 

@@ -21,7 +21,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> split(const std::v
 struct GameCase {
   const char* what;
   std::vector<std::string> opening;
-  std::vector<std::string> played;  // the programs' moves, alternating from the side to move after the opening
+  std::vector<std::string>
+      played;  // the programs' moves, alternating from the side to move after the opening
   Outcome outcome;
   const char* reason;
   std::size_t plies;

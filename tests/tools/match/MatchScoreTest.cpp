@@ -42,8 +42,8 @@ TEST(MatchScoreTest, OneSidedOrSmallMatchesHaveOpenBounds) {
 
 TEST(EngineSpecTest, ReadsNameCommandAndOptions) {
   std::string error;
-  const auto spec = parseEngineSpec({"name=sf", "cmd=/usr/games/stockfish --flag", "arg=a b", "option.UCI_Elo=2400",
-                                     "option.Skill Level=3"},
+  const auto spec = parseEngineSpec({"name=sf", "cmd=/usr/games/stockfish --flag", "arg=a b",
+                                     "option.UCI_Elo=2400", "option.Skill Level=3"},
                                     &error);
   ASSERT_TRUE(spec) << error;
   EXPECT_EQ(spec->name, "sf");
@@ -55,8 +55,11 @@ TEST(EngineSpecTest, ReadsNameCommandAndOptions) {
 }
 
 TEST(EngineSpecTest, RefusesWhatItDoesNotKnow) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"name=x"}, {"cmd=/bin/e", "hash"}, {"cmd=/bin/e", "colour=white"}, {"cmd=/bin/e", "option.=1"}, {"=x"}};
+  const std::vector<std::vector<std::string>> cases = {{"name=x"},
+                                                       {"cmd=/bin/e", "hash"},
+                                                       {"cmd=/bin/e", "colour=white"},
+                                                       {"cmd=/bin/e", "option.=1"},
+                                                       {"=x"}};
   for (const auto& words : cases) {
     std::string error;
     EXPECT_FALSE(parseEngineSpec(words, &error)) << words.back();

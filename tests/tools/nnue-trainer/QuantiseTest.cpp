@@ -32,7 +32,8 @@ FloatNetwork dequantised(const corvane::NetworkWeights& q) {
   }
   for (int j = 0; j < network::HiddenSize; ++j) net.featureBias[j] = q.featureBias[j] / float{network::QA};
   for (int b = 0; b < network::OutputBuckets; ++b) {
-    for (int i = 0; i < kOutputInputs; ++i) net.outputWeights[b * kOutputInputs + i] = q.outputWeights[b][i] / float{network::QB};
+    for (int i = 0; i < kOutputInputs; ++i)
+      net.outputWeights[b * kOutputInputs + i] = q.outputWeights[b][i] / float{network::QB};
     net.outputBias[b] = static_cast<float>(q.outputBias[b]) / (network::QA * network::QB);
   }
   return net;

@@ -43,7 +43,8 @@ TEST(TrainerTest, FitsASmallSetOfPositions) {
   EXPECT_LT(t.meanLoss(positions), before * 0.05);
   // Compared as win probabilities: beyond a few pawns the loss no longer tells scores apart.
   for (const auto& p : positions) {
-    EXPECT_NEAR(sigmoid(net.rawOutput(p)), sigmoid(static_cast<float>(p.score) / network::EvalScale), 0.03F) << p.score;
+    EXPECT_NEAR(sigmoid(net.rawOutput(p)), sigmoid(static_cast<float>(p.score) / network::EvalScale), 0.03F)
+        << p.score;
   }
 }
 
@@ -67,7 +68,8 @@ TEST(TrainerTest, LeavesInputsNoPositionUsesUntouched) {
   const std::vector<bool> active = activeRows(positions);
   int changedActive = 0;
   for (int row = 0; row < kFeatureRows; ++row) {
-    const bool same = std::equal(net.featureWeights.begin() + row * network::HiddenSize, net.featureWeights.begin() + (row + 1) * network::HiddenSize,
+    const bool same = std::equal(net.featureWeights.begin() + row * network::HiddenSize,
+                                 net.featureWeights.begin() + (row + 1) * network::HiddenSize,
                                  start.featureWeights.begin() + row * network::HiddenSize);
     if (!active[row]) {
       ASSERT_TRUE(same) << "row " << row << " changed without being active";

@@ -16,14 +16,14 @@ TEST(ActiveFeaturesTest, GivesEachPieceItsInputFromBothSides) {
     int expected;
   };
   const Case cases[] = {
-      {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", White, 768 + 11},                   // e1 king mirrors e2 to d2
-      {"4k3/4p3/8/8/8/8/8/4K3 b - - 0 1", Black, 768 + 11},                   // the same seen from Black
-      {"1k6/8/8/8/8/5N2/8/6K1 w - - 0 1", White, 64 + 18},                    // g1 king, f3 knight to c3
-      {"3q3k/8/8/8/8/8/8/K7 w - - 0 1", White, (6 + 4) * 64 + 59},            // the opponent's queen
-      {"7k/8/8/8/8/8/1K6/8 w - - 0 1", White, 2 * 768 + 767},                 // second-rank king bucket
-      {"7k/8/8/8/2K5/8/8/8 b - - 0 1", White, 3 * 768 + 5 * 64 + 26},         // fourth rank
-      {"8/7K/8/8/8/8/8/2B4k w - - 0 1", White, 4 * 768 + 2 * 64 + 5},         // h7 king mirrors to a7
-      {"3k4/8/8/8/8/8/8/R3K3 w - - 0 1", Black, 768 + (6 + 3) * 64 + 56},     // a1 rook from Black's side
+      {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", White, 768 + 11},                // e1 king mirrors e2 to d2
+      {"4k3/4p3/8/8/8/8/8/4K3 b - - 0 1", Black, 768 + 11},                // the same seen from Black
+      {"1k6/8/8/8/8/5N2/8/6K1 w - - 0 1", White, 64 + 18},                 // g1 king, f3 knight to c3
+      {"3q3k/8/8/8/8/8/8/K7 w - - 0 1", White, (6 + 4) * 64 + 59},         // the opponent's queen
+      {"7k/8/8/8/8/8/1K6/8 w - - 0 1", White, 2 * 768 + 767},              // second-rank king bucket
+      {"7k/8/8/8/2K5/8/8/8 b - - 0 1", White, 3 * 768 + 5 * 64 + 26},      // fourth rank
+      {"8/7K/8/8/8/8/8/2B4k w - - 0 1", White, 4 * 768 + 2 * 64 + 5},      // h7 king mirrors to a7
+      {"3k4/8/8/8/8/8/8/R3K3 w - - 0 1", Black, 768 + (6 + 3) * 64 + 56},  // a1 rook from Black's side
       {"8/8/8/1k6/8/8/7P/4K3 w - - 0 1", Black, 3 * 768 + 6 * 64 + 55},
   };
   for (const auto& c : cases) {
@@ -31,7 +31,8 @@ TEST(ActiveFeaturesTest, GivesEachPieceItsInputFromBothSides) {
     ASSERT_TRUE(position) << c.fen;
     std::array<std::uint16_t, kMaxActiveFeatures> features{};
     const int count = activeFeatures(*position, c.perspective, features);
-    EXPECT_NE(std::find(features.begin(), features.begin() + count, c.expected), features.begin() + count) << c.fen;
+    EXPECT_NE(std::find(features.begin(), features.begin() + count, c.expected), features.begin() + count)
+        << c.fen;
   }
 }
 

@@ -19,7 +19,8 @@ void flagBelow(const platform::GameObject& object, bool rightToLeftLanguage) {
 }  // namespace
 
 void LanguageRTL::updateAllRTLTexts(platform::GameObject* object) {
-  const bool rightToLeftLanguage = QmLanguage::isRightToLeft(LanguageDictionary::getOrCreateInstance()->getLanguage());
+  const bool rightToLeftLanguage =
+      QmLanguage::isRightToLeft(LanguageDictionary::getOrCreateInstance()->getLanguage());
   if (object == nullptr) {
     object = &gameObject();
     while (object->parent() != nullptr) object = object->parent();

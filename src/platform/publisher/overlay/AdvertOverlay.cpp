@@ -8,8 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -51,7 +51,8 @@ AdvertOverlay& AdvertOverlay::create(Scene& scene, Source source) {
 
   ui::RectTransform& card = centred(shade.gameObject(), "Card", kCardSize);
   auto& cardImage = card.gameObject().addComponent<ui::Image>();
-  cardImage.sprite = render::SpriteStore::shared().get("panel/" + std::to_string(static_cast<int>(theme::kCardRadius)));
+  cardImage.sprite =
+      render::SpriteStore::shared().get("panel/" + std::to_string(static_cast<int>(theme::kCardRadius)));
   cardImage.type = ui::Image::Type::Sliced;
   cardImage.color = theme::kSurface;
 
@@ -85,13 +86,16 @@ AdvertOverlay& AdvertOverlay::create(Scene& scene, Source source) {
   return overlay;
 }
 
-bool AdvertOverlay::isShowing() const { return content_->activeSelf(); }
+bool AdvertOverlay::isShowing() const {
+  return content_->activeSelf();
+}
 
 void AdvertOverlay::refresh() {
   const DesktopManager* manager = source_ ? source_() : nullptr;
   const bool showing = manager != nullptr && manager->placeholder().has_value();
   if (content_->activeSelf() != showing) content_->setActive(showing);
-  if (showing) countdown_->setText(std::to_string(static_cast<int>(std::ceil(manager->placeholderSecondsLeft()))));
+  if (showing)
+    countdown_->setText(std::to_string(static_cast<int>(std::ceil(manager->placeholderSecondsLeft()))));
 }
 
 }  // namespace platform::publisher

@@ -35,11 +35,13 @@ class LanguageRTLTest : public ::testing::Test {
   }
   void TearDown() override {
     LanguageDictionary::setOnLoaded(nullptr);
-    LanguageDictionary::setResourceReader([](const std::string& path) { return platform::Resources::loadBytes(path); });
+    LanguageDictionary::setResourceReader(
+        [](const std::string& path) { return platform::Resources::loadBytes(path); });
     LanguageDictionary::setInstanceLanguage(Lang::English);
   }
 
-  Text& text(platform::GameObject& parent, const std::string& name, const std::string& content, bool rich = true) {
+  Text& text(platform::GameObject& parent, const std::string& name, const std::string& content,
+             bool rich = true) {
     Text& added = parent.addChild(name).addComponent<Text>();
     added.setText(content);
     added.setRichText(rich);

@@ -1,11 +1,10 @@
-#include "platform/publisher/overlay/AdvertOverlay.h"
-
 #include <filesystem>
 #include <optional>
 
 #include "../../TempFolder.h"
 #include "../../ui/UiTestSupport.h"
 #include "platform/publisher/DesktopManager.h"
+#include "platform/publisher/overlay/AdvertOverlay.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -104,12 +103,15 @@ TEST_F(AdvertOverlayTest, DimsTheScreenAndDrawsTheCardWithItsCountdownAndCross) 
   ui_.setPainter(&target.painter());
   ui_.clearColour = {1, 1, 1, 1};  // a white screen beneath
   show("ShowRewarded");
-  const std::filesystem::path artefact = std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" / "advert-overlay.png";
+  const std::filesystem::path artefact =
+      std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" / "advert-overlay.png";
   std::filesystem::create_directories(artefact.parent_path());
   ASSERT_TRUE(target.savePng(artefact.string()));
 
   const render::Bitmap& shot = target.pixels();
-  auto rgbAt = [&](ui::Vec2 world) { return shot.pixel(static_cast<int>(world.x), 1999 - static_cast<int>(world.y)) & 0xFFFFFF; };
+  auto rgbAt = [&](ui::Vec2 world) {
+    return shot.pixel(static_cast<int>(world.x), 1999 - static_cast<int>(world.y)) & 0xFFFFFF;
+  };
   for (int shift : {0, 8, 16}) {
     EXPECT_NEAR(static_cast<int>((rgbAt({20, 20}) >> shift) & 0xFF), 77, 2) << "white behind black at 70 %";
   }
