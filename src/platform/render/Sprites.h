@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
+#include "platform/core/Geometry.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Geometry.h"
 
 typedef struct _TTF_Font TTF_Font;
 

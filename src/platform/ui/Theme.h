@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/ui/Geometry.h"
+#include "platform/core/Geometry.h"
 
 // The game's look in one place: every screen takes its colours, sizes and spacing from here.
 namespace platform::ui::theme {
