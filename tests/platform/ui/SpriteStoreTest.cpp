@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,17 +9,22 @@
 namespace platform::render {
 namespace {
 
-// A maker that draws a one-pixel sprite and keeps the rests it was asked for.
-SpriteStore::Maker recording(std::vector<std::string>& asked, bool makes = true) {
-  return [&asked, makes](const std::string& rest) -> std::shared_ptr<Sprite> {
-    asked.push_back(rest);
+using Names = std::vector<std::string>;
+using Asked = std::shared_ptr<Names>;
+
+// A maker that draws a one-pixel sprite and keeps the rests it was asked for (shared, since the store
+// keeps its makers after the test).
+SpriteStore::Maker recording(const Asked& asked, bool makes = true) {
+  return [asked, makes](const std::string& rest) -> std::shared_ptr<Sprite> {
+    asked->push_back(rest);
     return makes ? Sprite::of("", Bitmap::create(1, 1)) : nullptr;
   };
 }
 
 TEST(SpriteStoreTest, RegisteredMakersMakeTheirNamesOnceAndTheLongestPrefixWins) {
   SpriteStore& store = SpriteStore::shared();
-  std::vector<std::string> shortAsked, longAsked, emptyAsked;
+  const auto shortAsked = std::make_shared<Names>(), longAsked = std::make_shared<Names>(),
+             emptyAsked = std::make_shared<Names>();
   store.registerMaker("maker-test/", recording(shortAsked));
   store.registerMaker("maker-test/long/", recording(longAsked));
   store.registerMaker("maker-test-none/", recording(emptyAsked, false));
@@ -28,20 +34,20 @@ TEST(SpriteStoreTest, RegisteredMakersMakeTheirNamesOnceAndTheLongestPrefixWins)
   EXPECT_EQ(plain->name, "maker-test/a") << "the store names the sprite by the whole name";
   EXPECT_EQ(store.get("maker-test/a"), plain) << "made once, then kept";
   ASSERT_NE(store.get("maker-test/long/b"), nullptr);
-  EXPECT_EQ(shortAsked, (std::vector<std::string>{"a"}));
-  EXPECT_EQ(longAsked, (std::vector<std::string>{"b"}));
+  EXPECT_EQ(*shortAsked, (Names{"a"}));
+  EXPECT_EQ(*longAsked, (Names{"b"}));
 
   EXPECT_EQ(store.get("maker-test-none/c"), nullptr);
   EXPECT_EQ(store.get("maker-test-none/c"), nullptr);
-  EXPECT_EQ(emptyAsked, (std::vector<std::string>{"c"})) << "a name that gives nothing is asked for once";
+  EXPECT_EQ(*emptyAsked, (Names{"c"})) << "a name that gives nothing is asked for once";
 
   // A later maker for the prefix makes the names asked for after it.
-  std::vector<std::string> laterAsked;
+  const auto laterAsked = std::make_shared<Names>();
   store.registerMaker("maker-test/", recording(laterAsked));
   EXPECT_EQ(store.get("maker-test/a"), plain);
   ASSERT_NE(store.get("maker-test/d"), nullptr);
-  EXPECT_EQ(laterAsked, (std::vector<std::string>{"d"}));
-  EXPECT_EQ(shortAsked.size(), 1u);
+  EXPECT_EQ(*laterAsked, (Names{"d"}));
+  EXPECT_EQ(shortAsked->size(), 1u);
 }
 
 TEST(SpriteStoreTest, TheStoresOwnMakersDrawPanelsAndDiscs) {
