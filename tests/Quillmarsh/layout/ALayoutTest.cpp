@@ -1,10 +1,9 @@
-#include "Quillmarsh/layout/ALayout.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "Quillmarsh/layout/ALayout.h"
 #include "Quillmarsh/layout/EnumLayout.h"
 #include "UiTestSupport.h"
 
@@ -88,9 +87,21 @@ TEST_F(ALayoutTest, ResizeIfNeededPlacesOnlyAfterAChange) {
   RectTransform& otherParent = box(root_, "Other", {0, 0, 600, 400}, false);
   const std::vector<Case> cases = {
       {"nothing", [] {}, 0},
-      {"the parent's size", [&] { parent_.setSizeDelta({601, 400}); }, 1},
-      {"the own size", [&] { own_.setOffsetMax({-1, 0}); }, 1},
-      {"the screen", [&] { ui_.setScreenSize({1000, 1999}); }, 1},
+      {"the parent's size",
+       [&] {
+         parent_.setSizeDelta({601, 400});
+       },
+       1},
+      {"the own size",
+       [&] {
+         own_.setOffsetMax({-1, 0});
+       },
+       1},
+      {"the screen",
+       [&] {
+         ui_.setScreenSize({1000, 1999});
+       },
+       1},
       {"the parent object", [&] { own_.gameObject().setParent(&otherParent.gameObject()); }, 1},
   };
   frame();

@@ -1,11 +1,10 @@
-#include "Quillmarsh/layout/AspectRatioBuckets.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "Quillmarsh/layout/AspectRatioBuckets.h"
 #include "UiTestSupport.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "Quillmarsh/layout/BannerUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "Quillmarsh/layout/BannerUtils.h"
 
 namespace {
 

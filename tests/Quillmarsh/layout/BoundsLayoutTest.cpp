@@ -1,7 +1,6 @@
-#include "Quillmarsh/layout/BoundsLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "Quillmarsh/layout/BoundsLayout.h"
 #include "Quillmarsh/layout/LimitsBoundsLayout.h"
 #include "UiTestSupport.h"
 

@@ -1,5 +1,3 @@
-#include "Quillmarsh/layout/FlowLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Quillmarsh/layout/FlowLayout.h"
 #include "UiTestSupport.h"
 #include "platform/ui/LayoutElement.h"
 
@@ -51,7 +50,8 @@ class FlowLayoutTest : public platform::ui::testing::UiTest {
     }
     return out;
   }
-  static void expectSpans(const std::vector<Span>& actual, const std::vector<Span>& expected, const char* what) {
+  static void expectSpans(const std::vector<Span>& actual, const std::vector<Span>& expected,
+                          const char* what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (size_t i = 0; i < actual.size(); ++i) {
       EXPECT_NEAR(actual[i].first, expected[i].first, 1e-3) << what << ", child " << i;
@@ -71,43 +71,61 @@ TEST_F(FlowLayoutTest, MainAxisSizesAndJustificationOnAHorizontalAxis) {
   };
   const std::vector<Case> cases = {
       {"equal shares", 300, 3, [](FlowLayout&) {}, {{0, 100}, {100, 200}, {200, 300}}},
-      {"one pixel entry; the others take equal shares", 300, 3,
-       [](FlowLayout& l) { l.childrenSizePixels = "50"; }, {{0, 50}, {50, 150}, {150, 250}}},
-      {"an entry of one child never carries over", 300, 3,
+      {"one pixel entry; the others take equal shares",
+       300,
+       3,
+       [](FlowLayout& l) { l.childrenSizePixels = "50"; },
+       {{0, 50}, {50, 150}, {150, 250}}},
+      {"an entry of one child never carries over",
+       300,
+       3,
        [](FlowLayout& l) {
          l.childrenSizePixels = "40 40 40";
          l.childrenSizePercentages = "10";
        },
        {{0, 70}, {70, 110}, {110, 150}}},
-      {"a maximum caps but never enlarges", 300, 2,
+      {"a maximum caps but never enlarges",
+       300,
+       2,
        [](FlowLayout& l) {
          l.childrenSizePixels = "80 20";
          l.childrenMaxSizeUnits = "50 50";
        },
        {{0, 50}, {50, 70}}},
-      {"units of the reference's width", 300, 1, [](FlowLayout& l) { l.childrenSizeUnits = "0.25w"; },
+      {"units of the reference's width",
+       300,
+       1,
+       [](FlowLayout& l) { l.childrenSizeUnits = "0.25w"; },
        {{0, 100}}},
-      {"start", 100, 3,
+      {"start",
+       100,
+       3,
        [](FlowLayout& l) {
          l.childrenSizePixels = "10 10 10";
          l.spacing = 5;
        },
        {{0, 10}, {15, 25}, {30, 40}}},
-      {"centre", 100, 3,
+      {"centre",
+       100,
+       3,
        [](FlowLayout& l) {
          l.childrenSizePixels = "10 10 10";
          l.spacing = 5;
          l.mainAxisJustification = J::centre;
        },
        {{30, 40}, {45, 55}, {60, 70}}},
-      {"centre reversed", 100, 3,
+      {"centre reversed",
+       100,
+       3,
        [](FlowLayout& l) {
          l.childrenSizePixels = "10 10 10";
          l.spacing = 5;
          l.mainAxisJustification = J::centre_reversed;
        },
        {{60, 70}, {45, 55}, {30, 40}}},
-      {"end", 100, 3,
+      {"end",
+       100,
+       3,
        [](FlowLayout& l) {
          l.childrenSizePixels = "10 10 10";
          l.spacing = 5;
@@ -115,7 +133,9 @@ TEST_F(FlowLayoutTest, MainAxisSizesAndJustificationOnAHorizontalAxis) {
        },
        {{90, 100}, {75, 85}, {60, 70}}},
       // Inner length 100 - 10 - 10 = 80, gap 8, two shares of 36.
-      {"paddings and spacing in pixels and percent", 100, 2,
+      {"paddings and spacing in pixels and percent",
+       100,
+       2,
        [](FlowLayout& l) {
          l.leftPadding = 10;
          l.rightPaddingPercentage = 10;

@@ -1,5 +1,3 @@
-#include "Quillmarsh/layout/QmGridLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "Quillmarsh/layout/QmGridAdapter.h"
+#include "Quillmarsh/layout/QmGridLayout.h"
 #include "Quillmarsh/layout/QmGridLayoutPosition.h"
 #include "UiTestSupport.h"
 #include "platform/ui/Fitters.h"
@@ -61,17 +60,29 @@ TEST_F(QmGridLayoutTest, PlacesEntriesOnCellsFromTheSettings) {
     Place place;
   };
   const std::vector<Case> cases = {
-      {"8 x 8, first entry", {400, 400}, [](QmGridLayout& l, RectTransform&) { l.updateXY(8, 8); }, 0, {50, 50},
+      {"8 x 8, first entry",
+       {400, 400},
+       [](QmGridLayout& l, RectTransform&) { l.updateXY(8, 8); },
+       0,
+       {50, 50},
        {0, 0, 50, 50}},
-      {"8 x 8, entry 10 is column 2 of row 1", {400, 400},
-       [](QmGridLayout& l, RectTransform&) { l.updateXY(8, 8); }, 10, {50, 50}, {100, 50, 50, 50}},
-      {"reversed, the first entry is in the bottom-right cell", {400, 400},
+      {"8 x 8, entry 10 is column 2 of row 1",
+       {400, 400},
+       [](QmGridLayout& l, RectTransform&) { l.updateXY(8, 8); },
+       10,
+       {50, 50},
+       {100, 50, 50, 50}},
+      {"reversed, the first entry is in the bottom-right cell",
+       {400, 400},
        [](QmGridLayout& l, RectTransform&) {
          l.reversedX = l.reversedY = true;
          l.updateXY(8, 8);
        },
-       0, {50, 50}, {350, 350, 50, 50}},
-      {"a position with fractions and a span", {400, 400},
+       0,
+       {50, 50},
+       {350, 350, 50, 50}},
+      {"a position with fractions and a span",
+       {400, 400},
        [](QmGridLayout& l, RectTransform& child) {
          auto& p = child.gameObject().addComponent<QmGridLayoutPosition>();
          p.x = 2.5f;
@@ -79,33 +90,48 @@ TEST_F(QmGridLayoutTest, PlacesEntriesOnCellsFromTheSettings) {
          p.w = 2;
          l.updateXY(8, 8);
        },
-       0, {50, 50}, {125, 175, 100, 50}},
-      {"a position is mirrored too", {400, 400},
+       0,
+       {50, 50},
+       {125, 175, 100, 50}},
+      {"a position is mirrored too",
+       {400, 400},
        [](QmGridLayout& l, RectTransform& child) {
          child.gameObject().addComponent<QmGridLayoutPosition>().x = 1;
          l.reversedX = true;
          l.updateXY(8, 8);
        },
-       0, {50, 50}, {300, 0, 50, 50}},
+       0,
+       {50, 50},
+       {300, 0, 50, 50}},
       // Cells (430 - 20 - 30) / 4 = 95 by (230 - 20 - 10) / 2 = 100; entry 5 is column 1 of row 1.
-      {"margin, spacing and cell padding", {430, 230},
+      {"margin, spacing and cell padding",
+       {430, 230},
        [](QmGridLayout& l, RectTransform&) {
          l.margin = {10, 10};
          l.spacing = {10, 10};
          l.cellPadding = {5, 5};
          l.updateXY(4, 2);
        },
-       5, {95, 100}, {120, 125, 85, 90}},
-      {"a span leaves out the spacing between its cells", {430, 230},
+       5,
+       {95, 100},
+       {120, 125, 85, 90}},
+      {"a span leaves out the spacing between its cells",
+       {430, 230},
        [](QmGridLayout& l, RectTransform& child) {
          child.gameObject().addComponent<QmGridLayoutPosition>().w = 2;
          l.margin = {10, 10};
          l.spacing = {10, 10};
          l.updateXY(4, 2);
        },
-       0, {95, 100}, {10, 10, 190, 100}},
-      {"no columns: every entry at column 0, row 0", {400, 400},
-       [](QmGridLayout& l, RectTransform&) { l.updateXY(0, 2); }, 3, {0, 200}, {0, 0, 0, 200}},
+       0,
+       {95, 100},
+       {10, 10, 190, 100}},
+      {"no columns: every entry at column 0, row 0",
+       {400, 400},
+       [](QmGridLayout& l, RectTransform&) { l.updateXY(0, 2); },
+       3,
+       {0, 200},
+       {0, 0, 0, 200}},
   };
   for (const Case& c : cases) {
     Grid g = grid(c.size, c.entry + 1);
@@ -163,12 +189,13 @@ TEST_F(QmGridLayoutTest, AClickGivesTheCellUnderItInsideTheMargins) {
     bool inside;
     int x, y;
   } cases[] = {
-      {{10, 10}, true, 0, 0},     {{100, 200}, true, 2, 4},  {{389.9f, 47}, true, 8, 0},
+      {{10, 10}, true, 0, 0},       {{100, 200}, true, 2, 4},    {{389.9f, 47}, true, 8, 0},
       {{9.9f, 100}, false, -1, -1}, {{390, 100}, false, -1, -1}, {{100, 395}, false, -1, -1},
   };
   for (const auto& c : cases) {
     int x = 7, y = 7;
-    EXPECT_EQ(g.layout.calculateXYFromClickPosition(x, y, c.point), c.inside) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(g.layout.calculateXYFromClickPosition(x, y, c.point), c.inside)
+        << c.point.x << "," << c.point.y;
     EXPECT_EQ(x, c.x) << c.point.x << "," << c.point.y;
     EXPECT_EQ(y, c.y) << c.point.x << "," << c.point.y;
   }

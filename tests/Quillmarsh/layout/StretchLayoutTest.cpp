@@ -1,10 +1,9 @@
-#include "Quillmarsh/layout/StretchLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "Quillmarsh/layout/StretchLayout.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -26,35 +25,68 @@ TEST_F(StretchLayoutTest, InsetsAndOffsetsBecomeAnchorsAndCornerOffsets) {
     Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
   };
   const std::vector<Case> cases = {
-      {"nothing set fills the parent", {600, 400}, [](StretchLayout&, RectTransform&) {}, {0, 0}, {1, 1}, {0, 0},
+      {"nothing set fills the parent",
+       {600, 400},
+       [](StretchLayout&, RectTransform&) {},
+       {0, 0},
+       {1, 1},
+       {0, 0},
        {0, 0}},
-      {"overlapping ratio insets meet at their midpoint", {600, 400},
-       [](StretchLayout& l, RectTransform&) { l.rLeft = l.rRight = 0.6f; }, {0.5f, 0}, {0.5f, 1}, {0, 0}, {0, 0}},
-      {"ratio insets from the bottom", {600, 400},
+      {"overlapping ratio insets meet at their midpoint",
+       {600, 400},
+       [](StretchLayout& l, RectTransform&) { l.rLeft = l.rRight = 0.6f; },
+       {0.5f, 0},
+       {0.5f, 1},
+       {0, 0},
+       {0, 0}},
+      {"ratio insets from the bottom",
+       {600, 400},
        [](StretchLayout& l, RectTransform&) {
          l.rBot = 0.25f;
          l.rTop = 0.5f;
        },
-       {0, 0.25f}, {1, 0.5f}, {0, 0}, {0, 0}},
-      {"overlapping pixel insets give zero width at their midpoint", {40, 400},
-       [](StretchLayout& l, RectTransform&) { l.left = l.right = 30; }, {0, 0}, {1, 1}, {20, 0}, {-20, 0}},
-      {"overlapping pixel insets give zero height at their midpoint", {600, 400},
+       {0, 0.25f},
+       {1, 0.5f},
+       {0, 0},
+       {0, 0}},
+      {"overlapping pixel insets give zero width at their midpoint",
+       {40, 400},
+       [](StretchLayout& l, RectTransform&) { l.left = l.right = 30; },
+       {0, 0},
+       {1, 1},
+       {20, 0},
+       {-20, 0}},
+      {"overlapping pixel insets give zero height at their midpoint",
+       {600, 400},
        [](StretchLayout& l, RectTransform&) {
          l.bot = 300;
          l.top = 200;
        },
-       {0, 0}, {1, 1}, {0, 250}, {0, -150}},
-      {"the pivot shifts the anchors", {600, 400}, [](StretchLayout& l, RectTransform&) { l.xPivot = 1; },
-       {0.5f, 0}, {1.5f, 1}, {0, 0}, {0, 0}},
-      {"ratio shift and growth", {600, 400},
+       {0, 0},
+       {1, 1},
+       {0, 250},
+       {0, -150}},
+      {"the pivot shifts the anchors",
+       {600, 400},
+       [](StretchLayout& l, RectTransform&) { l.xPivot = 1; },
+       {0.5f, 0},
+       {1.5f, 1},
+       {0, 0},
+       {0, 0}},
+      {"ratio shift and growth",
+       {600, 400},
        [](StretchLayout& l, RectTransform&) {
          l.xRatioOffset = 0.1f;
          l.wRatioOffset = 0.2f;
          l.yRatioOffset = -0.1f;
          l.hRatioOffset = 0.4f;
        },
-       {0, -0.3f}, {1.2f, 1.1f}, {0, 0}, {0, 0}},
-      {"pixel insets, shift and growth", {600, 400},
+       {0, -0.3f},
+       {1.2f, 1.1f},
+       {0, 0},
+       {0, 0}},
+      {"pixel insets, shift and growth",
+       {600, 400},
        [](StretchLayout& l, RectTransform&) {
          l.left = 10;
          l.right = 20;
@@ -65,13 +97,20 @@ TEST_F(StretchLayoutTest, InsetsAndOffsetsBecomeAnchorsAndCornerOffsets) {
          l.yOffset = -5;
          l.hOffset = 10;
        },
-       {0, 0}, {1, 1}, {13, 0}, {-13, -30}},
-      {"a custom frame half as wide halves the horizontal anchors", {600, 400},
+       {0, 0},
+       {1, 1},
+       {13, 0},
+       {-13, -30}},
+      {"a custom frame half as wide halves the horizontal anchors",
+       {600, 400},
        [](StretchLayout& l, RectTransform& frame) {
          frame.setSizeDelta({300, 400});
          l.customBoxframe = &frame;
        },
-       {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}},
+       {0, 0},
+       {0.5f, 1},
+       {0, 0},
+       {0, 0}},
   };
   for (const Case& c : cases) {
     RectTransform& parent = box(root_, "Parent", {0, 0, c.parentSize.x, c.parentSize.y}, false);
