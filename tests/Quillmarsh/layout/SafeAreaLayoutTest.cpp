@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutExpectations.h"
 #include "Quillmarsh/layout/SafeAreaLayout.h"
 #include "Ravelstone/Ravelstone.h"
 #include "UiTestSupport.h"
@@ -155,12 +156,9 @@ TEST_F(SafeAreaLayoutTest, AnchorsAreTheSafeAreaLessMarginsAndTheAdvertOnAnyCanv
     c.set(layout);
     frame();
     EXPECT_EQ(layout._ad_banner_size_read_only, 50) << c.what;
-    EXPECT_NEAR(panel_->anchorMin().x, c.anchorMin.x, 1e-6) << c.what;
-    EXPECT_NEAR(panel_->anchorMin().y, c.anchorMin.y, 1e-6) << c.what;
-    EXPECT_NEAR(panel_->anchorMax().x, c.anchorMax.x, 1e-6) << c.what;
-    EXPECT_NEAR(panel_->anchorMax().y, c.anchorMax.y, 1e-6) << c.what;
-    EXPECT_NEAR(panel_->offsetMin().x, c.offsetMin.x, 1e-3) << c.what;
-    EXPECT_NEAR(panel_->offsetMin().y, c.offsetMin.y, 1e-3) << c.what;
+    expectNear(panel_->anchorMin(), c.anchorMin, 1e-6, c.what);
+    expectNear(panel_->anchorMax(), c.anchorMax, 1e-6, c.what);
+    expectNear(panel_->offsetMin(), c.offsetMin, 1e-3, c.what);
     EXPECT_EQ(panel_->offsetMax(), (Vec2{0, 0})) << c.what;
     EXPECT_NEAR(panel_->worldBounds().y, c.bottomPx, 1e-2) << c.what;
     runtime_.destroyImmediate(*scene_.rootObjects().back());

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "LayoutExpectations.h"
 #include "Quillmarsh/layout/StretchLayout.h"
 #include "UiTestSupport.h"
 
@@ -119,10 +120,8 @@ TEST_F(StretchLayoutTest, InsetsAndOffsetsBecomeAnchorsAndCornerOffsets) {
     auto& layout = own.gameObject().addComponent<StretchLayout>();
     c.set(layout, frame);
     layout._resized();
-    EXPECT_NEAR(own.anchorMin().x, c.anchorMin.x, 1e-6) << c.what;
-    EXPECT_NEAR(own.anchorMin().y, c.anchorMin.y, 1e-6) << c.what;
-    EXPECT_NEAR(own.anchorMax().x, c.anchorMax.x, 1e-6) << c.what;
-    EXPECT_NEAR(own.anchorMax().y, c.anchorMax.y, 1e-6) << c.what;
+    expectNear(own.anchorMin(), c.anchorMin, 1e-6, c.what);
+    expectNear(own.anchorMax(), c.anchorMax, 1e-6, c.what);
     EXPECT_EQ(own.offsetMin(), c.offsetMin) << c.what;
     EXPECT_EQ(own.offsetMax(), c.offsetMax) << c.what;
     EXPECT_EQ(own.pivot(), (Vec2{layout.xPivot, layout.yPivot})) << c.what;
