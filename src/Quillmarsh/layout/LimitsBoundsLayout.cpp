@@ -26,7 +26,8 @@ float LimitsBoundsLayout::limit(float x, float min, float max) {
 }
 
 void LimitsBoundsLayout::resized() {
-  if (!isActiveAndEnabled() || !gameObject().parent()) return;
+  // Active and enabled, also during creation, before the enabled hook has run.
+  if (!enabled() || !gameObject().activeInHierarchy() || !gameObject().parent()) return;
   if (fitType == FitType::none) return;
   platform::ui::RectTransform& target = objectToFit ? *objectToFit : platform::ui::rectOf(gameObject());
   const platform::ui::Vec2 parentSize = platform::ui::rectOf(*gameObject().parent()).size();

@@ -64,11 +64,12 @@ TEST_F(BoundsLayoutTest, LimitsKeepTheTargetCoveringTheMinimumAndInsideTheMaximu
   for (const Fit fit : {Fit::fitMin, Fit::fitMax, Fit::fitMinMax, Fit::fitAverageRatio, Fit::none}) {
     // Its pivot is its bottom-left corner at (0, 0), 100 x 100: smaller than the minimum.
     RectTransform& target = box(area.gameObject(), "Target", {0, 0, 100, 100}, false);
+    target.gameObject().setActive(false);
     auto& layout = target.gameObject().addComponent<LimitsBoundsLayout>();
     layout.fitType = fit;
     layout.minBounds = &minimum;
     layout.maxBounds = &maximum;
-    layout.resized();
+    target.gameObject().setActive(true);
     if (fit == Fit::none) {
       EXPECT_EQ(target.size(), (Vec2{100, 100}));
       EXPECT_EQ(target.pivot(), (Vec2{0, 0}));
@@ -83,14 +84,16 @@ TEST_F(BoundsLayoutTest, LimitsKeepTheTargetCoveringTheMinimumAndInsideTheMaximu
   }
 }
 
-TEST_F(BoundsLayoutTest, LimitsFitAnotherObjectByCornerOffsetsWhenItsAnchorsDiffer) {
+TEST_F(BoundsLayoutTest, LimitsFitAnotherObjectWhenCreatedByCornerOffsetsWhenItsAnchorsDiffer) {
   RectTransform& maximum = box(root_, "Max", {20, 10, 100, 50}, false);
   RectTransform& target = addWidget(parent_.gameObject(), "Target");
   target.stretchToParent();  // its reference point is at (100, 50), the parent 200 x 100
+  // Set up inactive, as a scene is built, and fitted when created.
+  parent_.gameObject().setActive(false);
   auto& layout = parent_.gameObject().addComponent<LimitsBoundsLayout>();
   layout.objectToFit = &target;
   layout.maxBounds = &maximum;
-  layout.resized();
+  parent_.gameObject().setActive(true);
   // Edges: left limit(100, 0, 20) = 20, bottom limit(50, 0, 10) = 10, right limit(300, 0, 120) = 120,
   // top limit(150, 0, 60) = 60.
   EXPECT_EQ(target.offsetMin(), (Vec2{20, 10}));
