@@ -5,6 +5,7 @@
 
 #include "Quillmarsh/layout/Bounds.h"
 #include "Ravelstone/Ravelstone.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -26,8 +27,13 @@ int32_t ceilToInt(float value) {
 
 BannerUtils::Screen BannerUtils::Screen::current() {
   const Bounds bounds = Bounds::getScreenBounds();
-  return {bounds.getWidth(), bounds.getHeight(), static_cast<float>(Ravelstone::GetDensityDPI()),
-          Ravelstone::GetHeightBannerPx(), ShowBigBannerShowMREC()};
+  auto dpi = static_cast<float>(Ravelstone::GetDensityDPI());
+  // Without the publisher's manager the widget layer still knows the density, so a double-scale window is
+  // no tablet.
+  if (const platform::ui::UiSystem* ui = platform::ui::UiSystem::current(); dpi <= 0 && ui)
+    dpi = ui->density();
+  return {bounds.getWidth(), bounds.getHeight(), dpi, Ravelstone::GetHeightBannerPx(),
+          ShowBigBannerShowMREC()};
 }
 
 float BannerUtils::convert_dpi_to_screenpx(float dpiVal, const Screen& screen) {

@@ -7,7 +7,8 @@
 // of a canvas 800 units high, and whether the device is a tablet (shorter side of 600 dp or more).
 class BannerUtils {
  public:
-  // The screen facts the conversions use; current() reads them from the widget layer and the bridge.
+  // The screen facts the conversions use; current() reads them from the widget layer and the bridge (the
+  // density from the widget layer when the bridge has no manager).
   struct Screen {
     float width = 0, height = 0;  // pixels
     float densityDpi = -1;        // dots per inch; 0 or below when unknown

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Quillmarsh/layout/BannerUtils.h"
+#include "UiTestSupport.h"
 
 namespace {
 
@@ -75,6 +76,22 @@ TEST(BannerUtilsTest, TheMediumRectangleIsOnScreenWhenTheAdvertComponentSaysSo) 
   EXPECT_FALSE(BannerUtils::ShowBigBannerShowMREC());
   BannerUtils::setMrecShownQuery(nullptr);
   EXPECT_FALSE(BannerUtils::ShowBigBannerShowMREC());
+}
+
+class BannerUtilsScreenTest : public platform::ui::testing::UiTest {};
+
+TEST_F(BannerUtilsScreenTest, WithoutTheManagerTheDensityComesFromTheWidgetLayer) {
+  ui_.setScreenSize({1080, 1920});
+  ui_.setDensity(320);  // a window at double scale
+  const Screen screen = Screen::current();
+  EXPECT_EQ(screen.width, 1080);
+  EXPECT_EQ(screen.height, 1920);
+  EXPECT_EQ(screen.densityDpi, 320);
+  EXPECT_EQ(screen.bannerPx, -1);
+  EXPECT_FALSE(BannerUtils::IsTablet()) << "540 dp across";
+  ui_.setDensity(160);
+  EXPECT_TRUE(BannerUtils::IsTablet()) << "1080 dp across";
+  EXPECT_EQ(BannerUtils::GetBannerHeightPx(), 0);
 }
 
 }  // namespace
