@@ -58,10 +58,13 @@ Vec2 Window::drawableSize() const {
 }
 
 float Window::density() const {
-  float dpi = 0;
-  const int display = SDL_GetWindowDisplayIndex(window_);
-  if (SDL_GetDisplayDPI(display < 0 ? 0 : display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 160;
-  return dpi;
+  // The layout's dp are the window's points: a desktop display's own dots per inch would make every window a
+  // tablet of a few thousand dp.
+  int points = 0, pixels = 0;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &pixels, nullptr);
+  if (points <= 0 || pixels <= 0) return 160;
+  return 160.0f * static_cast<float>(pixels) / static_cast<float>(points);
 }
 
 void Window::attach(Runtime& runtime, UiSystem& ui) {
@@ -96,6 +99,7 @@ void Window::pump() {
         switch (event.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             ui_->setScreenSize(drawableSize());
+            ui_->setDensity(density());
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             runtime_->onFocusChanged().raise(true);

@@ -33,7 +33,8 @@ class Window {
   void attach(Runtime& runtime, UiSystem& ui);
   render::Painter& painter() { return *painter_; }
   Vec2 drawableSize() const;
-  // Dots per inch of the display the window is on; 160 when the system does not say.
+  // The density in the layout's sense: 160 times the drawable pixels per window point (160 on a display
+  // without scaling, 320 on one at double scale).
   float density() const;
   // Writes the next frame, just before it is shown, as PNG.
   void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }

@@ -6,6 +6,7 @@
 
 #include "../../platform/TempFolder.h"
 #include "../BridgeTestSupport.h"
+#include "Quillmarsh/layout/BannerUtils.h"
 #include "Ravelstone/window/RavelstoneWindow.h"
 #include "platform/io/DataFolder.h"
 #include "platform/publisher/DesktopManager.h"
@@ -80,6 +81,15 @@ TEST_F(WindowBridgeTest, ScreenQueriesAnswerFromTheWindow) {
   EXPECT_EQ(Ravelstone::GetDensityDPI(), 240);
   EXPECT_EQ(Ravelstone::GetSafeArea(), (Ravelstone::Rect{0, 0, 800, 1200}));
   EXPECT_FLOAT_EQ(Ravelstone::GetBannerHeight(), 125.0f);
+}
+
+TEST_F(WindowBridgeTest, TheDensityIsInWindowPointsSoTheDefaultWindowIsAPhone) {
+  startWithTheStandIn();
+  // The offscreen driver draws one pixel per window point, as a display without scaling does.
+  EXPECT_EQ(window->drawableSize(), (platform::ui::Vec2{540, 960}));
+  EXPECT_FLOAT_EQ(window->density(), 160);
+  EXPECT_EQ(Ravelstone::GetDensityDPI(), 160);
+  EXPECT_FALSE(BannerUtils::IsTablet()) << "540 dp across";
 }
 
 TEST_F(WindowBridgeTest, WindowFocusAndRestoreEventsPutTheBannerOnTop) {
