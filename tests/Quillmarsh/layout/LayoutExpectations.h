@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ui/Geometry.h"
+#include "platform/core/Geometry.h"
 
 // Both components of a vector within a tolerance, named in the failure.
 inline void expectNear(platform::ui::Vec2 actual, platform::ui::Vec2 expected, double tolerance,
