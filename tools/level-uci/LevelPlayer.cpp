@@ -13,10 +13,6 @@ int material(int queens, int rooks, int bishops, int knights, int pawns) {
   return 9 * queens + 5 * rooks + 3 * bishops + 3 * knights + pawns;
 }
 
-}  // namespace
-
-namespace {
-
 // How long a stopped engine may take to give its best move so far.
 constexpr std::chrono::seconds kStopGrace{2};
 
