@@ -32,16 +32,34 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The roster file, or nullopt when it is missing, damaged or too short to draw both pools from.
+// A control character, of the C0 or C1 set (the latter as UTF-8): a terminal or a text field could take
+// it as a command.
+bool holdsControlCharacter(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f) return true;
+    if (c == 0xc2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xe0) == 0x80)
+      return true;
+  }
+  return false;
+}
+
+// The roster file, or nullopt when it is missing, damaged, too short to draw both pools from or longer
+// than a roster is ever made.
 std::optional<std::vector<LeaderBoard::UserRef>> readRosterFile(const std::string& path) {
   const std::optional<std::string> text = platform::DataFolder::readText(path);
-  if (!text) return std::nullopt;
+  if (!text || std::count(text->begin(), text->end(), '\n') >= static_cast<long>(LeaderBoard::maxRosterSize))
+    return std::nullopt;
   std::vector<LeaderBoard::UserRef> users;
   for (const std::string& line : playerprefs::splitSkippingEmpty(*text, '\n')) {
-    const std::vector<std::string> fields = playerprefs::split(line, ';');
+    std::vector<std::string> fields = playerprefs::split(line, ';');
     if (fields.size() < 3 || fields[0].empty()) return std::nullopt;
-    users.push_back(
-        std::make_shared<LeaderBoard::User>(LeaderBoard::User{fields[0], fields[1], trimmed(fields[2])}));
+    fields[2] = trimmed(fields[2]);
+    // The player's own id would show the player twice and take the player's points.
+    if (fields[0] == LeaderBoard::User::currentUserId ||
+        std::any_of(fields.begin(), fields.end(), holdsControlCharacter))
+      return std::nullopt;
+    users.push_back(std::make_shared<LeaderBoard::User>(LeaderBoard::User{fields[0], fields[1], fields[2]}));
   }
   if (users.size() < LeaderBoard::minRosterSize) return std::nullopt;
   return users;
@@ -74,7 +92,7 @@ std::vector<LeaderBoard::UserRef> standings(const QmPlayerPrefs::IntMap& pool) {
 
 std::shared_ptr<LeaderBoard::User> LeaderBoard::User::getCurrentUser() {
   return std::make_shared<User>(
-      User{"current_user", QmPlayerPrefs::getUserPseudo(), QmPlayerPrefs::getUserFlag()});
+      User{currentUserId, QmPlayerPrefs::getUserPseudo(), QmPlayerPrefs::getUserFlag()});
 }
 
 void LeaderBoard::addPuzzlePoints() {

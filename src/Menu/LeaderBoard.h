@@ -21,8 +21,9 @@ class LeaderBoard {
     int points = 0;
     int rank = 0;
 
+    static constexpr const char* currentUserId = "current_user";
     static std::shared_ptr<User> getCurrentUser();
-    bool isCurrentUser() const { return id == "current_user"; }
+    bool isCurrentUser() const { return id == currentUserId; }
   };
   // Roster users are shared: standings reads write their points.
   using UserRef = std::shared_ptr<User>;
@@ -37,6 +38,8 @@ class LeaderBoard {
   static constexpr float rProbaCommonFlag = 0.5f;
   // Both pools must always be drawable from the roster.
   static constexpr size_t minRosterSize = nWeeklyUsersByLeague + nMonthlyUsersByLeague - 2;
+  // Far above the roster the shipped names make; a longer file is taken as damaged.
+  static constexpr size_t maxRosterSize = 10'000;
 
   static void addPuzzlePoints();
   static void addGamePoints(int gamePoints);

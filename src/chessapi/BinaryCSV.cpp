@@ -12,15 +12,15 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/io/Files.h"
+
 namespace ABC {
 namespace {
 
 std::vector<std::uint8_t> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw std::runtime_error("cannot read " + path);
-  return bytes;
+  const std::optional<std::string> bytes = platform::readWholeFile(path);
+  if (!bytes) throw std::runtime_error("cannot open " + path);
+  return {bytes->begin(), bytes->end()};
 }
 
 // Written beside the target, synced and renamed over it, so a failure never leaves half a file.

@@ -1,5 +1,7 @@
 #include "chessapi/ChessBook.h"
 
+#include <algorithm>
+
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsTime.h"
 #include "platform/io/Resources.h"
@@ -89,12 +91,12 @@ const ChessBook::Tree* ChessBook::findMovesNodeFor(const Tree* node, const std::
   return nullptr;
 }
 
-std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock::Move>& moves,
-                                                      bool filterPawnFirstMove) const {
+std::vector<std::string> ChessBook::repliesFor(const std::vector<tarnlock::Move>& moves,
+                                               bool filterPawnFirstMove) const {
   const Tree* node = findMovesNodeFor(_tree.get(), moves, 0);
   if (node == nullptr) {
     Utils::cout("Not in book");
-    return std::nullopt;
+    return {};
   }
   const bool filter = filterPawnFirstMove && moves.size() < 3;
   std::vector<std::string> candidates;
@@ -105,6 +107,25 @@ std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock
     if (filter && onePawnStep) continue;
     candidates.push_back(std::move(text));
   }
+  return candidates;
+}
+
+std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock::Move>& moves,
+                                                      bool filterPawnFirstMove) const {
+  const std::vector<std::string> candidates = repliesFor(moves, filterPawnFirstMove);
+  if (candidates.empty()) return std::nullopt;
+  return Utils::getRandomValue(candidates);
+}
+
+std::optional<std::string> ChessBook::randLegalNextMoveFor(const tarnlock::ChessBoard& board,
+                                                           const std::vector<tarnlock::Move>& moves,
+                                                           bool filterPawnFirstMove) const {
+  std::vector<std::string> candidates = repliesFor(moves, filterPawnFirstMove);
+  const std::vector<tarnlock::Move> legal = board.getLegalMoves();
+  std::erase_if(candidates, [&](const std::string& text) {
+    return std::none_of(legal.begin(), legal.end(),
+                        [&](const tarnlock::Move& move) { return move.toEngineString() == text; });
+  });
   if (candidates.empty()) return std::nullopt;
   return Utils::getRandomValue(candidates);
 }

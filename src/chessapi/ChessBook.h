@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chessapi/ChessBoard.h"
 #include "chessapi/Move.h"
 
 // The opening book: a tree of move sequences from the standard start position, read once from a byte
@@ -44,6 +45,11 @@ class ChessBook {
   // offered in the first three moves of a game.
   std::optional<std::string> randNextMoveFor(const std::vector<tarnlock::Move>& moves,
                                              bool filterPawnFirstMove) const;
+  // The same among the replies legal in `board`, the position `moves` reached: a damaged book may hold
+  // any code, and a move is played only when the rules allow it.
+  std::optional<std::string> randLegalNextMoveFor(const tarnlock::ChessBoard& board,
+                                                  const std::vector<tarnlock::Move>& moves,
+                                                  bool filterPawnFirstMove) const;
 
   // Fills the tree from the resource's bytes; on an error the book stays as it was.
   bool loadFromBinary(std::span<const std::uint8_t> bookBin);
@@ -58,6 +64,8 @@ class ChessBook {
   static const Tree* findMovesNodeFor(const Tree* node, const std::vector<tarnlock::Move>& moves, int iDepth);
 
  private:
+  std::vector<std::string> repliesFor(const std::vector<tarnlock::Move>& moves,
+                                      bool filterPawnFirstMove) const;
   static void loadTree(std::span<const std::uint8_t> bookBin, std::uint64_t& position, Tree& node, int depth);
 
   std::unique_ptr<const Tree> _tree;

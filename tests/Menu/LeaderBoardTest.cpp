@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -77,17 +78,47 @@ TEST_F(LeaderBoardTest, ADamagedOrShortRosterIsRebuiltAndATrailingLineFeedIsTole
     std::string file;
     bool rebuilt;
   };
+  std::string tooLong = sound;
+  for (size_t i = 88; i <= LeaderBoard::maxRosterSize + 1; ++i)
+    tooLong += "\n" + std::to_string(i) + ";N;flag-peru";
   const Case cases[] = {
-      {sound + "\n", false},         {sound + "\n\n", false}, {"1;Only;flag-peru\n2;Two;flag-peru", true},
-      {sound + "\n88;broken", true}, {";;\n" + sound, true},
+      {sound + "\n", false},
+      {sound + "\n\n", false},
+      {"1;Only;flag-peru\n2;Two;flag-peru", true},
+      {sound + "\n88;broken", true},
+      {";;\n" + sound, true},
+      {sound + "\ncurrent_user;Me again;flag-peru", true},
+      {sound + "\n88;\x1b]0;owned\x07;flag-peru", true},
+      {sound + "\n88;\x1b[2J;flag-peru", true},
+      {sound + "\n88;Name;flag-peru\x1b[0m", true},
+      {sound + "\n88;C1 \xc2\x9b"
+               "2J;flag-peru",
+       true},
+      {sound + "\n88;Tab\there;flag-peru", true},
+      {sound + "\n88;Zo\xc3\xab;flag-peru", false},
+      {tooLong, true},
   };
   for (const Case& c : cases) {
     LeaderBoard::clearCache();
     writeRoster(c.file);
     const std::vector<LeaderBoard::UserRef> users = LeaderBoard::getAllFakeUsers();
-    EXPECT_EQ(users.size(), 87u);
-    EXPECT_EQ(rosterText() != c.file, c.rebuilt) << c.file.substr(0, 30);
+    EXPECT_EQ(users.size(),
+              c.rebuilt ? 87u : static_cast<size_t>(std::count(c.file.begin(), c.file.end(), ';')) / 2);
+    EXPECT_EQ(rosterText() != c.file, c.rebuilt) << c.file.substr(c.file.size() - 30);
+    for (const LeaderBoard::UserRef& user : users) EXPECT_FALSE(user->isCurrentUser());
   }
+}
+
+TEST_F(LeaderBoardTest, AFolderWhereTheRosterBelongsFailsClearly) {
+  std::filesystem::create_directory(dataFolder() / "leagueUsers.txt");
+  try {
+    LeaderBoard::getAllFakeUsers();
+    ADD_FAILURE() << "a roster that cannot be kept is reported";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("cannot write the league roster"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dataFolder() / "leagueUsers.txt"));
 }
 
 TEST_F(LeaderBoardTest, RosterFailuresAreLoggedAndPassedOn) {

@@ -125,6 +125,40 @@ TEST(ChessBookTest, PromotionsMatchOnlyTheSamePiece) {
   }
 }
 
+// A damaged or foreign book may hold any move code; only the replies legal in the game's position are
+// played, and a position with none leaves the book.
+TEST(ChessBookTest, OnlyLegalRepliesArePlayed) {
+  const ChessBook book = bookOf({"",
+                                 {{"e2e5", {}},
+                                  {"e1g1", {}},
+                                  {"e2e4", {{"e2e4", {}}, {"e7e5", {}}, {"d8h4", {}}, {"g8f6", {}}}},
+                                  {"a7a5", {}}}});
+  tarnlock::ChessBoard start;
+  ASSERT_TRUE(start.setFen(tarnlock::Fen(tarnlock::Fen::StartPosition)));
+  tarnlock::ChessBoard afterE4 = start;
+  ASSERT_TRUE(afterE4.playAt(afterE4.getMoveFromEngineString("e2e4"), true));
+  struct Case {
+    const tarnlock::ChessBoard* board;
+    std::vector<Move> moves;
+    std::set<std::string> replies;
+  };
+  const Case cases[] = {
+      {&start, game({}), {"e2e4"}},
+      {&afterE4, game({"e2e4"}), {"e7e5", "g8f6"}},
+  };
+  for (const Case& c : cases) {
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 200; ++draw) {
+      const std::optional<std::string> reply = book.randLegalNextMoveFor(*c.board, c.moves, false);
+      ASSERT_TRUE(reply);
+      seen.insert(*reply);
+    }
+    EXPECT_EQ(seen, c.replies) << c.moves.size() << " moves";
+  }
+  const ChessBook illegalOnly = bookOf({"", {{"e2e5", {}}, {"h8h1", {}}}});
+  EXPECT_EQ(illegalOnly.randLegalNextMoveFor(start, {}, false), std::nullopt);
+}
+
 TEST(ChessBookTest, SameCodeSiblingsAreTriedInStoredOrder) {
   const ChessBook book =
       bookOf({"", {{"e2e4", {{"e7e5", {{"g1f3", {}}}}}}, {"e2e4", {{"c7c5", {{"b1c3", {}}}}}}}});

@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "BookSource.h"
+#include "platform/io/Files.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -15,12 +16,12 @@ int main(int argc, char** argv) {
   }
   const std::string sourcePath = argv[1];
   const std::string outputPath = argv[2];
-  std::ifstream in(sourcePath, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> read = platform::readWholeFile(sourcePath);
+  if (!read) {
     std::cerr << "bookgen: cannot open " << sourcePath << '\n';
     return 1;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string& text = *read;
   try {
     const bookgen::BookNode root = bookgen::compileSource(text);
     const std::vector<std::uint8_t> bytes = bookgen::serialise(root);

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engines/corvane/Engine.h"
+#include "platform/io/Files.h"
 
 namespace {
 
@@ -35,13 +36,14 @@ std::vector<std::string> split(const std::string& line) {
 }
 
 bool loadNetwork(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> bytes = platform::readWholeFile(path);
+  if (!bytes) {
     say("info string no network at " + path + ", playing with the empty network");
     corvane::Network::installEmpty();
     return false;
   }
   try {
+    std::istringstream in(*bytes);
     corvane::Network::setDefault(corvane::Network::fromStream(in));
     say("info string network loaded from " + path);
     return true;

@@ -14,6 +14,7 @@
 
 #include "Quillmarsh/language/RegionFlags.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/io/Files.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: flaglists ISO_3166-1.json FLAG_COUNTRY FLAGS\n";
     return 2;
   }
-  std::ifstream in(argv[1]);
-  const nlohmann::json iso = nlohmann::json::parse(in, nullptr, false);
-  if (iso.is_discarded() || !iso.contains("3166-1")) {
+  const std::optional<std::string> text = platform::readWholeFile(argv[1]);
+  const nlohmann::json iso = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (!text || iso.is_discarded() || !iso.contains("3166-1")) {
     std::cerr << "flaglists: cannot read the region list " << argv[1] << '\n';
     return 1;
   }

@@ -3,13 +3,14 @@
 // a repeated key or text that is not UTF-8.
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Quillmarsh/language/LanguageFileParser.h"
 #include "Quillmarsh/language/LanguageScrambler.h"
+#include "platform/io/Files.h"
 
 namespace {
 
@@ -52,12 +53,12 @@ int main(int argc, char** argv) {
     std::cerr << "usage: langpack SOURCE.txt RESOURCE\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> read = platform::readWholeFile(argv[1]);
+  if (!read) {
     std::cerr << "langpack: cannot read " << argv[1] << '\n';
     return 1;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string& text = *read;
 
   std::vector<std::string> problems;
   if (!isUtf8(text)) problems.push_back("the text is not UTF-8");

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
+#include "Models/EngineWait.h"
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
-#include "chessapi/ChessBook.h"
 #include "chessapi/ChessEngineFactory.h"
 
 namespace {
@@ -13,10 +13,19 @@ int material(int queens, int rooks, int bishops, int knights, int pawns) {
   return 9 * queens + 5 * rooks + 3 * bishops + 3 * knights + pawns;
 }
 
+// How long a stopped engine may take to give its best move so far.
+constexpr std::chrono::seconds kStopGrace{2};
+
 }  // namespace
 
 LevelPlayer::LevelPlayer(int level) : _level(level) {
   QmSingleton::Instance().game_difficulty = level;  // the engine choice reads the level handed over
+  try {
+    _book = ChessBook::Instance();
+  } catch (const ChessBook::FormatError& error) {
+    // As the game does: a damaged book only costs the opening replies.
+    _bookProblem = error.what();
+  }
   std::unique_ptr<IChessEngine> engine = ChessEngineFactory::Create();
   IChessEngine* engineLink = engine.get();
   _uci = std::make_unique<UciHandle>(std::move(engine));
@@ -28,6 +37,36 @@ LevelPlayer::LevelPlayer(int level) : _level(level) {
     _answer = move.substr(0, move.find(' '));
     _answered.notify_all();
   };
+}
+
+LevelPlayer::~LevelPlayer() {
+  finish();
+}
+
+void LevelPlayer::go(std::int64_t moveTimeMs, Answer answer) {
+  finish();
+  {
+    std::lock_guard lock(_answerMutex);
+    _stopRequested = false;
+  }
+  _search = std::thread([this, moveTimeMs, answer = std::move(answer)] { answer(bestMove(moveTimeMs)); });
+}
+
+void LevelPlayer::stop() {
+  std::lock_guard lock(_answerMutex);
+  _stopRequested = true;
+  _answered.notify_all();
+}
+
+void LevelPlayer::finish() {
+  if (!_search.joinable()) return;
+  stop();
+  _search.join();
+}
+
+bool LevelPlayer::stopRequested() {
+  std::lock_guard lock(_answerMutex);
+  return _stopRequested;
 }
 
 void LevelPlayer::waitUntilReady(IChessEngine& engine) {
@@ -45,6 +84,7 @@ void LevelPlayer::waitUntilReady(IChessEngine& engine) {
 }
 
 bool LevelPlayer::setPosition(const std::string& command) {
+  finish();
   std::istringstream words(command);
   std::string word;
   words >> word >> word;
@@ -109,19 +149,26 @@ std::string LevelPlayer::askEngine(int millis, int strength) {
   _uci->uci_position(_board.toFenString());
   _uci->uci_go_millis(millis, strength);
   std::unique_lock lock(_answerMutex);
+  const auto answered = [&] { return _answer.has_value(); };
   // The game's watchdog: a hard stop at four times the think time, then a backup move.
-  if (!_answered.wait_for(lock, std::chrono::milliseconds(4 * millis + 500),
-                          [&] { return _answer.has_value(); })) {
+  const bool woken = _answered.wait_for(lock, engine_wait::watchdogFor(millis),
+                                        [&] { return answered() || _stopRequested; });
+  if (woken && !answered()) {
+    // Stopped by the client: the engine's best move so far.
     lock.unlock();
-    _uci->uci_stop(true);
-    return "0000";
+    _uci->uci_stop(false);
+    lock.lock();
+    if (_answered.wait_for(lock, kStopGrace, answered)) return *_answer;
   }
-  return *_answer;
+  if (answered()) return *_answer;
+  lock.unlock();
+  _uci->uci_stop(true);
+  return "0000";
 }
 
-std::string LevelPlayer::bestMove(int moveTimeMs) {
-  if (_fromStart) {
-    if (auto book = ChessBook::Instance()->randNextMoveFor(_moves, false)) return *book;
+std::string LevelPlayer::bestMove(std::int64_t moveTimeMs) {
+  if (_fromStart && _book) {
+    if (auto book = _book->randLegalNextMoveFor(_board, _moves, false)) return *book;
   }
   const std::vector<tarnlock::Move> legal = _board.getLegalMoves();
   const float share = QmPlayerPrefs::useCorvane() ? QmPlayerPrefs::getCorvaneDifficulty(_level - 1).second
@@ -129,10 +176,11 @@ std::string LevelPlayer::bestMove(int moveTimeMs) {
   if (std::uniform_real_distribution<double>(0.0, 1.0)(_random) < share && !legal.empty())
     return randomMove(legal);
   if (legal.size() == 1) return legal.front().toEngineString();
-  const int think = moveTimeMs > 0 ? moveTimeMs : thinkTime();
+  const std::int64_t think = engine_wait::thinkMillis(moveTimeMs > 0 ? moveTimeMs : thinkTime());
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::string move = askEngine(think * (attempt + 1), strength());
+    const std::string move = askEngine(engine_wait::thinkMillis(think * (attempt + 1)), strength());
     if (!move.empty() && move != "0000") return move;
+    if (stopRequested()) break;  // the client wants a move now, not another search
   }
   return randomMove(legal);
 }

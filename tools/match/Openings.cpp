@@ -1,16 +1,17 @@
 #include "Openings.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "MatchBoard.h"
+#include "platform/io/Files.h"
 
 namespace match {
 
 std::vector<Opening> loadOpenings(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read openings " + path.string());
+  const std::optional<std::string> text = platform::readWholeFile(path);
+  if (!text) throw std::runtime_error("cannot read openings " + path.string());
+  std::istringstream in(*text);
   std::vector<Opening> openings;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {

@@ -2,22 +2,23 @@
 // Usage: usrnm_scramble <plain list> <output resource>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "Menu/LeagueNamesCipher.h"
+#include "platform/io/Files.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: usrnm_scramble <plain list> <output resource>\n";
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> read = platform::readWholeFile(argv[1]);
+  if (!read) {
     std::cerr << "usrnm_scramble: cannot read " << argv[1] << "\n";
     return 1;
   }
-  const std::string plain((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& plain = *read;
   for (const char c : plain) {
     if (c == ';') {
       std::cerr << "usrnm_scramble: a name holds ';', which the roster file uses as its separator\n";

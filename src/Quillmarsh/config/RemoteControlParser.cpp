@@ -7,7 +7,9 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;  // keeps names in the order they were first met
+// Names are kept in a sorted map: the ordered form looks each name up by a linear scan, which makes a
+// configuration of many names quadratic to read.
+using Json = nlohmann::json;
 
 std::string valueText(const Json& value) {
   switch (value.type()) {

@@ -16,6 +16,11 @@ bool isBlank(std::string_view line) {
                      [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
+// Keys are names of printable ASCII characters without spaces.
+bool isKey(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
 std::string malformedMessage(const LanguageTable& sofar, const std::optional<std::string>& nameKey,
                              std::string_view line) {
   std::string name;
@@ -35,6 +40,8 @@ LanguageTable parse(std::string_view text, const std::optional<std::string>& nam
   std::copy_if(text.begin(), text.end(), std::back_inserter(clean), [](char c) { return c != '\r'; });
 
   LanguageTable table;
+  std::vector<std::string> lineMessages;
+  size_t sound = 0;
   std::string_view rest = clean;
   while (!rest.empty()) {
     const size_t end = std::min(rest.find('\n'), rest.size());
@@ -43,13 +50,24 @@ LanguageTable parse(std::string_view text, const std::optional<std::string>& nam
     if (isBlank(line)) continue;
 
     const size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) {
-      malformed.push_back(malformedMessage(table, nameKey, line));
+    if (tab == std::string_view::npos || !isKey(line.substr(0, tab))) {
+      lineMessages.push_back(malformedMessage(table, nameKey, line));
       continue;
     }
+    ++sound;
     const std::string_view afterKey = line.substr(tab + 1);
     table.put(std::string(line.substr(0, tab)), std::string(afterKey.substr(0, afterKey.find('\t'))));
   }
+  // More than three lines in four of no key and text: another kind of file, or a damaged one. Its few
+  // lines that look right are chance, and a message for each of its lines would flood the log.
+  if (lineMessages.size() > 3 * sound) {
+    malformed.push_back("The language file of '" + (nameKey ? "?" + *nameKey + "?" : std::string()) +
+                        "' is not lines of a key and a text (" + std::to_string(lineMessages.size()) +
+                        " of " + std::to_string(lineMessages.size() + sound) +
+                        " lines are not); nothing of it was loaded");
+    return {};
+  }
+  malformed.insert(malformed.end(), lineMessages.begin(), lineMessages.end());
   return table;
 }
 

@@ -18,8 +18,10 @@ namespace language_file {
 
 // Reads the unscrambled text of a language resource. Carriage returns are dropped wherever they stand,
 // blank lines are skipped, parts after the second tab-separated one are ignored and a repeated key
-// replaces the earlier text. Each line without a tab adds one message to `malformed`, naming the language
-// by the text of `nameKey` as the lines before it gave it (else the key between question marks).
+// replaces the earlier text. Each line without a tab or without a key (printable ASCII, no spaces) adds one
+// message to `malformed`, naming the language by the text of `nameKey` as the lines before it gave it (else
+// the key between question marks). A text of more than three such lines in four gives nothing and one
+// message instead.
 LanguageTable parse(std::string_view text, const std::optional<std::string>& nameKey,
                     std::vector<std::string>& malformed);
 

@@ -1,14 +1,13 @@
 #include "platform/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/io/Log.h"
 
@@ -29,10 +28,57 @@ bool writeAll(int fd, std::string_view contents) {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::optional<std::string> readWholeFile(const fs::path& file, std::size_t maxBytes) {
+  // O_NONBLOCK: opening a named pipe with no writer must not wait; the kind is checked on the open file.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT) logWarning("Cannot read " + file.string() + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
+  const auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+    logWarning("Cannot read " + file.string() + ": " + why);
+    ::close(fd);
+    return std::nullopt;
+  };
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return refuse(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) return refuse("not a regular file");
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+    return refuse("larger than " + std::to_string(maxBytes) + " bytes");
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t filled = 0;
+  // The file may grow while it is read: one byte past the bound is enough to refuse it.
+  while (true) {
+    if (filled == bytes.size()) {
+      if (bytes.size() > maxBytes) return refuse("larger than " + std::to_string(maxBytes) + " bytes");
+      bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(bytes.size() * 2, 4096)));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(std::strerror(errno));
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(filled);
+  return bytes;
+}
+
+bool writeWholeFile(const fs::path& file, std::string_view contents) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logError("Cannot write " + file.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  // A device such as a terminal cannot be synced; only a failed write or close counts there.
+  const bool written = writeAll(fd, contents) && (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
+  const int writeError = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    logError("Cannot write " + file.string() + ": " + std::strerror(written ? errno : writeError));
+    return false;
+  }
+  return true;
 }
 
 std::optional<fs::path> containedRelativePath(std::string_view name) {

@@ -1,8 +1,6 @@
 #include "platform/publisher/DesktopManager.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/io/Files.h"
 #include "platform/io/Log.h"
 
 namespace platform::publisher {
@@ -21,11 +19,8 @@ DesktopManager::DesktopManager(Options options)
 
 void DesktopManager::start(double nowSeconds) {
   now_ = nowSeconds;
-  std::ifstream config(options_.remoteConfigFile, std::ios::binary);
-  if (config) {
-    options_.send("RemoteConfigCallback",
-                  std::string{std::istreambuf_iterator<char>(config), std::istreambuf_iterator<char>()});
-  }
+  if (std::optional<std::string> config = readWholeFile(options_.remoteConfigFile))
+    options_.send("RemoteConfigCallback", std::move(*config));
   rewardedLoadsAt_ = now_ + options_.advertLoadSeconds;
   interstitialLoadsAt_ = now_ + options_.advertLoadSeconds;
 }

@@ -4,6 +4,10 @@
 #include <SDL2/SDL_image.h>
 
 #include <atomic>
+#include <string>
+
+#include "platform/io/Files.h"
+#include "platform/io/Log.h"
 
 namespace platform::render {
 namespace {
@@ -72,7 +76,35 @@ std::shared_ptr<Bitmap> Bitmap::tinted(uint8_t r, uint8_t g, uint8_t b, uint8_t 
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-  return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0;
+  if (!surface_) return false;
+  // Encoded in memory and written by the platform's checked write: the image library's own file output
+  // reports success although a full disk refused the bytes.
+  std::string png;
+  SDL_RWops* out = SDL_AllocRW();
+  if (!out) return false;
+  out->type = SDL_RWOPS_UNKNOWN;
+  out->hidden.unknown.data1 = &png;
+  out->size = [](SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+  };
+  out->seek = [](SDL_RWops* rw, Sint64, int) {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+  };
+  out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  out->close = [](SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  const bool encoded = IMG_SavePNG_RW(surface_, out, 1) == 0;
+  if (!encoded) {
+    logError("Cannot encode the picture for " + path + ": " + SDL_GetError());
+    return false;
+  }
+  return writeWholeFile(path, png);
 }
 
 }  // namespace platform::render

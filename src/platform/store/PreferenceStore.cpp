@@ -22,6 +22,14 @@ constexpr const char* kSchema =
     " int_value INTEGER,"
     " text_value TEXT) WITHOUT ROWID";
 
+// The columns of that table as the check below reads them back: name, type, not null, primary key. A
+// table of another shape (an older program, another program's store) would take no write.
+constexpr const char* kColumnsCheck =
+    "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ')"
+    " FROM (SELECT * FROM pragma_table_info('preferences') ORDER BY cid)";
+constexpr const char* kExpectedColumns =
+    "key TEXT 1 1, kind INTEGER 1 0, int_value INTEGER 0 0, text_value TEXT 0 0";
+
 }  // namespace
 
 // One prepared statement with its parameters bound; finalized on scope exit.
@@ -118,7 +126,14 @@ PreferenceStore::Opening PreferenceStore::open() {
     if (result != SQLITE_ROW) return failure();
     if (check.textColumn(0) != "ok") return Opening::Damaged;
   }
-  return execute(kSchema) ? Opening::Ready : failure();
+  if (!execute(kSchema)) return failure();
+  Statement columns(db_, kColumnsCheck);
+  if (columns.step() != SQLITE_ROW) return failure();
+  if (columns.textColumn(0) != kExpectedColumns) {
+    logWarning("The preference store's table has the columns \"" + columns.textColumn(0) + "\"");
+    return Opening::Damaged;
+  }
+  return Opening::Ready;
 }
 
 void PreferenceStore::close() {

@@ -93,6 +93,17 @@ TEST(RemoteControlParser, FlatValuesAsText) {
   }
 }
 
+// The size that took a reader that looked names up one by one many seconds (bench/config times it).
+TEST(RemoteControlParser, EightyThousandNamesAreAllReadAndTheKnownOnesKept) {
+  std::string json = "{";
+  for (int i = 0; i < 80000; ++i) json += "\"name" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  json += R"("QM_LOG":"1","Coins_Start":250})";
+  const auto outcome = RemoteControlParser::parseFlat(json);
+  EXPECT_EQ(outcome.values, (RemoteConfig{{K::QM_LOG, "1"}, {K::Coins_Start, "250"}}));
+  EXPECT_EQ(outcome.warnings.size(), 80000u);
+  EXPECT_FALSE(outcome.error);
+}
+
 TEST(RemoteControlParser, DeepNestingIsRefusedNotFollowed) {
   const std::string deep = R"({"ELOS_DISPLAY":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
   const auto outcome = RemoteControlParser::parseFlat(deep);

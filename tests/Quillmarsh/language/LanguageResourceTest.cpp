@@ -48,6 +48,12 @@ TEST(LanguageFile, ReadsKeyTabTextLines) {
       {"carriage returns anywhere", "a\to\rne\r\n\rb\ttwo\r", {{"a", "one"}, {"b", "two"}}, 0},
       {"escaped line break kept", "a\tx\\ny", {{"a", "x\\ny"}}, 0},
       {"nothing", "", {}, 0},
+      {"a key with a space", "a b\tx\nc\ty\nd\tz", {{"c", "y"}, {"d", "z"}}, 1},
+      {"a key with a control character", "\x1b[2J\tx\nc\ty\nd\tz", {{"c", "y"}, {"d", "z"}}, 1},
+      {"no key before the tab", "\tx\nc\ty\nd\tz", {{"c", "y"}, {"d", "z"}}, 1},
+      // Another kind of file: nothing of it, and one message for the whole.
+      {"prose", "This is not a language file.\nNor is this line.\nOr this.\nOr that.\nkey\ttext", {}, 1},
+      {"bytes with stray tabs", "\x01\x02\t\x03\n\xff \tx\n\x7f\t\n", {}, 1},
   };
   for (const auto& c : cases) {
     std::vector<std::string> malformed;
@@ -118,6 +124,21 @@ TEST_F(DictionaryTest, LoadingReportsMalformedLinesAndKeepsTheRest) {
   EXPECT_TRUE(log.contains(platform::LogLevel::Error,
                            "Malformed line in language '?language_dutch?': \"no tab here\""));
   EXPECT_EQ(LanguageDictionary::getOrCreateInstance()->getCurrentLanguageString(), "Nederlands");
+}
+
+TEST_F(DictionaryTest, AFileOfOtherLinesLoadsNothingSaysSoOnceAndEnglishServes) {
+  std::string garbage;
+  for (int i = 0; i < 5000; ++i) garbage += "line " + std::to_string(i) + " of no key\n";
+  files["lang/lang-fr"] = garbage + "hello\tBonjour\n";
+  LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::French);
+  EXPECT_EQ(LanguageDictionary::get("hello"), "Hello");
+  EXPECT_EQ(LanguageDictionary::getOrCreateInstance()->getLanguage(), QmLanguage::Lang::English);
+  size_t aboutTheFile = 0;
+  for (const platform::LogEntry& entry : log.entries()) {
+    if (entry.text.find("language_french") != std::string::npos) ++aboutTheFile;
+  }
+  EXPECT_EQ(aboutTheFile, 1u);
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "5000 of 5001 lines are not"));
 }
 
 TEST_F(DictionaryTest, EscapedLineBreaksBecomeLineFeedsAtLookup) {

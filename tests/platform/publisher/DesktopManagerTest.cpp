@@ -47,6 +47,14 @@ TEST_F(DesktopManagerTest, SendsTheRemoteConfigurationFileWhenThereIsOne) {
   EXPECT_EQ(take(), Lines{R"(RemoteConfigCallback({"QM_LOG":"0"}))"});
 }
 
+TEST_F(DesktopManagerTest, AFolderWhereTheRemoteConfigurationBelongsIsPassedOver) {
+  std::filesystem::create_directory(folder_ / "remote-config.json");
+  ScopedLogCapture log;
+  make().start(0);
+  EXPECT_EQ(take(), Lines{});
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "not a regular file"));
+}
+
 TEST_F(DesktopManagerTest, RewardedAdvertLoadsCompletesThenClosesAndLoadsAgain) {
   DesktopManager& manager = make();
   manager.start(10);

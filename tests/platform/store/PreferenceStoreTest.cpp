@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "../../support/DamagedCopies.h"
@@ -16,6 +17,16 @@ namespace platform {
 namespace {
 
 using testing::TempFolder;
+
+// A damage that makes a sound database holding `sql`.
+std::function<void(const std::filesystem::path&)> withSql(std::string sql) {
+  return [sql](const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  };
+}
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
@@ -186,17 +197,30 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
          const std::string garbage(4096 * 4, '\x5a');
          bytes.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
        }},
+      // Sound databases whose table has another shape: a write there fails or is lost.
+      {"other columns", withSql("CREATE TABLE preferences (name TEXT, value BLOB); "
+                                "INSERT INTO preferences VALUES ('key1', 'x')")},
+      {"no primary key", withSql("CREATE TABLE preferences (key TEXT NOT NULL, kind INTEGER NOT NULL,"
+                                 " int_value INTEGER, text_value TEXT)")},
+      {"types swapped",
+       withSql("CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+               " int_value TEXT, text_value INTEGER) WITHOUT ROWID")},
+      {"a view", withSql("CREATE VIEW preferences AS SELECT 'key1' AS key, 0 AS kind, 1 AS int_value,"
+                         " NULL AS text_value")},
   };
   for (const Case& c : cases) {
     TempFolder folder;
     const auto file = folder.path() / "preferences.sqlite";
     c.damage(file);
     ScopedLogCapture log;
-    PreferenceStore store(file);
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "damaged")) << c.name;
-    EXPECT_FALSE(store.hasKey("key1")) << c.name;
-    store.setInt("fresh", 1);
-    EXPECT_EQ(store.getInt("fresh"), 1) << c.name;
+    {
+      PreferenceStore store(file);
+      EXPECT_TRUE(log.contains(LogLevel::Warning, "damaged")) << c.name;
+      EXPECT_FALSE(store.hasKey("key1")) << c.name;
+      store.setInt("fresh", 1);
+      EXPECT_EQ(store.getInt("fresh"), 1) << c.name;
+    }
+    EXPECT_EQ(PreferenceStore(file).getInt("fresh"), 1) << c.name << ": the write is kept";
     size_t asideFiles = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
       if (entry.path().filename().string().find(".damaged-") != std::string::npos) ++asideFiles;

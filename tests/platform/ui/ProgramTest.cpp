@@ -14,11 +14,11 @@ namespace {
 // In a sanitizer build the child checks memory errors but not leaks: starting SDL's video drivers loads
 // and unloads system libraries whose allocations the leak checker then cannot name for a suppression.
 // Leaks of our own code are checked by the tests inside this process, which draw without SDL's video.
-int runProgram(const std::string& arguments) {
+int runProgram(const std::string& arguments, const std::string& output = ">/dev/null 2>&1") {
   const std::string command = std::string(
                                   "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                                   "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                              CHESSGAME_PROGRAM + "' " + arguments + " >/dev/null 2>&1";
+                              CHESSGAME_PROGRAM + "' " + arguments + " " + output;
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -53,6 +53,20 @@ TEST(Program, OpensTheEngineConsoleWhenAsked) {
   const std::string console = shoot("console.png", "--engine-console");
   EXPECT_GT(console.size(), 10000u);
   EXPECT_NE(console, shoot("first.png", "")) << "another screen than the first scene";
+}
+
+TEST(Program, AScreenshotThatCannotBeWrittenFailsClearly) {
+  platform::testing::TempFolder folder;
+  const std::string data = (folder.path() / "data").string();
+  const std::string errors = (folder.path() / "errors.txt").string();
+  for (const std::string& shot :
+       {std::string("/dev/full"), folder.path().string(), (folder.path() / "absent" / "shot.png").string()}) {
+    const std::string options = "--frames 2 --screenshot '" + shot + "' --data-dir '" + data + "'";
+    EXPECT_EQ(runProgram(options, ">/dev/null 2>'" + errors + "'"), 1) << shot;
+    std::ifstream in(errors);
+    const std::string said{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(said.find("Cannot write the screenshot " + shot), std::string::npos) << shot << ": " << said;
+  }
 }
 
 TEST(Program, RefusesUnknownOptionsAndBadFrameCounts) {

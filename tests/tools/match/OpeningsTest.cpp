@@ -34,6 +34,11 @@ TEST(OpeningsTest, RefusesIllegalOrFinishedLines) {
   EXPECT_EQ(openings[0], (Opening{"e2e4", "c7c5"}));
   std::filesystem::remove(path);
   EXPECT_THROW(loadOpenings(path), std::runtime_error);
+  // A folder or a device in the file's place is refused as cleanly as a missing file.
+  std::filesystem::create_directory(path);
+  EXPECT_THROW(loadOpenings(path), std::runtime_error);
+  std::filesystem::remove(path);
+  EXPECT_THROW(loadOpenings("/dev/zero"), std::runtime_error);
 }
 
 }  // namespace
