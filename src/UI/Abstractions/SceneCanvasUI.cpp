@@ -2,31 +2,23 @@
 
 #include <algorithm>
 
+#include "Quillmarsh/utils/UtilsSnapshot.h"
 #include "UI/Abstractions/Activatable.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectMask.h"
 
 namespace Chess::UI::Abstractions {
 
-template <typename Call>
-void SceneCanvasUI::forEachRegistered(Call call) {
-  const std::vector<IActivatable*> snapshot = _activatables;
-  for (IActivatable* activatable : snapshot) {
-    if (std::find(_activatables.begin(), _activatables.end(), activatable) == _activatables.end()) continue;
-    call(*activatable);
-  }
-}
-
 void SceneCanvasUI::Show() {
   BaseCanvasUIElement::Show();
-  forEachRegistered([](IActivatable& activatable) { activatable.Activate(); });
+  Utils::forEachStillListed(_activatables, [](IActivatable& activatable) { activatable.Activate(); });
   SetRaycaster(true);
 }
 
 // The raycaster stays enabled: another screen under the same parent may still need it.
 void SceneCanvasUI::Hide() {
   BaseCanvasUIElement::Hide();
-  forEachRegistered([](IActivatable& activatable) { activatable.Deactivate(); });
+  Utils::forEachStillListed(_activatables, [](IActivatable& activatable) { activatable.Deactivate(); });
 }
 
 void SceneCanvasUI::AddActivatable(IActivatable* activatable) {

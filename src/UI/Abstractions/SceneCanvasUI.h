@@ -9,7 +9,9 @@ namespace Chess::UI::Abstractions {
 
 // A screen or popup: shown and hidden through its canvas group, it activates the components
 // registered with it on Show and deactivates them on Hide, in order of registration. Show also enables
-// the input raycaster of the screen's direct parent. Overrides of Show and Hide call the base first.
+// the input raycaster of the screen's direct parent. The walks go over a snapshot of the list, so that
+// a component registered by another's Activate (a row created on show) does not disturb them. Overrides of
+// Show and Hide call the base first.
 class SceneCanvasUI : public BaseCanvasUIElement {
  public:
   void Show() override;
@@ -26,12 +28,6 @@ class SceneCanvasUI : public BaseCanvasUIElement {
   void onDestroyed() override;
 
   std::vector<IActivatable*> _activatables;
-
- private:
-  // Walks a snapshot, so that a component registered by another's Activate (a row created on show)
-  // does not disturb the walk; one that left meanwhile is skipped.
-  template <typename Call>
-  void forEachRegistered(Call call);
 };
 
 }  // namespace Chess::UI::Abstractions
