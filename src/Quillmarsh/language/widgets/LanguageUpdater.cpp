@@ -54,6 +54,10 @@ std::string LanguageUpdater::render(const std::string& found, bool present, cons
   return result;
 }
 
+float LanguageUpdater::scaleFor(Lang language) {
+  return language == Lang::Hebrew ? 1.1f : language == Lang::Arabic ? 1.2f : 1.0f;
+}
+
 void LanguageUpdater::updateString() {
   const std::shared_ptr<LanguageDictionary> dictionary = LanguageDictionary::getOrCreateInstance();
   if (text == nullptr && richText == nullptr && textInput == nullptr) return;
@@ -72,8 +76,7 @@ void LanguageUpdater::updateString() {
   }
   if (textInput != nullptr) textInput->setText(plain);
   if (_rectT != nullptr) {
-    const float factor = language == Lang::Hebrew ? 1.1f : language == Lang::Arabic ? 1.2f : 1.0f;
-    _rectT->setLocalScale(_initialScale * factor);
+    _rectT->setLocalScale(_initialScale * scaleFor(language));
   }
 }
 

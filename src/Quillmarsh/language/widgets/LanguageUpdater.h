@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Quillmarsh/language/QmLanguage.h"
 #include "UI/Abstractions/Activatable.h"
 #include "platform/ui/Geometry.h"
 
@@ -36,6 +37,10 @@ class LanguageUpdater : public platform::Clonable<LanguageUpdater, Chess::UI::Ab
   std::string replaceSrc;
   // May carry outside text (a pseudonym): it enters the rich text escaped.
   std::string replaceDest;
+
+  // The label's scale in a language (Arabic and Hebrew letters read small beside Latin ones), for
+  // screens that size their labels to fit once enlarged.
+  static float scaleFor(QmLanguage::Lang language);
 
   // Renders the key now; screens call it after setting `key`.
   void updateString();
