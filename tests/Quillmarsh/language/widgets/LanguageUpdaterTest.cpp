@@ -147,6 +147,8 @@ TEST_F(LanguageUpdaterTest, RightToLeftLanguagesShapeTheRichTextAndScaleTheLabel
     EXPECT_FLOAT_EQ(rect.localScale().y, 3 * step.scale);
     EXPECT_EQ(l.rich->text(), step.rich);
     EXPECT_EQ(l.rich->rightToLeft(), step.rightToLeft);
+    EXPECT_EQ(l.plain->text(), step.rich);
+    EXPECT_EQ(l.plain->rightToLeft(), step.rightToLeft);
     EXPECT_EQ(l.input->text(), LanguageDictionary::get("score")) << "the input field is never shaped";
   }
   l.updater->useArabicShaperIfRequired = false;
@@ -154,6 +156,7 @@ TEST_F(LanguageUpdaterTest, RightToLeftLanguagesShapeTheRichTextAndScaleTheLabel
   l.updater->updateString();
   EXPECT_EQ(l.rich->text(), "النتيجة 12");
   EXPECT_FALSE(l.rich->rightToLeft());
+  EXPECT_FALSE(l.plain->rightToLeft());
 }
 
 // The language load flags right-to-left texts, then the broadcast renders the labels again: a label's
