@@ -5,7 +5,7 @@
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
 #include "chessapi/ChessBook.h"
-#include "chessapi/ChessEngineFactory.h"
+#include "chessapi/endpoint/ChessEngineFactory.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ int material(int queens, int rooks, int bishops, int knights, int pawns) {
 
 LevelPlayer::LevelPlayer(int level) : _level(level) {
   QmSingleton::Instance().game_difficulty = level;  // the engine choice reads the level handed over
-  std::unique_ptr<IChessEngine> engine = ChessEngineFactory::Create();
+  std::unique_ptr<IChessEngine> engine =
+      ChessEngineFactory::Create({QmPlayerPrefs::useCorvane(), QmPlayerPrefs::getCorvaneBaseElo()});
   IChessEngine* engineLink = engine.get();
   _uci = std::make_unique<UciHandle>(std::move(engine));
   _uci->start();

@@ -1,4 +1,4 @@
-#include "chessapi/CorvaneEngine.h"
+#include "chessapi/endpoint/CorvaneEngine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +6,8 @@
 #include <optional>
 #include <sstream>
 
-#include "QmSingleton.h"
 #include "Quillmarsh/utils/Utils.h"
-#include "chessapi/CorvaneNetworkLoader.h"
+#include "chessapi/endpoint/CorvaneNetworkLoader.h"
 #include "engines/corvane/Notation.h"
 #include "engines/corvane/Position.h"
 
@@ -16,7 +15,6 @@ namespace {
 
 constexpr int kDefaultDepth = 128;
 constexpr int kDefaultMoveTime = std::numeric_limits<int>::max() / 3;
-constexpr int kDefaultBaseElo = 3200;
 // The table is allocated whole at once, so the size asked for is bounded.
 constexpr long long kMaxHashMegabytes = 256;
 
@@ -73,7 +71,7 @@ OutputRoute& outputRoute() {
 
 }  // namespace
 
-CorvaneEngine::CorvaneEngine() {
+CorvaneEngine::CorvaneEngine(int baseElo) : _baseElo(baseElo) {
   CorvaneNetworkLoader::EnsureLoaded();
   {
     std::lock_guard lock(outputRoute().mutex);
@@ -250,11 +248,7 @@ void CorvaneEngine::setOption(const std::vector<std::string>& parts) {
     _limitStrength = lowered(trimmed(value)) == "true";
     if (!_limitStrength) options.temperature = 0;
   } else if (option == "uci_elo") {
-    if (number && _limitStrength) {
-      const std::string baseText = QmSingleton::GetConfigParam(ParameterKey::CORVANE_BASE_ELO, "3200");
-      const int base = integerOf(baseText).value_or(kDefaultBaseElo);
-      options.temperature = std::max(0, base - static_cast<int>(*number));
-    }
+    if (number && _limitStrength) options.temperature = std::max(0, _baseElo - static_cast<int>(*number));
   } else if (option == "temperature") {
     if (number) options.temperature = std::max(0, static_cast<int>(*number));
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chessapi/IChessEngine.h"
+#include "chessapi/endpoint/IChessEngine.h"
 #include "engines/corvane/Engine.h"
 
 // The second engine as an IChessEngine: the adapter reads the UCI command text and calls the package's
@@ -14,7 +14,11 @@
 // "position", "ucinewgame" and "quit" return only when a running search has ended.
 class CorvaneEngine : public IChessEngine {
  public:
-  CorvaneEngine();
+  // The Elo that temperature 0 plays like, when the caller names none.
+  static constexpr int kDefaultBaseElo = 3200;
+
+  // baseElo: the full strength a UCI_Elo is subtracted from to give the temperature.
+  explicit CorvaneEngine(int baseElo = kDefaultBaseElo);
   ~CorvaneEngine() override;
 
   LineCallback onNewLine() const override;
@@ -54,4 +58,5 @@ class CorvaneEngine : public IChessEngine {
   std::unique_ptr<corvane::Engine> _engine;
   bool _isOpen = false;
   bool _limitStrength = false;
+  int _baseElo;
 };
