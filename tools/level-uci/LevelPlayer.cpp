@@ -4,7 +4,7 @@
 
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
-#include "chessapi/ChessBook.h"
+#include "chessapi/book/OpeningBookResource.h"
 #include "chessapi/endpoint/ChessEngineFactory.h"
 
 namespace {
@@ -122,7 +122,7 @@ std::string LevelPlayer::askEngine(int millis, int strength) {
 
 std::string LevelPlayer::bestMove(int moveTimeMs) {
   if (_fromStart) {
-    if (auto book = ChessBook::Instance()->randNextMoveFor(_moves, false)) return *book;
+    if (auto book = OpeningBookResource::Instance()->randNextMoveFor(_moves, false)) return *book;
   }
   const std::vector<tarnlock::Move> legal = _board.getLegalMoves();
   const float share = QmPlayerPrefs::useCorvane() ? QmPlayerPrefs::getCorvaneDifficulty(_level - 1).second
