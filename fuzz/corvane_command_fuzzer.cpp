@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "chessapi/CorvaneEngine.h"
+#include "chessapi/endpoint/CorvaneEngine.h"
 #include "platform/io/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,7 +5,8 @@
 #include "Models/EngineWait.h"
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
-#include "chessapi/ChessEngineFactory.h"
+#include "chessapi/book/OpeningBookResource.h"
+#include "chessapi/endpoint/ChessEngineFactory.h"
 
 namespace {
 
@@ -21,12 +22,13 @@ constexpr std::chrono::seconds kStopGrace{2};
 LevelPlayer::LevelPlayer(int level) : _level(level) {
   QmSingleton::Instance().game_difficulty = level;  // the engine choice reads the level handed over
   try {
-    _book = ChessBook::Instance();
+    _book = OpeningBookResource::Instance();
   } catch (const ChessBook::FormatError& error) {
     // As the game does: a damaged book only costs the opening replies.
     _bookProblem = error.what();
   }
-  std::unique_ptr<IChessEngine> engine = ChessEngineFactory::Create();
+  std::unique_ptr<IChessEngine> engine =
+      ChessEngineFactory::Create({QmPlayerPrefs::useCorvane(), QmPlayerPrefs::getCorvaneBaseElo()});
   IChessEngine* engineLink = engine.get();
   _uci = std::make_unique<UciHandle>(std::move(engine));
   _uci->start();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Menu/LeagueNamesCipher.h"
+#include "Records/LeagueNamesCipher.h"
 #include "platform/io/Files.h"
 
 int main(int argc, char** argv) {
