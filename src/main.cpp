@@ -15,6 +15,7 @@
 #include "platform/ui/Window.h"
 #include "scenes/engine-console/EngineConsole.h"
 #include "scenes/gallery/WidgetGallery.h"
+#include "scenes/sprites/PieceSprites.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
     }
   });
 
+  // The game's own sprites, made by name like the platform's.
+  scenes::sprites::registerPieceMaker();
   // Until the loading scene exists the program shows the widget gallery.
   scenes::registerGalleryScene(runtime);
   scenes::registerEngineConsoleScene(runtime);

@@ -15,8 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Theme.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/theme/Theme.h"
 
 namespace {
 

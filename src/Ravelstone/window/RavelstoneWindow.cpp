@@ -6,6 +6,7 @@
 #include "platform/publisher/overlay/AdvertOverlay.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/theme/Theme.h"
 
 namespace ravelstone_window {
 
@@ -22,10 +23,22 @@ Ravelstone::Screen screenOf(const platform::ui::UiSystem* ui) {
 
 platform::publisher::AdvertOverlay& connect(platform::Runtime& runtime) {
   Ravelstone::setScreen([] { return screenOf(platform::ui::UiSystem::current()); });
-  // Looked up at every frame: the stand-in exists only while the bridge runs, and not at all when it is off.
-  return platform::publisher::AdvertOverlay::create(runtime.persistentScene(), [] {
-    return dynamic_cast<platform::publisher::DesktopManager*>(Ravelstone::manager());
-  });
+  // The advert in the game's look.
+  platform::publisher::AdvertOverlayLook look;
+  look.referenceResolution = theme::kReferenceResolution;
+  look.matchWidthOrHeight = theme::kMatchWidthOrHeight;
+  look.shade = theme::kOverlay;
+  look.card = theme::kSurface;
+  look.cardRadius = theme::kCardRadius;
+  look.text = theme::kText;
+  look.textSize = theme::kTitleSize;
+  look.cross = theme::kTextMuted;
+  look.crossMargin = theme::kSpacing2;
+  // The stand-in is looked up at every frame: it exists only while the bridge runs, and not at all when it
+  // is off.
+  return platform::publisher::AdvertOverlay::create(
+      runtime.persistentScene(),
+      [] { return dynamic_cast<platform::publisher::DesktopManager*>(Ravelstone::manager()); }, look);
 }
 
 }  // namespace ravelstone_window

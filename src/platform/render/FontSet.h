@@ -16,8 +16,8 @@ namespace platform::render {
 
 // The fonts text is drawn with, found through fontconfig among the installed font packages, in the
 // order a character is looked for: Noto Sans first, then the Arabic and Hebrew faces, DejaVu Sans, the
-// symbol faces that hold the chess glyphs, the icon font and the colour emoji font. Each run of text
-// takes the first face that has its characters. Shaped runs are rendered white (tinted when drawn)
+// symbol faces (Noto Sans Symbols 2, FreeSerif, Symbola), the icon font and the colour emoji font. Each run
+// of text takes the first face that has its characters. Shaped runs are rendered white (tinted when drawn)
 // and cached. Main-thread use.
 class FontSet {
  public:

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/render/Bitmap.h"
-#include "platform/ui/Geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

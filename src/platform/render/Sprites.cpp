@@ -12,7 +12,6 @@
 #include "platform/io/Resources.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/TextLayout.h"
-#include "platform/ui/Theme.h"
 
 namespace platform::render {
 namespace {
@@ -164,44 +163,41 @@ SpriteStore& SpriteStore::shared() {
   return *store;
 }
 
-const std::vector<std::string>& SpriteStore::pieceFamilies() {
-  static const std::vector<std::string> families{"DejaVu Sans", "FreeSerif", "Noto Sans Symbols2", "Symbola"};
-  return families;
-}
-
-SpritePtr SpriteStore::get(const std::string& name) {
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  SpritePtr made = make(name);
-  if (!made) logWarning("No sprite is named " + name);
-  sprites_[name] = made;
-  return made;
-}
-
-SpritePtr SpriteStore::make(const std::string& name) {
-  auto after = [&](const char* prefix) -> std::optional<std::string> {
-    const std::string p(prefix);
-    if (name.rfind(p, 0) != 0) return std::nullopt;
-    return name.substr(p.size());
-  };
-  if (auto rest = after("piece/")) {
-    const size_t slash = rest->rfind('/');
-    if (slash == std::string::npos || slash + 2 != rest->size()) return nullptr;
-    return piece(rest->substr(0, slash), rest->back());
-  }
-  if (auto rest = after("icon/")) return icon(*rest);
-  if (auto rest = after("emoji/")) return emoji(*rest);
-  if (auto rest = after("panel/")) {
-    const int radius = std::clamp(std::atoi(rest->c_str()), 1, 256);
-    auto sprite = std::const_pointer_cast<Sprite>(Sprite::of(
-        name, drawn::roundedRect(radius * 2 + 2, radius * 2 + 2, static_cast<float>(radius), {1, 1, 1, 1})));
+SpriteStore::SpriteStore() {
+  registerMaker("icon/", [this](const std::string& rest) { return icon(rest); });
+  registerMaker("emoji/", emoji);
+  registerMaker("panel/", [](const std::string& rest) {
+    const int radius = std::clamp(std::atoi(rest.c_str()), 1, 256);
+    auto sprite = Sprite::of(
+        "", drawn::roundedRect(radius * 2 + 2, radius * 2 + 2, static_cast<float>(radius), {1, 1, 1, 1}));
     if (sprite)
       sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom =
           static_cast<float>(radius);
     return sprite;
+  });
+  registerMaker("circle/", [](const std::string& rest) {
+    return Sprite::of("", drawn::circle(std::clamp(std::atoi(rest.c_str()), 1, 2048), {1, 1, 1, 1}));
+  });
+}
+
+SpritePtr SpriteStore::get(const std::string& name) {
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  std::shared_ptr<Sprite> made = make(name);
+  if (made)
+    made->name = name;
+  else
+    logWarning("No sprite is named " + name);
+  sprites_[name] = made;
+  return made;
+}
+
+std::shared_ptr<Sprite> SpriteStore::make(const std::string& name) {
+  const std::pair<const std::string, Maker>* chosen = nullptr;
+  for (const auto& entry : makers_) {
+    if (name.starts_with(entry.first) && (!chosen || entry.first.size() > chosen->first.size()))
+      chosen = &entry;
   }
-  if (auto rest = after("circle/")) {
-    return Sprite::of(name, drawn::circle(std::clamp(std::atoi(rest->c_str()), 1, 2048), {1, 1, 1, 1}));
-  }
+  if (chosen) return chosen->second(name.substr(chosen->first.size()));
   return png(name);
 }
 
@@ -215,55 +211,44 @@ TTF_Font* SpriteStore::glyphFont(const std::string& family, int pixelSize) {
   return font;
 }
 
-SpritePtr SpriteStore::piece(const std::string& family, char letter) {
-  static const std::string letters = "KQRBNP";
-  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  const size_t index = letters.find(upper);
-  if (index == std::string::npos) return nullptr;
-  // The solid glyphs serve both colours; the fill and outline tell them apart.
-  const Uint32 code = 0x265A + static_cast<Uint32>(index);
+std::shared_ptr<Bitmap> SpriteStore::glyph(const std::string& family, char32_t code, ui::Color fill,
+                                           int outline, ui::Color outlineColour) {
+  const auto glyphCode = static_cast<Uint32>(code);
   TTF_Font* font = glyphFont(family, kGlyphPixels);
-  if (!font || !TTF_GlyphIsProvided32(font, code)) return nullptr;
-  const bool white = upper == letter;
-  const ui::Color fill = white ? ui::theme::kWhitePieceFill : ui::theme::kBlackPieceFill;
-  const ui::Color line = white ? ui::theme::kWhitePieceOutline : ui::theme::kBlackPieceOutline;
+  if (!font || !TTF_GlyphIsProvided32(font, glyphCode)) return nullptr;
   auto toSdl = [](ui::Color c) {
     return SDL_Color{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
                      static_cast<Uint8>(c.b * 255), 255};
   };
-  const int outline = white ? 5 : 3;
+  SDL_Surface* front = TTF_RenderGlyph32_Blended(font, glyphCode, toSdl(fill));
+  if (outline <= 0) return tightCrop(Bitmap::adopt(front));
   TTF_SetFontOutline(font, outline);
-  SDL_Surface* back = TTF_RenderGlyph32_Blended(font, code, toSdl(line));
+  SDL_Surface* back = TTF_RenderGlyph32_Blended(font, glyphCode, toSdl(outlineColour));
   TTF_SetFontOutline(font, 0);
-  SDL_Surface* front = TTF_RenderGlyph32_Blended(font, code, toSdl(fill));
   if (!back || !front) {
     if (back) SDL_FreeSurface(back);
     if (front) SDL_FreeSurface(front);
     return nullptr;
   }
+  // The outlined glyph is larger by the outline on every side.
   SDL_Rect place{outline, outline, front->w, front->h};
   SDL_BlitSurface(front, nullptr, back, &place);
   SDL_FreeSurface(front);
-  return Sprite::of("piece/" + family + "/" + letter, tightCrop(Bitmap::adopt(back)));
+  return tightCrop(Bitmap::adopt(back));
 }
 
-SpritePtr SpriteStore::icon(const std::string& name) {
+std::shared_ptr<Sprite> SpriteStore::icon(const std::string& name) {
   for (const IconCode& entry : kIcons) {
     if (name != entry.name) continue;
-    TTF_Font* font = glyphFont("FontAwesome", kGlyphPixels);
-    if (!font || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(entry.code))) {
-      // Older editions of the icon font lack a few glyphs; a star stands in.
-      if (entry.code == 0xF005) return nullptr;
-      return icon("star");
-    }
-    SDL_Surface* surface =
-        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(entry.code), SDL_Color{255, 255, 255, 255});
-    return Sprite::of("icon/" + name, tightCrop(Bitmap::adopt(surface)));
+    if (auto bitmap = glyph("FontAwesome", entry.code, {1, 1, 1, 1})) return Sprite::of("", bitmap);
+    // Older editions of the icon font lack a few glyphs; a star stands in.
+    if (entry.code == 0xF005) return nullptr;
+    return icon("star");
   }
   return nullptr;
 }
 
-SpritePtr SpriteStore::emoji(const std::string& text) {
+std::shared_ptr<Sprite> SpriteStore::emoji(const std::string& text) {
   TextSpan span;
   span.text = text;
   TextOptions options;
@@ -272,10 +257,10 @@ SpritePtr SpriteStore::emoji(const std::string& text) {
   if (layout.pieces.empty() || layout.missingGlyphs > 0) return nullptr;
   const TextLayout::Piece& piece = layout.pieces.front();
   if (!piece.run.colour || !piece.run.bitmap) return nullptr;
-  return Sprite::of("emoji/" + text, tightCrop(piece.run.bitmap));
+  return Sprite::of("", tightCrop(piece.run.bitmap));
 }
 
-SpritePtr SpriteStore::png(const std::string& name) {
+std::shared_ptr<Sprite> SpriteStore::png(const std::string& name) {
   auto bytes = Resources::loadBytes(name);
   if (!bytes && name.find(".png") == std::string::npos) bytes = Resources::loadBytes(name + ".png");
   if (!bytes) return nullptr;

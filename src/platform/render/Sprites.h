@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
+#include "platform/core/Geometry.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Geometry.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -24,9 +25,8 @@ std::shared_ptr<Bitmap> verticalGradient(int width, int height, ui::Color top, u
 std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int height, float borderScale,
                                       ui::Color tint);
 
-// Sprites by name, made on first request and kept:
-//   "piece/<font family>/<letter>"  a chess piece (FEN letter) from the glyphs of that font, white
-//                                   pieces filled light with a dark outline, black ones the reverse
+// Sprites by name, made on first request and kept. A maker registered for a prefix makes every name that
+// starts with it (the longest registered prefix wins) from the rest of the name; the store's own are
 //   "icon/<name>"                   a glyph of the icon font (gear, arrow-left, coins, lightbulb, ...)
 //   "emoji/<text>"                  colour emoji of the emoji font (flags are regional-indicator pairs)
 //   "panel/<radius>"                a white rounded rectangle sliced at its corners, for tinted panels
@@ -35,26 +35,35 @@ std::shared_ptr<Bitmap> composeSliced(const Sprite& sprite, int width, int heigh
 // Unknown names give nullptr (and a warning once).
 class SpriteStore {
  public:
+  // Makes the sprite of the rest of a name after the maker's prefix, or nullptr when the rest names none;
+  // the store gives the sprite its whole name.
+  using Maker = std::function<std::shared_ptr<Sprite>(const std::string& rest)>;
+
   static SpriteStore& shared();
   static constexpr int kGlyphPixels = 128;
-  // The font families that give the piece sets.
-  static const std::vector<std::string>& pieceFamilies();
 
   SpritePtr get(const std::string& name);
   void add(const std::string& name, SpritePtr sprite) { sprites_[name] = std::move(sprite); }
-  // Drops every sprite (tests); textures go with them.
+  // A later maker for the same prefix replaces the earlier one; sprites already made stay.
+  void registerMaker(const std::string& prefix, Maker maker) { makers_[prefix] = std::move(maker); }
+  // Drops every sprite (tests); textures go with them. The makers stay.
   void clear() { sprites_.clear(); }
 
+  // A glyph of a font family at kGlyphPixels, filled with one colour and, when outline is above zero,
+  // ringed that many pixels wide in another; cropped to its ink. nullptr when the font lacks the glyph.
+  std::shared_ptr<Bitmap> glyph(const std::string& family, char32_t code, ui::Color fill, int outline = 0,
+                                ui::Color outlineColour = {});
+
  private:
-  SpriteStore() = default;
-  SpritePtr make(const std::string& name);
-  SpritePtr piece(const std::string& family, char letter);
-  SpritePtr icon(const std::string& name);
-  SpritePtr emoji(const std::string& text);
-  SpritePtr png(const std::string& name);
+  SpriteStore();
+  std::shared_ptr<Sprite> make(const std::string& name);
+  std::shared_ptr<Sprite> icon(const std::string& name);
+  static std::shared_ptr<Sprite> emoji(const std::string& text);
+  std::shared_ptr<Sprite> png(const std::string& name);
   TTF_Font* glyphFont(const std::string& family, int pixelSize);
 
   std::map<std::string, SpritePtr> sprites_;
+  std::map<std::string, Maker> makers_;
   std::map<std::string, TTF_Font*> fonts_;
 };
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/render/FontSet.h"
-#include "platform/ui/Geometry.h"
 
 namespace platform::render {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Geometry.h"
 
 namespace platform::ui {
 

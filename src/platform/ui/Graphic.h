@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Geometry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::ui {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace platform {
 class GameObject;

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "platform/core/Event.h"
+#include "platform/core/Geometry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Geometry.h"
 
 namespace platform::ui {
 

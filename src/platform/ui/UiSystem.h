@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Geometry.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/Geometry.h"
 
 namespace platform::render {
 class Painter;

@@ -5,7 +5,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/Theme.h"
+#include "scenes/theme/Theme.h"
 
 namespace scenes {
 

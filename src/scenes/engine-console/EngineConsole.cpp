@@ -10,15 +10,14 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/Theme.h"
 #include "scenes/common/ScreenCanvas.h"
+#include "scenes/theme/Theme.h"
 
 namespace scenes {
 namespace {
 
 using namespace platform;
 using namespace platform::ui;
-namespace theme = platform::ui::theme;
 
 // The console's operations as its buttons offer them, three to a row.
 struct ActionSpec {

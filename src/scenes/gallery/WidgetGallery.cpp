@@ -6,15 +6,15 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
-#include "platform/ui/Theme.h"
 #include "scenes/common/ScreenCanvas.h"
+#include "scenes/sprites/PieceSprites.h"
+#include "scenes/theme/Theme.h"
 
 namespace scenes {
 namespace {
 
 using namespace platform;
 using namespace platform::ui;
-namespace theme = platform::ui::theme;
 
 render::SpritePtr sprite(const std::string& name) {
   return render::SpriteStore::shared().get(name);
@@ -69,6 +69,7 @@ HorizontalLayoutGroup& row(GameObject& object, float spacing) {
 }  // namespace
 
 WidgetGallery WidgetGallery::build(Scene& scene) {
+  sprites::registerPieceMaker();  // also when the gallery is built without the program (tests)
   WidgetGallery g;
   GameObject& root = buildScreenCanvas(scene, "GalleryCanvas");
 
@@ -210,7 +211,7 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
 
   // Every piece set: white king to white pawn, then black.
   const std::string letters = "KQRBNPkqrbnp";
-  for (const std::string& family : render::SpriteStore::pieceFamilies()) {
+  for (const std::string& family : sprites::pieceFamilies()) {
     RectTransform& pieceRow = widget(page, "Pieces " + family, 72);
     row(pieceRow.gameObject(), 8);
     auto& back = panel(pieceRow.gameObject(), Color::rgb(0x769656), 12);

@@ -7,6 +7,7 @@
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Sprites.h"
 #include "scenes/gallery/WidgetGallery.h"
+#include "scenes/sprites/PieceSprites.h"
 
 namespace platform::ui {
 namespace {
@@ -68,9 +69,9 @@ TEST_F(GalleryTest, EveryWidgetKindDrawsWithEveryScriptPieceSetAndEmoji) {
   }
   EXPECT_EQ(gallery.richText->links(), (std::vector<std::string>{"terms", "privacy"}));
 
-  ASSERT_EQ(gallery.pieces.size(), render::SpriteStore::pieceFamilies().size());
+  ASSERT_EQ(gallery.pieces.size(), scenes::sprites::pieceFamilies().size());
   for (size_t set = 0; set < gallery.pieces.size(); ++set) {
-    SCOPED_TRACE(render::SpriteStore::pieceFamilies()[set]);
+    SCOPED_TRACE(scenes::sprites::pieceFamilies()[set]);
     ASSERT_EQ(gallery.pieces[set].size(), 12u);
     std::set<const render::Sprite*> distinct;
     for (size_t i = 0; i < 12; ++i) {

@@ -61,8 +61,6 @@ TEST_F(SoundTest, PlaysWavResourcesSilentlyOnTheDummyDevice) {
 
 TEST_F(SoundTest, UnreadablePictureResourceGivesNoSprite) {
   EXPECT_EQ(render::SpriteStore::shared().get("pictures/dot"), nullptr);
-  EXPECT_EQ(render::SpriteStore::shared().get("piece/DejaVu Sans/x"), nullptr) << "not a piece letter";
-  EXPECT_NE(render::SpriteStore::shared().get("piece/DejaVu Sans/q"), nullptr);
 }
 
 }  // namespace

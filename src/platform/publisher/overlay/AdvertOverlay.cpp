@@ -13,12 +13,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Theme.h"
 
 namespace platform::publisher {
 namespace {
-
-namespace theme = ui::theme;
 
 constexpr ui::Vec2 kCardSize{720, 480};
 constexpr float kCloseSize = 96;
@@ -32,12 +29,12 @@ ui::RectTransform& centred(GameObject& parent, const std::string& name, ui::Vec2
 
 }  // namespace
 
-AdvertOverlay& AdvertOverlay::create(Scene& scene, Source source) {
+AdvertOverlay& AdvertOverlay::create(Scene& scene, Source source, const AdvertOverlayLook& look) {
   GameObject& root = scene.createRoot("AdvertOverlay");
   root.addComponent<ui::Canvas>().sortingOrder = kSortingOrder;
   auto& scaler = root.addComponent<ui::CanvasScaler>();
-  scaler.referenceResolution = theme::kReferenceResolution;
-  scaler.matchWidthOrHeight = theme::kMatchWidthOrHeight;
+  scaler.referenceResolution = look.referenceResolution;
+  scaler.matchWidthOrHeight = look.matchWidthOrHeight;
   root.addComponent<ui::GraphicRaycaster>();
   ui::rectOf(root);
   auto& overlay = root.addComponent<AdvertOverlay>();
@@ -46,35 +43,35 @@ AdvertOverlay& AdvertOverlay::create(Scene& scene, Source source) {
   // The shade takes every touch, so nothing beneath the advert can be used while it shows.
   ui::RectTransform& shade = ui::addWidget(root, "Shade");
   shade.stretchToParent();
-  shade.gameObject().addComponent<ui::Image>().color = theme::kOverlay;
+  shade.gameObject().addComponent<ui::Image>().color = look.shade;
   overlay.content_ = &shade.gameObject();
 
   ui::RectTransform& card = centred(shade.gameObject(), "Card", kCardSize);
   auto& cardImage = card.gameObject().addComponent<ui::Image>();
   cardImage.sprite =
-      render::SpriteStore::shared().get("panel/" + std::to_string(static_cast<int>(theme::kCardRadius)));
+      render::SpriteStore::shared().get("panel/" + std::to_string(static_cast<int>(look.cardRadius)));
   cardImage.type = ui::Image::Type::Sliced;
-  cardImage.color = theme::kSurface;
+  cardImage.color = look.card;
 
   ui::RectTransform& countdown = ui::addWidget(card.gameObject(), "Countdown");
   countdown.stretchToParent();
   auto& text = countdown.gameObject().addComponent<ui::Text>();
-  text.setFontSize(theme::kTitleSize);
+  text.setFontSize(look.textSize);
   text.setAlignment(ui::Alignment::MiddleCenter);
   text.setBold(true);
-  text.color = theme::kText;
+  text.color = look.text;
   text.raycastTarget = false;
   overlay.countdown_ = &text;
 
   ui::RectTransform& close = ui::addWidget(card.gameObject(), "Close");
   close.setAnchors({1, 1}, {1, 1});
   close.setPivot({1, 1});
-  close.setAnchoredPosition({-theme::kSpacing2, -theme::kSpacing2});
+  close.setAnchoredPosition({-look.crossMargin, -look.crossMargin});
   close.setSizeDelta({kCloseSize, kCloseSize});
   auto& cross = close.gameObject().addComponent<ui::Image>();
   cross.sprite = render::SpriteStore::shared().get("icon/close");
   cross.preserveAspect = true;
-  cross.color = theme::kTextMuted;
+  cross.color = look.cross;
   overlay.close_ = &close.gameObject().addComponent<ui::Button>();
   overlay.close_->targetGraphic = &cross;
   overlay.close_->onClick().subscribe([&overlay] {

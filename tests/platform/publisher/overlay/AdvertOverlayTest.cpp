@@ -17,6 +17,8 @@ using Lines = std::vector<std::string>;
 // The overlay over a screen with a button of its own, and a stand-in whose time the test moves.
 class AdvertOverlayTest : public ui::testing::UiTest {
  protected:
+  static constexpr uint32_t kCardColour = 0x204060;  // the caller's card colour, not the plain default
+
   AdvertOverlayTest() {
     DesktopManager::Options options;
     options.remoteConfigFile = folder_.path() / "remote-config.json";
@@ -28,7 +30,10 @@ class AdvertOverlayTest : public ui::testing::UiTest {
 
     ui::RectTransform& below = box(canvas("Screen"), "Button", {0, 0, 1000, 2000});
     below.gameObject().addComponent<ui::Button>().onClick().subscribe([this] { ++screenClicks_; });
-    overlay_ = &AdvertOverlay::create(scene_, [this] { return withManager_ ? &*manager_ : nullptr; });
+    AdvertOverlayLook look;
+    look.card = ui::Color::rgb(kCardColour);
+    overlay_ = &AdvertOverlay::create(
+        scene_, [this] { return withManager_ ? &*manager_ : nullptr; }, look);
     frame();
     sent_.clear();
   }
@@ -116,12 +121,12 @@ TEST_F(AdvertOverlayTest, DimsTheScreenAndDrawsTheCardWithItsCountdownAndCross) 
     EXPECT_NEAR(static_cast<int>((rgbAt({20, 20}) >> shift) & 0xFF), 77, 2) << "white behind black at 70 %";
   }
   const ui::Rect card = cardRect().worldBounds();
-  EXPECT_EQ(rgbAt({card.x + 40, card.center().y}), 0x252D40u) << "the card in the surface colour";
+  EXPECT_EQ(rgbAt({card.x + 40, card.center().y}), kCardColour) << "the card in the caller's colour";
   int countdownPixels = 0, crossPixels = 0;
   const ui::Rect cross = closeRect().worldBounds();
   for (float x = card.x; x < card.x + card.width; x += 2) {
     for (float y = card.y; y < card.y + card.height; y += 2) {
-      if (rgbAt({x, y}) == 0x252D40u) continue;
+      if (rgbAt({x, y}) == kCardColour) continue;
       ++(cross.contains({x, y}) ? crossPixels : countdownPixels);
     }
   }

@@ -2,10 +2,14 @@
 
 #include <array>
 
-#include "platform/ui/Geometry.h"
+#include "platform/core/Geometry.h"
 
-// The game's look in one place: every screen takes its colours, sizes and spacing from here.
-namespace platform::ui::theme {
+// The game's look in one place: every screen and every sprite maker of the game takes its colours, sizes
+// and spacing from here.
+namespace theme {
+
+using platform::ui::Color;
+using platform::ui::Vec2;
 
 // Canvas: portrait, laid out at this resolution and scaled to the window, matching width and height
 // halfway; the default window and the widest content column.
@@ -62,4 +66,4 @@ inline constexpr Color kWhitePieceOutline = Color::rgb(0x262421);
 inline constexpr Color kBlackPieceFill = Color::rgb(0x262421);
 inline constexpr Color kBlackPieceOutline = Color::rgb(0xF8F8F4);
 
-}  // namespace platform::ui::theme
+}  // namespace theme

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+// Plain geometry shared by drawing (render/) and the widget tree (ui/).
 namespace platform::ui {
 
 // Widget space: x grows to the right, y grows upwards; the root of a canvas maps to screen pixels with
