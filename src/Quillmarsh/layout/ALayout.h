@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "UI/Abstractions/Activatable.h"
 #include "platform/ui/LayoutInterfaces.h"
 
 namespace platform {
@@ -13,7 +13,7 @@ class RectTransform;
 // The base of the layouts that compute their own widget's rectangle from the parent's: it measures the
 // parent, the widget and the display, and places again when enabled, when its screen shows it, and one frame
 // after a change of the parent's size was noticed or a re-layout was asked for.
-class ALayout : public platform::Component, public platform::ui::DimensionsListener {
+class ALayout : public Chess::UI::Abstractions::Activatable, public platform::ui::DimensionsListener {
  public:
   float wParent = 0, hParent = 0;
   float wThis = 0, hThis = 0;
@@ -29,12 +29,15 @@ class ALayout : public platform::Component, public platform::ui::DimensionsListe
   // Measures and places at once when the parent, a size or the display changed since the last measurement.
   void resizeIfNeeded();
   // Called by the enclosing screen each time it is shown.
-  void Activate() { _resized(); }
+  void Activate() override {
+    Activatable::Activate();
+    _resized();
+  }
 
  protected:
   ALayout() = default;
   // A copy measures afresh in its own place.
-  ALayout(const ALayout& other) : Component(other) {}
+  ALayout(const ALayout& other) : Activatable(other) {}
 
   void onEnabled() override { _resized(); }
   void onUpdate() override;

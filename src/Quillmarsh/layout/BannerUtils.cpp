@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "Quillmarsh/layout/Bounds.h"
+#include "Quillmarsh/utils/adverts/ShowBigBanner.h"
 #include "Ravelstone/Ravelstone.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
-
-std::function<bool()>& mrecShownQuery() {
-  static std::function<bool()> query;
-  return query;
-}
 
 // Pixels per dp; 1 when the density is unknown.
 float pixelsPerDp(const BannerUtils::Screen& screen) {
@@ -76,9 +72,5 @@ float BannerUtils::GetBannerHeightRatio(const Screen& screen) {
 }
 
 bool BannerUtils::ShowBigBannerShowMREC() {
-  return mrecShownQuery() && mrecShownQuery()();
-}
-
-void BannerUtils::setMrecShownQuery(std::function<bool()> query) {
-  mrecShownQuery() = std::move(query);
+  return ShowBigBanner::showMREC;
 }

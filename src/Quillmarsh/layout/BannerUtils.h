@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 // Advert heights between density-independent points (dp, 160 dots per inch), screen pixels and the units
 // of a canvas 800 units high, and whether the device is a tablet (shorter side of 600 dp or more).
@@ -34,7 +33,6 @@ class BannerUtils {
   static int32_t RavelstoneGetBannerPx();
   // The advert's share of the screen height.
   static float GetBannerHeightRatio(const Screen& screen = Screen::current());
+  // Whether the medium-rectangle advert is on screen (the advert component's shared state).
   static bool ShowBigBannerShowMREC();
-  // Where ShowBigBannerShowMREC() reads whether the medium rectangle is on screen; false when unset.
-  static void setMrecShownQuery(std::function<bool()> query);
 };

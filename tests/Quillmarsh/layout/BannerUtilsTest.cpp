@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Quillmarsh/layout/BannerUtils.h"
+#include "Quillmarsh/utils/adverts/ShowBigBanner.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -69,12 +70,9 @@ TEST(BannerUtilsTest, AnAdvertGivenInDpForTabletsAndPhonesAsAShareOfTheScreen) {
 
 TEST(BannerUtilsTest, TheMediumRectangleIsOnScreenWhenTheAdvertComponentSaysSo) {
   EXPECT_FALSE(BannerUtils::ShowBigBannerShowMREC());
-  bool shown = true;
-  BannerUtils::setMrecShownQuery([&] { return shown; });
+  ShowBigBanner::showMREC = true;
   EXPECT_TRUE(BannerUtils::ShowBigBannerShowMREC());
-  shown = false;
-  EXPECT_FALSE(BannerUtils::ShowBigBannerShowMREC());
-  BannerUtils::setMrecShownQuery(nullptr);
+  ShowBigBanner::showMREC = false;
   EXPECT_FALSE(BannerUtils::ShowBigBannerShowMREC());
 }
 
