@@ -7,6 +7,7 @@
 
 namespace ABC {
 
+// Older path: kept only because the design keeps it; the running game never calls it. Wire no screen to it.
 // Stores the lines of a comma-separated text file as length-prefixed records, with a separate cache of
 // record offsets, so that one line can be read back without reading the others. Each record's length is
 // one byte, so a line holds at most MaxLineBytes bytes of UTF-8. Messages go to the standard output; every
