@@ -9,6 +9,7 @@
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 
 namespace {
@@ -32,18 +33,23 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The roster file, or nullopt when it is missing, damaged or too short to draw both pools from.
+// The roster file, or nullopt when it is missing, damaged or too short to draw both pools from; a file
+// that is there but unusable is logged.
 std::optional<std::vector<LeaderBoard::UserRef>> readRosterFile(const std::string& path) {
   const std::optional<std::string> text = platform::DataFolder::readText(path);
   if (!text) return std::nullopt;
+  const auto refused = [&path](const std::string& why) {
+    platform::logWarning("The league roster " + path + " " + why + "; a new one is made");
+    return std::nullopt;
+  };
   std::vector<LeaderBoard::UserRef> users;
   for (const std::string& line : playerprefs::splitSkippingEmpty(*text, '\n')) {
     const std::vector<std::string> fields = playerprefs::split(line, ';');
-    if (fields.size() < 3 || fields[0].empty()) return std::nullopt;
+    if (fields.size() < 3 || fields[0].empty()) return refused("holds a damaged line");
     users.push_back(
         std::make_shared<LeaderBoard::User>(LeaderBoard::User{fields[0], fields[1], trimmed(fields[2])}));
   }
-  if (users.size() < LeaderBoard::minRosterSize) return std::nullopt;
+  if (users.size() < LeaderBoard::minRosterSize) return refused("is too short");
   return users;
 }
 

@@ -1,7 +1,6 @@
 #include "chessapi/ChessBook.h"
 
 #include "Quillmarsh/utils/UtilsRandom.h"
-#include "Quillmarsh/utils/UtilsTime.h"
 #include "platform/io/Resources.h"
 
 std::shared_ptr<ChessBook> ChessBook::_instance;
@@ -92,10 +91,7 @@ const ChessBook::Tree* ChessBook::findMovesNodeFor(const Tree* node, const std::
 std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock::Move>& moves,
                                                       bool filterPawnFirstMove) const {
   const Tree* node = findMovesNodeFor(_tree.get(), moves, 0);
-  if (node == nullptr) {
-    Utils::cout("Not in book");
-    return std::nullopt;
-  }
+  if (node == nullptr) return std::nullopt;
   const bool filter = filterPawnFirstMove && moves.size() < 3;
   std::vector<std::string> candidates;
   for (const Tree& child : node->children) {

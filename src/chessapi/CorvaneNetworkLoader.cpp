@@ -16,7 +16,13 @@ void CorvaneNetworkLoader::EnsureLoaded() {
     return;
   }
   std::istringstream stream(std::string(bytes->begin(), bytes->end()));
-  corvane::Network::setDefault(corvane::Network::fromStream(stream, 640, 5, 8));
+  try {
+    corvane::Network::setDefault(corvane::Network::fromStream(stream, 640, 5, 8));
+  } catch (const corvane::NetworkError& error) {
+    platform::logError(std::string("Corvane: the NNUE network resource is damaged: ") + error.what());
+    corvane::Network::installEmpty();
+    return;
+  }
   _loaded = true;
   platform::logInfo("Corvane: NNUE network loaded successfully (640HL-S-5io8)");
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 // Loads the second engine's network weights from the resources once per process; while the resource is
-// missing every engine evaluates with the empty network and each later call tries again.
+// missing or damaged every engine evaluates with the empty network, and each later call tries again and
+// logs the failure again.
 class CorvaneNetworkLoader {
  public:
   static constexpr const char* kResourcePath = "Corvane/640HL-S-5io8-6116M-FRCv1.nnue";
 
-  // A file that cannot be read as a network throws corvane::NetworkError and marks nothing loaded.
   static void EnsureLoaded();
   static bool isLoaded() { return _loaded; }
   // Tests: forget the loaded network.

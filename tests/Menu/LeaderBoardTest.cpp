@@ -5,6 +5,7 @@
 
 #include "Menu/LeaderBoard.h"
 #include "Menu/LeagueNamesCipher.h"
+#include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 #include "support/DamagedCopies.h"
 #include "support/PlayerDataFixture.h"
@@ -84,9 +85,12 @@ TEST_F(LeaderBoardTest, ADamagedOrShortRosterIsRebuiltAndATrailingLineFeedIsTole
   for (const Case& c : cases) {
     LeaderBoard::clearCache();
     writeRoster(c.file);
+    const platform::ScopedLogCapture log;
     const std::vector<LeaderBoard::UserRef> users = LeaderBoard::getAllFakeUsers();
     EXPECT_EQ(users.size(), 87u);
     EXPECT_EQ(rosterText() != c.file, c.rebuilt) << c.file.substr(0, 30);
+    // A rebuilt roster says once why.
+    EXPECT_EQ(log.entries().size(), c.rebuilt ? 1u : 0u) << c.file.substr(0, 30);
   }
 }
 

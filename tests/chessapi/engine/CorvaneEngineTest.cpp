@@ -76,11 +76,16 @@ TEST_F(CorvaneEngineTest, AMissingNetworkIsReportedAtEachCreationUntilItIsThere)
   EXPECT_TRUE(log.entries().empty()) << "loaded once for the process";
 }
 
-TEST_F(CorvaneEngineTest, ADamagedNetworkFailsTheCreationAndIsTriedAgain) {
+TEST_F(CorvaneEngineTest, ADamagedNetworkIsLoggedAtEachCreationInsteadOfFailingIt) {
   writeNetwork("not a network");
-  EXPECT_THROW(CorvaneEngine{}, corvane::NetworkError);
-  EXPECT_FALSE(CorvaneNetworkLoader::isLoaded());
-  EXPECT_THROW(CorvaneEngine{}, corvane::NetworkError);
+  for (int creation = 0; creation < 2; ++creation) {
+    platform::ScopedLogCapture log;
+    CorvaneEngine engine;
+    EXPECT_FALSE(CorvaneNetworkLoader::isLoaded());
+    ASSERT_EQ(log.entries().size(), 1u) << creation;
+    EXPECT_EQ(log.entries()[0].level, platform::LogLevel::Error);
+    EXPECT_NE(log.entries()[0].text.find("Corvane: the NNUE network resource is damaged"), std::string::npos);
+  }
 }
 
 TEST_F(CorvaneEngineTest, UciAndIsReadyAreAnsweredWithinTheWriteWhateverTheLetterCase) {
