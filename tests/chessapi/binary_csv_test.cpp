@@ -187,6 +187,15 @@ TEST_F(BinaryCSVTest, DamagedOrMissingFilesGiveNoValueAndAMessage) {
   EXPECT_EQ(newLog(), "An error occurred while reading the binary file: cannot open " + path("missing.bin") +
                           "\nAn error occurred: cannot open " + path("missing.csv") + "\n");
   EXPECT_FALSE(fs::exists(path("x.bin")));
+
+  // A file that cannot be written is reported once, by the platform's writer.
+  writeSource("blocker", "a file where a folder should be");
+  EXPECT_EQ(store.WriteBinaryWithCache(writeSource("ok.csv", "a\n"), path("blocker/x.bin"), path("x.cache")),
+            std::nullopt);
+  const std::vector<platform::LogEntry> entries = log_.entries();
+  EXPECT_EQ(newLog(), entries.back().text + "\n");
+  EXPECT_EQ(entries.back().level, platform::LogLevel::Error);
+  EXPECT_FALSE(fs::exists(path("x.cache")));
 }
 
 // Damaged copies of either file give no text and a message, or a text differing from the sound one in at
