@@ -35,4 +35,4 @@ fuzz: deps
 	@bash fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(FUZZ_CORPUS)
 
 clean:
-	@rm -rf $(BUILD) build-asan $(FUZZ_BUILD)
+	@rm -rf $(BUILD) build-release build-asan $(FUZZ_BUILD)

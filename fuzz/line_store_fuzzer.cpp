@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 
 #include "FuzzDataFolder.h"
 #include "Quillmarsh/utils/BinaryCSV.h"
+#include "platform/io/Log.h"
 
 namespace {
 
@@ -23,12 +23,8 @@ std::string fileWith(const char* name, const std::string& bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::cout.rdbuf(nullptr);  // the store reports to standard output; keep the fuzzer's own output readable
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  platform::ScopedLogCapture quiet;  // the store logs every refusal; keep the fuzzer's own output readable
   FuzzedDataProvider input(data, size);
   const std::string dataFile = (fuzzsupport::scratchFolder() / "lines.bin").string();
   const std::string cacheFile = (fuzzsupport::scratchFolder() / "lines.cache").string();

@@ -138,12 +138,8 @@ void QmPlayerPrefs::setPropValuesInt(const std::string& listKey, const IntMap& v
   setPropValues(listKey, texts, separatorLines, separatorRow);
 }
 
-uint64_t QmPlayerPrefs::subscribeOnSet2DPieces(PiecesStyleCallback callback) {
-  return piecesStyleEvent().subscribe(std::move(callback));
-}
-
-void QmPlayerPrefs::unsubscribeOnSet2DPieces(uint64_t subscription) {
-  piecesStyleEvent().unsubscribe(subscription);
+platform::Subscription QmPlayerPrefs::subscribeOnSet2DPieces(PiecesStyleCallback callback) {
+  return piecesStyleEvent().subscribeScoped(std::move(callback));
 }
 
 void QmPlayerPrefs::set2DPieces(bool is2DPieces) {

@@ -16,6 +16,7 @@
 #include "Records/LeagueRoster.h"
 #include "Records/PlayerPrefsFormats.h"
 #include "chessapi/Move.h"
+#include "platform/core/Event.h"
 
 class QmPlayerPrefs {
  public:
@@ -78,9 +79,8 @@ class QmPlayerPrefs {
   static void setPropValuesInt(const std::string& listKey, const IntMap& values, char separatorLines,
                                char separatorRow);
 
-  // Raised by set2DPieces after the style is stored: true for flat pieces.
-  static uint64_t subscribeOnSet2DPieces(PiecesStyleCallback callback);
-  static void unsubscribeOnSet2DPieces(uint64_t subscription);
+  // Raised by set2DPieces after the style is stored: true for flat pieces. Ends with the subscription.
+  static platform::Subscription subscribeOnSet2DPieces(PiecesStyleCallback callback);
 
   // ---- Player settings ----
   static bool is2DPieces();

@@ -7,6 +7,7 @@
 
 #include "chessapi/ChessBoard.h"
 
+// Older path: kept only because the design keeps it; the running game never calls it. Wire no screen to it.
 // The random-game harness: plays games of uniformly random legal moves from the start position and
 // writes how each ended (its last three plies, the result and the reason) to a text file, to check the
 // end-of-game rules over many games.

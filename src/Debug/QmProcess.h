@@ -58,6 +58,7 @@ class QmProcess {
   std::unique_ptr<platform::ChildProcess> _process;  // last: its threads call into the members above
 };
 
+// Older path: kept only because the design keeps it; the running game never calls it. Wire no screen to it.
 // The second launcher of the older design started its program through the shell; here both start it
 // directly, so it is the same class.
 using QmProcess2 = QmProcess;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+// Older path: kept only because the design keeps it; the running game never calls it. Wire no screen to it.
 // The per-level move-choice table of the older strength model, read from the text resource "IA_Stats":
 // for each level the share of random moves, of the engine's best move, and of moves drawn from evaluation
 // bands. The remote values AI_COEFF_LVL_1 to AI_COEFF_LVL_18 may replace a level's shares.

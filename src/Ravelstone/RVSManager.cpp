@@ -19,24 +19,17 @@ void RVSManager::onCreated() {
   if (gameObject().parent() == nullptr && gameObject().scene() != &runtime.persistentScene()) {
     runtime.keepAcrossSceneChanges(gameObject());
   }
-  runtime_ = &runtime;
-  focusToken_ = runtime.onFocusChanged().subscribe([this](bool focused) {
+  focusSubscription_ = runtime.onFocusChanged().subscribeScoped([this](bool focused) {
     if (focused) PutBannerOnTop();
   });
-  pauseToken_ = runtime.onPauseChanged().subscribe([this](bool paused) {
+  pauseSubscription_ = runtime.onPauseChanged().subscribeScoped([this](bool paused) {
     if (!paused) PutBannerOnTop();
   });
 }
 
-void RVSManager::stopWatchingTheWindow() {
-  if (runtime_ == nullptr) return;
-  runtime_->onFocusChanged().unsubscribe(focusToken_);
-  runtime_->onPauseChanged().unsubscribe(pauseToken_);
-  runtime_ = nullptr;
-}
-
 void RVSManager::onDestroyed() {
-  stopWatchingTheWindow();
+  focusSubscription_.reset();
+  pauseSubscription_.reset();
   if (instance == this) instance = nullptr;
 }
 

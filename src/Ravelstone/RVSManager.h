@@ -60,11 +60,9 @@ class RVSManager : public platform::Component, public platform::publisher::Messa
 
  private:
   void rewardedEnded(bool success);
-  void stopWatchingTheWindow();
 
-  platform::Runtime* runtime_ = nullptr;
-  platform::Event<bool>::Token focusToken_ = 0;
-  platform::Event<bool>::Token pauseToken_ = 0;
+  platform::Subscription focusSubscription_;
+  platform::Subscription pauseSubscription_;
 
   std::shared_ptr<size_t> requestsInFlight_ = std::make_shared<size_t>(0);
 };

@@ -8,6 +8,7 @@
 #include "Quillmarsh/utils/UtilsText.h"
 #include "Records/LeagueNamesCipher.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 
 namespace {
@@ -44,24 +45,28 @@ bool holdsControlCharacter(const std::string& text) {
 }
 
 // The roster file, or nullopt when it is missing, damaged, too short to draw both pools from or longer
-// than a roster is ever made.
+// than a roster is ever made; a file that is there but unusable is logged.
 std::optional<std::vector<LeagueRoster::UserRef>> readRosterFile(const std::string& path) {
   const std::optional<std::string> text = platform::DataFolder::readText(path);
-  if (!text || std::count(text->begin(), text->end(), '\n') >= static_cast<long>(LeagueRoster::maxRosterSize))
+  if (!text) return std::nullopt;
+  const auto refused = [&path](const std::string& why) {
+    platform::logWarning("The league roster " + path + " " + why + "; a new one is made");
     return std::nullopt;
+  };
+  if (std::count(text->begin(), text->end(), '\n') >= static_cast<long>(LeagueRoster::maxRosterSize))
+    return refused("is longer than a roster is ever made");
   std::vector<LeagueRoster::UserRef> users;
   for (const std::string& line : playerprefs::splitSkippingEmpty(*text, '\n')) {
     std::vector<std::string> fields = playerprefs::split(line, ';');
-    if (fields.size() < 3 || fields[0].empty()) return std::nullopt;
+    if (fields.size() < 3 || fields[0].empty()) return refused("holds a damaged line");
     fields[2] = trimmed(fields[2]);
     // The player's own id would show the player twice and take the player's points.
-    if (fields[0] == LeagueRoster::User::currentUserId ||
-        std::any_of(fields.begin(), fields.end(), holdsControlCharacter))
-      return std::nullopt;
-    users.push_back(
-        std::make_shared<LeagueRoster::User>(LeagueRoster::User{fields[0], fields[1], fields[2]}));
+    if (fields[0] == LeagueRoster::User::currentUserId) return refused("holds the player's own id");
+    if (std::any_of(fields.begin(), fields.end(), holdsControlCharacter))
+      return refused("holds a control character");
+    users.push_back(std::make_shared<LeagueRoster::User>(LeagueRoster::User{fields[0], fields[1], fields[2]}));
   }
-  if (users.size() < LeagueRoster::minRosterSize) return std::nullopt;
+  if (users.size() < LeagueRoster::minRosterSize) return refused("is too short");
   return users;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Menu/LeaderBoard.h"
 #include "Records/LeagueNamesCipher.h"
+#include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 #include "support/DamagedCopies.h"
 #include "support/PlayerDataFixture.h"
@@ -101,11 +102,14 @@ TEST_F(LeaderBoardTest, ADamagedOrShortRosterIsRebuiltAndATrailingLineFeedIsTole
   for (const Case& c : cases) {
     LeaderBoard::clearCache();
     writeRoster(c.file);
+    const platform::ScopedLogCapture log;
     const std::vector<LeaderBoard::UserRef> users = LeaderBoard::getAllFakeUsers();
     EXPECT_EQ(users.size(),
               c.rebuilt ? 87u : static_cast<size_t>(std::count(c.file.begin(), c.file.end(), ';')) / 2);
     EXPECT_EQ(rosterText() != c.file, c.rebuilt) << c.file.substr(c.file.size() - 30);
     for (const LeaderBoard::UserRef& user : users) EXPECT_FALSE(user->isCurrentUser());
+    // A rebuilt roster says once why.
+    EXPECT_EQ(log.entries().size(), c.rebuilt ? 1u : 0u) << c.file.substr(0, 30);
   }
 }
 

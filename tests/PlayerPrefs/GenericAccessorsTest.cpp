@@ -69,13 +69,13 @@ TEST_F(GenericAccessorsTest, DatesSurviveZoneChangesAndDamage) {
 
 TEST_F(GenericAccessorsTest, PieceStyleEventReachesSubscribersInOrderAndTheyMayUnsubscribe) {
   std::vector<std::string> calls;
-  uint64_t second = 0;
-  uint64_t late = 0;
-  const uint64_t first =
+  platform::Subscription second;
+  platform::Subscription late;
+  platform::Subscription first =
       P::subscribeOnSet2DPieces([&](bool is2D) { calls.push_back(std::string("a") + (is2D ? "2" : "3")); });
   second = P::subscribeOnSet2DPieces([&](bool) {
     calls.push_back("b");
-    P::unsubscribeOnSet2DPieces(second);
+    second.reset();
     late = P::subscribeOnSet2DPieces([&](bool) { calls.push_back("late"); });
   });
   P::set2DPieces(false);
@@ -85,8 +85,8 @@ TEST_F(GenericAccessorsTest, PieceStyleEventReachesSubscribersInOrderAndTheyMayU
   P::setSelectedPiecesItemId("", true);
   EXPECT_EQ(calls, (std::vector<std::string>{"a2", "late"}));
   EXPECT_EQ(P::getSelectedPiecesItemId(true), "default");
-  P::unsubscribeOnSet2DPieces(first);
-  P::unsubscribeOnSet2DPieces(late);
+  first.reset();
+  late.reset();
   calls.clear();
   P::set2DPieces(true);
   EXPECT_TRUE(calls.empty());

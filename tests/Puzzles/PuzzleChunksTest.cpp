@@ -152,8 +152,10 @@ TEST_P(PuzzleChunk, EveryLinePlaysLegallyToItsPromisedEnd) {
 
 INSTANTIATE_TEST_SUITE_P(AllChunks, PuzzleChunk, testing::Range(0, kBands* kChunks),
                          [](const testing::TestParamInfo<int>& param) {
-                           return "d" + std::to_string(param.param / kChunks) + "_" +
-                                  std::to_string(param.param % kChunks);
+                           return std::string("d")
+                               .append(std::to_string(param.param / kChunks))
+                               .append("_")
+                               .append(std::to_string(param.param % kChunks));
                          });
 
 // Placement, side, castling and en passant: the clocks do not make a different puzzle.

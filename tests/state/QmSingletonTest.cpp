@@ -63,14 +63,22 @@ TEST_F(QmSingletonTest, LogKeepsABoundedTailCutBetweenCharacters) {
   EXPECT_NE(static_cast<unsigned char>(log[0]) & 0xC0, 0x80u);
 }
 
+// Appended rather than joined with +, which GCC 12 at -O3 takes for an overlapping copy (-Wrestrict).
+std::string marker(int thread, int index) {
+  return std::string("@")
+      .append(std::to_string(thread))
+      .append("-")
+      .append(std::to_string(index))
+      .append(";");
+}
+
 TEST_F(QmSingletonTest, AppendsFromManyThreadsLoseNoMarker) {
   constexpr int kThreads = 4;
   constexpr int kMarkers = 200;  // all of them fit in the kept tail
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([t] {
-      for (int i = 0; i < kMarkers; ++i)
-        QmSingleton::addLog("@" + std::to_string(t) + "-" + std::to_string(i) + ";");
+      for (int i = 0; i < kMarkers; ++i) QmSingleton::addLog(marker(t, i));
     });
   }
   // A configuration arriving meanwhile is read whole by every append.
@@ -80,7 +88,7 @@ TEST_F(QmSingletonTest, AppendsFromManyThreadsLoseNoMarker) {
   for (int t = 0; t < kThreads; ++t) {
     size_t from = 0;
     for (int i = 0; i < kMarkers; ++i) {
-      const size_t at = added.find("@" + std::to_string(t) + "-" + std::to_string(i) + ";", from);
+      const size_t at = added.find(marker(t, i), from);
       ASSERT_NE(at, std::string::npos) << t << " " << i;
       from = at;
     }

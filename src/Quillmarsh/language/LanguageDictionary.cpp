@@ -34,11 +34,20 @@ std::optional<std::string> nameKeyOf(Lang lang) {
   }
 }
 
-std::string withLineBreaks(std::string text) {
-  for (size_t pos = text.find("\\n"); pos != std::string::npos; pos = text.find("\\n", pos + 1)) {
-    text.replace(pos, 2, "\n");
+// Built by appending rather than by replacing in place, which GCC 12 at -O3 mistakes for overlapping
+// copies (-Wrestrict).
+std::string withLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    if (text[pos] == '\\' && pos + 1 < text.size() && text[pos + 1] == 'n') {
+      out += '\n';
+      ++pos;
+    } else {
+      out += text[pos];
+    }
   }
-  return text;
+  return out;
 }
 
 }  // namespace
@@ -112,7 +121,10 @@ std::string LanguageDictionary::getKeyWithDefaults(Key key, std::string_view def
 }
 
 std::string LanguageDictionary::getKey(Key key) const {
-  return getKeyWithDefaults(key, "?" + std::string(key.value_or("")) + "?");
+  std::string missing = "?";
+  missing += key.value_or("");
+  missing += '?';
+  return getKeyWithDefaults(key, missing);
 }
 
 bool LanguageDictionary::hasKey(Key key) const {

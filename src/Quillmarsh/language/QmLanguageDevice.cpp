@@ -3,7 +3,18 @@
 #include "Quillmarsh/language/RegionFlags.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/io/Log.h"
 #include "platform/io/Resources.h"
+
+namespace {
+
+std::string flagList(const char* name) {
+  std::optional<std::string> text = platform::Resources::loadText(name);
+  if (!text) platform::logError(std::string("The flag list '") + name + "' is missing: regions show no flag");
+  return text.value_or("");
+}
+
+}  // namespace
 
 QmLanguage::Lang QmLanguage::getSystemLanguage() {
   return systemLanguageToLang(static_cast<SystemLanguage>(platform::systemLanguage()));
@@ -11,8 +22,6 @@ QmLanguage::Lang QmLanguage::getSystemLanguage() {
 
 std::string QmLanguage::findFlagFromRegionCode(const std::string& id) {
   // Read once per run, on the first lookup.
-  static const RegionFlags flags =
-      RegionFlags::parse(platform::Resources::loadText("flag-country").value_or(""),
-                         platform::Resources::loadText("flags").value_or(""));
+  static const RegionFlags flags = RegionFlags::parse(flagList("flag-country"), flagList("flags"));
   return flags.find(id, [](std::string_view code) { return platform::DeviceInfo::englishRegionName(code); });
 }

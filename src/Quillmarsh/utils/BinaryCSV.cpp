@@ -1,52 +1,27 @@
 #include "Quillmarsh/utils/BinaryCSV.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/io/Files.h"
+#include "platform/io/Log.h"
 
 namespace ABC {
 namespace {
 
 std::vector<std::uint8_t> readWholeFile(const std::string& path) {
-  const std::optional<std::string> bytes = platform::readWholeFile(path);
-  if (!bytes) throw std::runtime_error("cannot open " + path);
-  return {bytes->begin(), bytes->end()};
+  const std::optional<std::string> text = platform::readWholeFile(path);
+  if (!text) throw std::runtime_error("cannot open " + path);
+  return {text->begin(), text->end()};
 }
 
-// Written beside the target, synced and renamed over it, so a failure never leaves half a file.
-void replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw std::runtime_error("cannot create " + temporary + ": " + std::strerror(errno));
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = errno;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(error));
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!synced || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw std::runtime_error("cannot replace " + path + ": " + std::strerror(error));
-  }
+// Replaced as a whole or not at all by the platform's writer, which logs its own failure.
+bool replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return platform::writeFileAtomically(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 // Lines without their terminators (LF or CR LF); a final terminator starts no further line.
@@ -127,14 +102,13 @@ std::optional<std::vector<std::uint8_t>> BinaryCSV::WriteBinaryWithCache(const s
     appendInt32(cache, static_cast<std::int32_t>(offsets.size()));
     for (std::int32_t offset : offsets) appendInt32(cache, offset);
 
-    replaceFile(binaryFilePath, data);
-    replaceFile(cacheFilePath, cache);
+    if (!replaceFile(binaryFilePath, data) || !replaceFile(cacheFilePath, cache)) return std::nullopt;
     _lineOffsets = std::move(offsets);
     _offsetsSource = sameFileKey(cacheFilePath);
-    std::cout << "Binary cache file created successfully.\n";
+    platform::logInfo("Binary cache file created successfully.");
     return readWholeFile(binaryFilePath);
   } catch (const std::exception& error) {
-    std::cout << "An error occurred: " << error.what() << '\n';
+    platform::logWarning(std::string("An error occurred: ") + error.what());
     return std::nullopt;
   }
 }
@@ -157,7 +131,8 @@ bool BinaryCSV::readCache(const std::string& cacheFilePath) {
     for (std::int32_t i = 0; i < count; ++i) _lineOffsets->push_back(readInt32("the line offsets"));
     return true;
   } catch (const std::exception& error) {
-    std::cout << "An error occurred while reading the cache file: " << error.what() << '\n';
+    platform::logWarning(std::string("An error occurred while reading the cache file: ") + error.what());
+    _offsetsSource.clear();  // partly read offsets are never taken for the file's
     return false;
   }
 }
@@ -175,7 +150,7 @@ std::optional<std::string> BinaryCSV::ReadBinaryWithCache(const std::string& bin
     }
     return text;
   } catch (const std::exception& error) {
-    std::cout << "An error occurred while reading the binary file: " << error.what() << '\n';
+    platform::logWarning(std::string("An error occurred while reading the binary file: ") + error.what());
     return std::nullopt;
   }
 }
@@ -184,11 +159,13 @@ std::optional<std::vector<std::string>> BinaryCSV::ExtractFields(const std::stri
                                                                  const std::string& cacheFilePath,
                                                                  int index) {
   try {
-    if (!_lineOffsets || _lineOffsets->empty() || _offsetsSource != sameFileKey(cacheFilePath))
-      ReadCacheFile(cacheFilePath);
+    // A cache that fails to read has been reported; its offsets read so far are not trusted.
+    if ((!_lineOffsets || _lineOffsets->empty() || _offsetsSource != sameFileKey(cacheFilePath)) &&
+        !readCache(cacheFilePath))
+      return std::nullopt;
     std::ifstream data = openForReading(binaryFilePath);
     if (index < 0 || static_cast<std::size_t>(index) >= _lineOffsets->size()) {
-      std::cout << "Invalid index. Please provide a valid line index.\n";
+      platform::logWarning("Invalid index. Please provide a valid line index.");
       return std::nullopt;
     }
     const std::string line = readRecord(data, (*_lineOffsets)[static_cast<std::size_t>(index)]);
@@ -201,7 +178,7 @@ std::optional<std::vector<std::string>> BinaryCSV::ExtractFields(const std::stri
     fields.push_back(line.substr(start));
     return fields;
   } catch (const std::exception& error) {
-    std::cout << "An error occurred while extracting fields: " << error.what() << '\n';
+    platform::logWarning(std::string("An error occurred while extracting fields: ") + error.what());
     return std::nullopt;
   }
 }

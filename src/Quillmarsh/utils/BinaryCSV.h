@@ -7,10 +7,11 @@
 
 namespace ABC {
 
+// Older path: kept only because the design keeps it; the running game never calls it. Wire no screen to it.
 // Stores the lines of a comma-separated text file as length-prefixed records, with a separate cache of
 // record offsets, so that one line can be read back without reading the others. Each record's length is
-// one byte, so a line holds at most MaxLineBytes bytes of UTF-8. Messages go to the standard output; every
-// operation reports its own errors there and answers with no value.
+// one byte, so a line holds at most MaxLineBytes bytes of UTF-8. Every operation logs its own failure once
+// through the platform log and answers with no value; files are replaced by the platform's atomic writer.
 class BinaryCSV {
  public:
   static constexpr std::size_t MaxLineBytes = 255;
@@ -28,7 +29,8 @@ class BinaryCSV {
   // Fills the offsets from a cache file; on an error they stay as far as they were read.
   void ReadCacheFile(const std::string& cacheFilePath) { readCache(cacheFilePath); }
 
-  // The comma-separated fields of line `index`, empty fields kept.
+  // The comma-separated fields of line `index`, empty fields kept; nothing when the cache cannot be read
+  // whole.
   std::optional<std::vector<std::string>> ExtractFields(const std::string& binaryFilePath,
                                                         const std::string& cacheFilePath, int index);
 

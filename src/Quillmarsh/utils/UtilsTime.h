@@ -27,7 +27,4 @@ class Timer {
   std::int64_t start;
 };
 
-// The general debug print: it writes nothing anywhere.
-inline void cout(std::string_view /*message*/) {}
-
 }  // namespace Utils

@@ -22,7 +22,6 @@ class CustomQuellant : public platform::Component {
   T* findComponentRecursively() const {
     return Utils::findComponentRecursively<T>(&gameObject());
   }
-  static void cout(std::string_view message) { Utils::cout(message); }
 
  protected:
   CustomQuellant() = default;

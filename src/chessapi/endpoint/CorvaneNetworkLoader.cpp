@@ -16,6 +16,7 @@ void CorvaneNetworkLoader::EnsureLoaded() {
     return;
   }
   std::istringstream stream(std::string(bytes->begin(), bytes->end()));
+  // A damaged network is not played with silently: the creation fails, and the game picks another engine.
   corvane::Network::setDefault(corvane::Network::fromStream(stream, 640, 5, 8));
   _loaded = true;
   platform::logInfo("Corvane: NNUE network loaded successfully (640HL-S-5io8)");

@@ -100,14 +100,10 @@ void UciHandle::uci_go(const std::string& goParams, int strength) {
 }
 
 void UciHandle::uci_go_depth(int depth, int strength) {
-  _goDuration.emplace(-1);
-  _goDuration->start(-1);
   uci_go(uci::depthParams(depth), strength);
 }
 
 void UciHandle::uci_go_millis(int millis, int strength) {
-  _goDuration.emplace(millis);
-  _goDuration->start(millis);
   uci_go(uci::movetimeParams(millis), strength);
 }
 
@@ -142,10 +138,6 @@ void UciHandle::handleInfo(const std::string& line) {
 }
 
 void UciHandle::handleBestMove(const std::string& line) {
-  if (_goDuration) {
-    Utils::cout("BestMove time " + std::to_string(_goDuration->getElapsed()) + " delay " +
-                std::to_string(_goDuration->getDelay()));
-  }
   const std::string move = uci::bestMoveText(line);
   if (_searches.answered()) onBestMove(move);
 }

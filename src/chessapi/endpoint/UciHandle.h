@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Quillmarsh/utils/QmTimer.h"
 #include "chessapi/Fen.h"
 #include "chessapi/endpoint/IChessEngine.h"
 #include "chessapi/endpoint/UciCallback.h"
@@ -72,7 +71,6 @@ class UciHandle {
   int _difficulty = 0;
   mutable std::mutex _multiPvMutex;
   std::vector<std::string> _multiPvs;
-  std::optional<QmTimer> _goDuration;
   std::unique_ptr<IChessEngine> _process;
   bool limitStrength = false;
 };

@@ -23,9 +23,7 @@ bool UciHandle2::start(const std::string& path) {
 }
 
 bool UciHandle2::start() {
-  if (!uci::startInProcess(*_process)) return false;
-  Utils::cout("Engine started in the program (no executable path)");
-  return true;
+  return uci::startInProcess(*_process);
 }
 
 void UciHandle2::uci_setoption(const std::string& name, const std::string& value) {
@@ -104,7 +102,5 @@ std::string UciHandle2::chosenMove(std::string engineMove) const {
   if (_positionRefused) return engineMove;
   const std::vector<tarnlock::Move> moves = tarnlock::ChessBoard(_position).getLegalMoves();
   if (moves.empty()) return engineMove;
-  const std::string move = Utils::getRandomValue(moves).toEngineString();
-  Utils::cout("Random move '" + move + "'");
-  return move;
+  return Utils::getRandomValue(moves).toEngineString();
 }

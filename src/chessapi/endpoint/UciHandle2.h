@@ -10,6 +10,7 @@
 #include "chessapi/endpoint/UciCallback.h"
 #include "chessapi/endpoint/UciSearchCount.h"
 
+// Older path: kept only because the design keeps it; the running game never calls it. Wire no screen to it.
 // The older UCI client: the same commands and counting as UciHandle without strength options, info list
 // or timer; at level 1 it answers each search with a random legal move of the last position sent.
 // Commands come from the main thread; lines arrive on the engine's thread.

@@ -93,8 +93,10 @@ std::optional<fs::path> containedRelativePath(std::string_view name) {
 
 bool writeFileAtomically(const fs::path& target, std::string_view contents) {
   static std::atomic<unsigned> counter{0};
+  // A bare file name lies in the working folder, which is then the folder to sync.
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::error_code error;
-  fs::create_directories(target.parent_path(), error);
+  fs::create_directories(folder, error);
   const fs::path temporary =
       target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -110,7 +112,7 @@ bool writeFileAtomically(const fs::path& target, std::string_view contents) {
     return false;
   }
   // The rename itself lasts only once the folder is synced.
-  const int folderFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd >= 0) {
     ::fsync(folderFd);
     ::close(folderFd);

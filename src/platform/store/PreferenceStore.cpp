@@ -91,7 +91,7 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
 PreferenceStore::~PreferenceStore() {
   if (runtime_) {
     runtime_->removeFrameHook(frameHook_);
-    runtime_->onQuit().unsubscribe(quitSubscription_);
+    quitSubscription_.reset();
   }
   commit();
   close();
@@ -179,7 +179,7 @@ void PreferenceStore::commit() {
 void PreferenceStore::commitWith(Runtime& runtime) {
   runtime_ = &runtime;
   frameHook_ = runtime.addFrameHook(Runtime::Phase::StoreCommit, [this] { commit(); });
-  quitSubscription_ = runtime.onQuit().subscribe([this] {
+  quitSubscription_ = runtime.onQuit().subscribeScoped([this] {
     commit();
     runtime_ = nullptr;  // the runtime is on its way out
   });

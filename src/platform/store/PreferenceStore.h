@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Event.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -64,7 +66,7 @@ class PreferenceStore {
   uint64_t commits_ = 0;
   Runtime* runtime_ = nullptr;  // until it quits
   uint64_t frameHook_ = 0;
-  uint64_t quitSubscription_ = 0;
+  Subscription quitSubscription_;
 };
 
 }  // namespace platform

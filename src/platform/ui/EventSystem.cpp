@@ -31,15 +31,27 @@ EventSystem* EventSystem::current() {
   return currentEventSystem;
 }
 
-void EventSystem::onEnabled() {
-  if (!currentEventSystem) currentEventSystem = this;
+EventSystem::~EventSystem() {
+  forgetAsCurrent();
 }
 
-void EventSystem::onDisabled() {
+void EventSystem::forgetAsCurrent() {
   if (currentEventSystem == this) currentEventSystem = nullptr;
+}
+
+void EventSystem::onEnabled() {
+  if (!currentEventSystem || !currentEventSystem->isActiveAndEnabled()) currentEventSystem = this;
+}
+
+// Stays the current one while disabled, so whoever disabled it (an overlay) can enable it again.
+void EventSystem::onDisabled() {
   pressed_ = false;
   pointer_ = {};
   selected_ = nullptr;
+}
+
+void EventSystem::onDestroyed() {
+  forgetAsCurrent();
 }
 
 void EventSystem::setSelected(GameObject* object) {

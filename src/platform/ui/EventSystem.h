@@ -13,6 +13,8 @@ namespace platform::ui {
 // the object under the pointer; typed text and keys go to the selected object.
 class EventSystem : public Clonable<EventSystem> {
  public:
+  ~EventSystem() override;
+
   // Pixels the pointer must move while pressed before a drag begins.
   float dragThreshold = 10;
 
@@ -22,11 +24,14 @@ class EventSystem : public Clonable<EventSystem> {
   void setSelected(GameObject* object);
   const PointerEventData& pointer() const { return pointer_; }
 
+  // The one enabled first, kept while it is disabled; an enabled one takes over from a disabled one.
+  // None once it is destroyed.
   static EventSystem* current();
 
  protected:
   void onEnabled() override;
   void onDisabled() override;
+  void onDestroyed() override;
 
  private:
   void move(Vec2 position, UiSystem& ui);
@@ -36,6 +41,7 @@ class EventSystem : public Clonable<EventSystem> {
   GameObject* hitObject(Vec2 position, UiSystem& ui);
   void updateHover(GameObject* hit);
   void forgetDestroyed(UiSystem& ui);
+  void forgetAsCurrent();
 
   PointerEventData pointer_;
   bool pressed_ = false;

@@ -183,14 +183,13 @@ void ScrollRect::onScroll(PointerEventData& event) {
 void ScrollRect::onEnabled() {
   if (!verticalScrollbar) return;
   linkedScrollbar_ = verticalScrollbar;
-  scrollbarToken_ = linkedScrollbar_->onValueChanged().subscribe(
+  scrollbarSubscription_ = linkedScrollbar_->onValueChanged().subscribeScoped(
       [this](float value) { setVerticalNormalizedPosition(value); });
   updateScrollbar();
 }
 
 void ScrollRect::onDisabled() {
-  if (linkedScrollbar_ && !linkedScrollbar_->isDestroyed())
-    linkedScrollbar_->onValueChanged().unsubscribe(scrollbarToken_);
+  scrollbarSubscription_.reset();
   linkedScrollbar_ = nullptr;
   dragging_ = false;
   velocity_ = {};

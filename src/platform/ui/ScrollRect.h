@@ -71,7 +71,7 @@ class ScrollRect : public Clonable<ScrollRect>,
   Vec2 previousPosition_;
   bool hasPrevious_ = false;
   Scrollbar* linkedScrollbar_ = nullptr;
-  uint64_t scrollbarToken_ = 0;
+  Subscription scrollbarSubscription_;
   Event<Vec2> onValueChanged_;
 };
 

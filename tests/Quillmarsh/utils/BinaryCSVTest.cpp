@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Quillmarsh/utils/BinaryCSV.h"
+#include "platform/io/Log.h"
 #include "support/DamagedCopies.h"
 
 namespace {
@@ -40,24 +41,33 @@ class BinaryCSVTest : public ::testing::Test {
 
   // Writes the files of `text` under the given stem with its own store, so the store under test has
   // seen nothing of them.
-  void writeStore(const std::string& stem, const std::string& text) const {
-    ::testing::internal::CaptureStdout();
+  void writeStore(const std::string& stem, const std::string& text) {
     ABC::BinaryCSV().WriteBinaryWithCache(writeSource(stem + ".csv", text), path(stem + ".bin"),
                                           path(stem + ".cache"));
-    ::testing::internal::GetCapturedStdout();
+    newLog();
+  }
+
+  // The lines logged since the last call, each followed by a line feed.
+  std::string newLog() {
+    const std::vector<platform::LogEntry> entries = log_.entries();
+    std::string text;
+    for (std::size_t i = seen_; i < entries.size(); ++i) text += entries[i].text + '\n';
+    seen_ = entries.size();
+    return text;
   }
 
   fs::path dir_;
+  platform::ScopedLogCapture log_;
+  std::size_t seen_ = 0;
 };
 
 const std::string kThreeLines = "a,b\n\n\xC3\xA9,x\n";
 
 TEST_F(BinaryCSVTest, WritesLengthPrefixedRecordsAndTheirOffsets) {
   ABC::BinaryCSV store;
-  ::testing::internal::CaptureStdout();
   const std::optional<Bytes> data =
       store.WriteBinaryWithCache(writeSource("in.csv", kThreeLines), path("in.bin"), path("in.cache"));
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Binary cache file created successfully.\n");
+  EXPECT_EQ(newLog(), "Binary cache file created successfully.\n");
 
   const Bytes expectedData{0x03, 0x61, 0x2C, 0x62, 0x00, 0x04, 0xC3, 0xA9, 0x2C, 0x78};
   ASSERT_TRUE(data.has_value());
@@ -84,9 +94,8 @@ TEST_F(BinaryCSVTest, ReadsBackTheWholeTextAndSingleLines) {
   };
   for (const Case& c : cases) {
     ABC::BinaryCSV fresh;
-    ::testing::internal::CaptureStdout();
     EXPECT_EQ(fresh.ExtractFields(path("in.bin"), path("in.cache"), c.index), c.fields) << c.index;
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.output) << c.index;
+    EXPECT_EQ(newLog(), c.output) << c.index;
   }
 }
 
@@ -104,10 +113,8 @@ TEST_F(BinaryCSVTest, NeverAnswersWithTheOffsetsOfAnotherFile) {
   ABC::BinaryCSV store;
   ASSERT_EQ(store.ExtractFields(path("long.bin"), path("long.cache"), 1), (Fields{"second"}));
   EXPECT_EQ(store.ExtractFields(path("short.bin"), path("short.cache"), 1), (Fields{"b", "c"}));
-
-  ::testing::internal::CaptureStdout();
   store.WriteBinaryWithCache(writeSource("new.csv", "x\ny\nz\n"), path("new.bin"), path("new.cache"));
-  ::testing::internal::GetCapturedStdout();
+  newLog();
   EXPECT_EQ(store.ExtractFields(path("long.bin"), path("long.cache"), 1), (Fields{"second"}));
 }
 
@@ -121,11 +128,10 @@ TEST_F(BinaryCSVTest, RefusesALineLongerThanItsLengthByte) {
   writeStore("in", "kept\n");
   const Bytes before = readBytes(path("in.bin"));
   ABC::BinaryCSV store;
-  ::testing::internal::CaptureStdout();
   const auto data = store.WriteBinaryWithCache(writeSource("too-long.csv", "short\n" + longest + "b\n"),
                                                path("in.bin"), path("in.cache"));
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            "An error occurred: line 2 holds 256 bytes; a line may hold at most 255\n");
+  EXPECT_EQ(newLog(), "An error occurred: line 2 holds 256 bytes; a line may hold at most 255\n");
+  EXPECT_TRUE(log_.contains(platform::LogLevel::Warning, "line 2 holds 256 bytes"));
   EXPECT_FALSE(data.has_value());
   EXPECT_EQ(readBytes(path("in.bin")), before);
   EXPECT_EQ(ABC::BinaryCSV().ExtractFields(path("in.bin"), path("in.cache"), 0), Fields{"kept"});
@@ -156,35 +162,40 @@ TEST_F(BinaryCSVTest, DamagedOrMissingFilesGiveNoValueAndAMessage) {
       {"negative offset", data, Bytes{1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 0,
        "An error occurred while extracting fields: negative record offset -1\n"},
       {"cache shorter than its count", data, Bytes(cache.begin(), cache.end() - 4), 2,
-       "An error occurred while reading the cache file: the file ends inside the line offsets\n"
-       "Invalid index. Please provide a valid line index.\n"},
+       "An error occurred while reading the cache file: the file ends inside the line offsets\n"},
+      // A line the cut cache still holds is not read from offsets that are known to be partial.
+      {"cache shorter, line it holds", data, Bytes(cache.begin(), cache.end() - 4), 0,
+       "An error occurred while reading the cache file: the file ends inside the line offsets\n"},
   };
   for (const Case& c : cases) {
     const std::string bin = writeBytes(std::string(c.name) + ".bin", c.data);
     const std::string cacheFile = writeBytes(std::string(c.name) + ".cache", c.cache);
     ABC::BinaryCSV store;
-    ::testing::internal::CaptureStdout();
     EXPECT_EQ(store.ExtractFields(bin, cacheFile, c.index), std::nullopt) << c.name;
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.output) << c.name;
+    EXPECT_EQ(newLog(), c.output) << c.name;
   }
 
   ABC::BinaryCSV store;
-  ::testing::internal::CaptureStdout();
   store.ReadCacheFile(writeBytes("short.cache", Bytes(cache.begin(), cache.end() - 4)));
-  ::testing::internal::GetCapturedStdout();
+  newLog();
   EXPECT_EQ(store.lineOffsets(), (std::vector<std::int32_t>{0, 4}));
-  ::testing::internal::CaptureStdout();
   EXPECT_EQ(store.ReadBinaryWithCache(path("in.bin"), path("short.cache")), std::nullopt);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+  EXPECT_EQ(newLog(),
             "An error occurred while reading the cache file: the file ends inside the line offsets\n");
-
-  ::testing::internal::CaptureStdout();
   EXPECT_EQ(store.ReadBinaryWithCache(path("missing.bin"), path("in.cache")), std::nullopt);
   EXPECT_EQ(store.WriteBinaryWithCache(path("missing.csv"), path("x.bin"), path("x.cache")), std::nullopt);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            "An error occurred while reading the binary file: cannot open " + path("missing.bin") +
-                "\nAn error occurred: cannot open " + path("missing.csv") + "\n");
+  EXPECT_EQ(newLog(), "An error occurred while reading the binary file: cannot open " + path("missing.bin") +
+                          "\nAn error occurred: cannot open " + path("missing.csv") + "\n");
   EXPECT_FALSE(fs::exists(path("x.bin")));
+
+  // A file that cannot be written is reported once, by the platform's writer.
+  writeSource("blocker", "a file where a folder should be");
+  EXPECT_EQ(store.WriteBinaryWithCache(writeSource("ok.csv", "a\n"), path("blocker/x.bin"), path("x.cache")),
+            std::nullopt);
+  const std::vector<platform::LogEntry> entries = log_.entries();
+  EXPECT_EQ(newLog(), entries.back().text + "\n");
+  EXPECT_EQ(entries.back().level, platform::LogLevel::Error);
+  EXPECT_FALSE(fs::exists(path("x.cache")));
 }
 
 // Damaged copies of either file give no text and a message, or a text differing from the sound one in at
@@ -217,10 +228,9 @@ TEST_F(BinaryCSVTest, DamagedCopiesOfEitherFileGiveNoTextOrLoseOneLineAndTheSoun
           .write(damageCache ? copy.bytes.data() : reinterpret_cast<const char*>(cache.data()),
                  static_cast<std::streamsize>(damageCache ? copy.bytes.size() : cache.size()));
       ABC::BinaryCSV store;
-      ::testing::internal::CaptureStdout();
       const std::optional<std::string> text =
           store.ReadBinaryWithCache(path(stem + ".bin"), path(stem + ".cache"));
-      const std::string output = ::testing::internal::GetCapturedStdout();
+      const std::string output = newLog();
       if (!text) {
         EXPECT_NE(output.find("An error occurred"), std::string::npos) << stem;
         continue;
@@ -233,9 +243,8 @@ TEST_F(BinaryCSVTest, DamagedCopiesOfEitherFileGiveNoTextOrLoseOneLineAndTheSoun
     }
   }
   ABC::BinaryCSV store;
-  ::testing::internal::CaptureStdout();
   EXPECT_EQ(store.ReadBinaryWithCache(path("sound.bin"), path("sound.cache")), source);
-  ::testing::internal::GetCapturedStdout();
+  newLog();
 }
 
 }  // namespace

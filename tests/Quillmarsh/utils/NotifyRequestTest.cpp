@@ -13,17 +13,19 @@ std::string repeat(std::string_view piece, size_t times) {
 }
 
 TEST(NotifyRequest, RegistrationFieldsInTheirOrder) {
-  Registration r;
-  r.token = "abc123XYZ";
-  r.languageId = "fr";
-  r.os = "android";
-  r.standardOffsetSeconds = 2 * 3600;
-  r.playerState = "5";
+  // Built whole and changed by moving whole texts in: GCC 12 at -O3 takes assigning a short literal
+  // for an overlapping copy (-Wrestrict, -Wmaybe-uninitialized).
+  Registration r{.token = "abc123XYZ",
+                 .oldToken = "",
+                 .playerState = "5",
+                 .languageId = "fr",
+                 .os = "android",
+                 .standardOffsetSeconds = 2 * 3600};
   EXPECT_EQ(registrationQuery(r),
             "uid_request=101&token=abc123XYZ&old_token=&game=chess&language=fr&os=android&timezone=P02&"
             "player_state=005");
-  r.token = "a+b/c= d\xC3\xA9";
-  r.oldToken = "old&x";
+  r.token = std::string("a+b/c= d\xC3\xA9");
+  r.oldToken = std::string("old&x");
   EXPECT_EQ(registrationQuery(r),
             "uid_request=101&token=a%2Bb%2Fc%3D%20d%C3%A9&old_token=old%26x&game=chess&language=fr&os=android"
             "&timezone=P02&player_state=005");
@@ -56,6 +58,8 @@ TEST(NotifyRequest, LogRecordPrefixesTheDeviceFacts) {
 TEST(NotifyRequest, AnOverLongRecordKeepsItsTail) {
   std::string digits;
   for (int i = 0; i < 9000; ++i) digits += static_cast<char>('0' + i % 10);
+  std::string encodedOnlyTooLong = "x";
+  encodedOnlyTooLong += repeat("\xC3\xA9", 1500);
   const struct {
     const char* name;
     std::string record;
@@ -65,7 +69,7 @@ TEST(NotifyRequest, AnOverLongRecordKeepsItsTail) {
       {"one too long", repeat("a", 8000), repeat("a", 7990)},
       {"9000 letters and digits", digits, digits.substr(9000 - 7990)},
       {"3000 characters of nine encoded ones", repeat("\xE2\x82\xAC", 3000), repeat("\xE2\x82\xAC", 880)},
-      {"encoded form only too long", "x" + repeat("\xC3\xA9", 1500), repeat("\xC3\xA9", 1331)},
+      {"encoded form only too long", encodedOnlyTooLong, repeat("\xC3\xA9", 1331)},
       {"short with a long encoding", repeat(" ", 2700), repeat(" ", 2660)},
       {"empty", "", ""},
   };

@@ -30,7 +30,6 @@ TEST(UtilsClock, StopwatchShowsElapsedMillis) {
   const Utils::Timer watch;
   clock.advance(1234);
   EXPECT_EQ(watch.display("took "), "took 1234");
-  Utils::cout("nothing is written");
 }
 
 TEST(QmTimerTest, NeverStartedCountsNothing) {

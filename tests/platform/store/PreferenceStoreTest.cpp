@@ -101,7 +101,7 @@ TEST_F(PreferenceStoreTest, EachFrameThatWroteCommitsOneTransaction) {
   } frames[] = {{0, 0}, {3, 1}, {1, 2}, {0, 2}, {5, 3}};
   for (const auto& f : frames) {
     runtime.dispatcher().post([&] {
-      for (int i = 0; i < f.writes; ++i) store.setInt("k" + std::to_string(i), i);
+      for (int i = 0; i < f.writes; ++i) store.setInt(std::string("k").append(std::to_string(i)), i);
     });
     runtime.runFrame();
     EXPECT_EQ(store.commitsSoFar(), f.commitsAfter);

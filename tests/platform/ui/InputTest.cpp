@@ -191,6 +191,24 @@ TEST_F(InputTest, DisabledEventSystemHandlesNothingButKeysStillArrive) {
   EXPECT_EQ(keys, (std::vector<int>{UiSystem::kEscapeKey}));
 }
 
+TEST_F(InputTest, EventSystemDisabledByAnOverlayIsFoundAgainAndTakesTapsAfterItIsEnabled) {
+  GameObject& root = canvas();
+  probed(root, "A", {0, 0, 100, 100});
+  EventSystem* system = EventSystem::current();
+  ASSERT_NE(system, nullptr);
+  system->setEnabled(false);
+  tap({50, 50});
+  EXPECT_TRUE(take().empty());
+
+  ASSERT_EQ(EventSystem::current(), system);
+  EventSystem::current()->setEnabled(true);
+  tap({50, 50});
+  EXPECT_EQ(take(), (std::vector<std::string>{"A:enter", "A:down", "A:up", "A:click"}));
+
+  runtime_.destroyImmediate(system->gameObject());
+  EXPECT_EQ(EventSystem::current(), nullptr);
+}
+
 TEST_F(InputTest, DestroyedObjectUnderThePointerIsForgotten) {
   GameObject& root = canvas();
   RectTransform& a = probed(root, "A", {0, 0, 100, 100});

@@ -20,9 +20,10 @@ std::string joined(const ParsedText& parsed) {
     if (span.bold) out += "b ";
     if (span.italic) out += "i ";
     if (span.hasColour) out += "c ";
-    if (span.sizeScale != 1) out += "s" + std::to_string(static_cast<int>(span.sizeScale * 100)) + " ";
-    if (span.link >= 0) out += "l" + std::to_string(span.link) + " ";
-    out += span.text + "]";
+    if (span.sizeScale != 1)
+      out.append("s").append(std::to_string(static_cast<int>(span.sizeScale * 100))).append(" ");
+    if (span.link >= 0) out.append("l").append(std::to_string(span.link)).append(" ");
+    out.append(span.text).append("]");
   }
   return out;
 }

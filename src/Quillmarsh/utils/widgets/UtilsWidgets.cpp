@@ -15,22 +15,10 @@ void MoveViewportTo(platform::GameObject* viewportContent, platform::GameObject*
   content->setLocalPosition({content->localPosition().x, -child->localPosition().y});
 }
 
-// A switched-off event system is no longer current, so the one switched off is remembered to switch it
-// back on; it is used only while it is still an object of a live scene.
+// The event system stays current while switched off, so the same one is switched back on.
 void setCameraAndEventSystemEnable(platform::GameObject* /*gameObject*/, bool enable) {
-  static platform::GameObject* switchedOff = nullptr;
-  if (platform::ui::EventSystem* current = platform::ui::EventSystem::current()) {
-    if (!enable) {
-      switchedOff = &current->gameObject();
-      switchedOff->setActive(false);
-    }
-    return;
-  }
-  platform::ui::UiSystem* ui = platform::ui::UiSystem::current();
-  if (enable && switchedOff != nullptr && ui != nullptr && ui->liveObjects().contains(switchedOff)) {
-    switchedOff->setActive(true);
-  }
-  if (enable) switchedOff = nullptr;
+  if (platform::ui::EventSystem* current = platform::ui::EventSystem::current())
+    current->gameObject().setActive(enable);
 }
 
 platform::ui::Rect findBounds(platform::GameObject* g) {

@@ -44,8 +44,10 @@ TEST_F(UtilsWidgetsTest, TheEventSystemSwitchesOffAndBackOn) {
   GameObject& events = EventSystem::current()->gameObject();
   Utils::setCameraAndEventSystemEnable(nullptr, false);
   EXPECT_FALSE(events.activeSelf());
-  EXPECT_EQ(EventSystem::current(), nullptr);
-  Utils::setCameraAndEventSystemEnable(nullptr, false);  // nothing current: nothing happens
+  // The switched-off system stays the current one, so switching it on again finds it.
+  EXPECT_EQ(EventSystem::current(), events.getComponent<EventSystem>());
+  Utils::setCameraAndEventSystemEnable(nullptr, false);  // already off: nothing changes
+  EXPECT_FALSE(events.activeSelf());
   Utils::setCameraAndEventSystemEnable(nullptr, true);
   EXPECT_TRUE(events.activeSelf());
   EXPECT_EQ(EventSystem::current(), events.getComponent<EventSystem>());
