@@ -64,7 +64,8 @@ std::optional<std::vector<LeagueRoster::UserRef>> readRosterFile(const std::stri
     if (fields[0] == LeagueRoster::User::currentUserId) return refused("holds the player's own id");
     if (std::any_of(fields.begin(), fields.end(), holdsControlCharacter))
       return refused("holds a control character");
-    users.push_back(std::make_shared<LeagueRoster::User>(LeagueRoster::User{fields[0], fields[1], fields[2]}));
+    users.push_back(
+        std::make_shared<LeagueRoster::User>(LeagueRoster::User{fields[0], fields[1], fields[2]}));
   }
   if (users.size() < LeagueRoster::minRosterSize) return refused("is too short");
   return users;
