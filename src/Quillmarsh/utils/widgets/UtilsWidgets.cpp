@@ -3,7 +3,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
 
 namespace Utils {
 
