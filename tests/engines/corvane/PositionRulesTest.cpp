@@ -29,6 +29,15 @@ TEST(PositionRulesTest, RepetitionOfAnEarlierPositionWithTheSameSideToMove) {
   EXPECT_TRUE(after(start, {"e2e4", "g8f6", "g1f3", "f6g8", "f3g1"}).isRepetition());
 }
 
+// No position a game can reach has more moves than the list holds; a fuller one may lose moves, never
+// write past the list.
+TEST(PositionRulesTest, AFullMoveListDropsFurtherMoves) {
+  MoveList list;
+  for (int i = 0; i < MaxMoves + 50; ++i) list.add(Move(i % 64, (i + 1) % 64));
+  EXPECT_EQ(list.size, MaxMoves);
+  EXPECT_EQ(list.moves[MaxMoves - 1], Move((MaxMoves - 1) % 64, MaxMoves % 64));
+}
+
 TEST(PositionRulesTest, InsufficientMaterial) {
   const struct {
     const char* fen;
