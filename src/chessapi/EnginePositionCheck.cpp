@@ -34,6 +34,9 @@ bool IsEngineSafeFen(const std::string& fen) {
     ++(piece.isWhite() ? white : black)[static_cast<std::size_t>(Piece::kindOf(piece.toInt()))];
   }
   if (!menCouldStandInGame(white) || !menCouldStandInGame(black)) return false;
+  // A pawn that just moved two squares skipped the third rank (row 5) or the sixth (row 2).
+  const Position skipped = board.getInPassing();
+  if (skipped.isValid() && skipped.getY() != (board.isWhiteTurn() ? 2 : 5)) return false;
   const bool waitingIsWhite = !board.isWhiteTurn();
   const Position waitingKing = board.findPiece(waitingIsWhite ? Piece::King() : Piece::king());
   return !ChessPiecesMoves::isDynamicAttackedPosition(board.getBoard(), waitingIsWhite, waitingKing, false);

@@ -35,6 +35,8 @@ TEST(EnginePositionCheckTest, BothChecksTakeExactlyThePositionsThatCouldStandInA
       {"8/8/8/8/8/8/8/4K3 w - - 0 1", false, "no black king"},
       {"4k3/8/8/8/8/8/4Q3/4K3 w - - 0 1", false, "the side not to move in check"},
       {"4k3/8/8/3s4/8/8/8/4K3 w - - 0 1", false, "a lesson marker"},
+      {"4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1", true, "an en passant square"},
+      {"4k3/8/8/8/3pP3/8/8/4K3 b - e4 0 1", false, "an en passant square on the pawn"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tarnlock::IsEngineSafeFen(c.fen), c.couldStand) << c.what << ": " << c.fen;
