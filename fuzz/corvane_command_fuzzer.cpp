@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chessapi/CorvaneEngine.h"
+#include "chessapi/endpoint/CorvaneEngine.h"
 #include "platform/io/Log.h"
 
 namespace {

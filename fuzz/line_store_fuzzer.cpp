@@ -10,7 +10,7 @@
 #include <string>
 
 #include "FuzzDataFolder.h"
-#include "chessapi/BinaryCSV.h"
+#include "Quillmarsh/utils/BinaryCSV.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "chessapi/UciHandle.h"
+#include "chessapi/endpoint/UciHandle.h"
 #include "platform/io/Log.h"
 
 namespace {

@@ -149,6 +149,8 @@ class QmPlayerPrefs {
   };
   static bool useSablecrestLevels() { return true; }
   static bool useCorvane();
+  // The Elo our engine plays like at full strength, from which a UCI_Elo becomes its temperature.
+  static int getCorvaneBaseElo();
   // (Elo, random-move share) of the first engine and (temperature, share) of the second, by level index.
   static std::pair<int, float> getSablecrestDifficulty(int index);
   static std::pair<int, float> getCorvaneDifficulty(int index);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "PlayerPrefsFormats.h"
@@ -22,6 +23,7 @@ constexpr std::array<float, kLevels> kSablecrestRandom{1.0f, 0.75f, 0.5f, 0.1f};
 constexpr std::array<float, kLevels> kCorvaneRandom{0.5f, 0.5f, 0.5f, 0.1f};
 constexpr int kMinElo = 600;
 constexpr int kMaxElo = 2400;
+constexpr int kCorvaneBaseElo = 3200;
 
 ParameterKey levelKey(ParameterKey first, int index) {
   return static_cast<ParameterKey>(static_cast<int32_t>(first) + index);
@@ -50,6 +52,13 @@ bool QmPlayerPrefs::useCorvane() {
   const int handedOver = QmSingleton::Instance().game_difficulty;
   if (handedOver > 0) return handedOver > 15;
   return getDifficulty() + 1 > 15;
+}
+
+int QmPlayerPrefs::getCorvaneBaseElo() {
+  const std::string text = QmSingleton::GetConfigParam(ParameterKey::CORVANE_BASE_ELO, "");
+  int elo = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), elo);
+  return error == std::errc() && end == text.data() + text.size() ? elo : kCorvaneBaseElo;
 }
 
 std::pair<int, float> QmPlayerPrefs::getSablecrestDifficulty(int index) {

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
+#include "QmPlayerPrefs.h"
 #include "Quillmarsh/utils/QmDateTime.h"
-#include "chessapi/ChessEngineFactory.h"
 #include "chessapi/Fen.h"
+#include "chessapi/endpoint/ChessEngineFactory.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace {
@@ -34,7 +35,10 @@ void keepTail(std::string& text, std::size_t limit) {
 
 }  // namespace
 
-QmDebugUci::QmDebugUci() : createEngine(&ChessEngineFactory::Create) {}
+QmDebugUci::QmDebugUci()
+    : createEngine([] {
+        return ChessEngineFactory::Create({QmPlayerPrefs::useCorvane(), QmPlayerPrefs::getCorvaneBaseElo()});
+      }) {}
 
 QmDebugUci::~QmDebugUci() {
   uci.reset();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Quillmarsh/utils/QmTimer.h"
-#include "chessapi/IChessEngine.h"
-#include "chessapi/UciHandle.h"
+#include "chessapi/endpoint/IChessEngine.h"
+#include "chessapi/endpoint/UciHandle.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
@@ -30,7 +30,7 @@ class QmDebugUci : public platform::Component {
   platform::ui::Text* bestMoveText = nullptr;
   platform::ui::ScrollRect* outputScrollRect = nullptr;
 
-  // The engine onStartEngine wraps: the factory's choice; tests give their own.
+  // The engine onStartEngine wraps: the one the player data chooses; tests give their own.
   std::function<std::unique_ptr<IChessEngine>()> createEngine;
 
   static constexpr std::size_t kMaxOutput = 10000;

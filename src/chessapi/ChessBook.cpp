@@ -1,11 +1,6 @@
 #include "chessapi/ChessBook.h"
 
-#include "Quillmarsh/utils/UtilsRandom.h"
-#include "Quillmarsh/utils/UtilsTime.h"
-#include "platform/io/Resources.h"
-
-std::shared_ptr<ChessBook> ChessBook::_instance;
-std::mutex ChessBook::_padlock;
+#include <random>
 
 namespace {
 
@@ -20,21 +15,6 @@ std::uint8_t byteAt(std::span<const std::uint8_t> bin, std::uint64_t& position) 
 }
 
 }  // namespace
-
-std::shared_ptr<ChessBook> ChessBook::Instance() {
-  std::lock_guard lock(_padlock);
-  if (!_instance || _instance->_path != BOOK_FILE_PATH) _instance = std::make_shared<ChessBook>();
-  if (!_instance->_tree) _instance->loadFromResourcesIfNeeded();
-  return _instance;
-}
-
-void ChessBook::loadFromResourcesIfNeeded() {
-  if (_tree) return;
-  const std::optional<std::vector<std::uint8_t>> bytes = platform::Resources::loadBytes(BOOK_FILE_PATH);
-  if (!bytes) return;
-  loadFromBinary(*bytes);
-  _path = BOOK_FILE_PATH;
-}
 
 bool ChessBook::loadFromBinary(std::span<const std::uint8_t> bookBin) {
   std::uint64_t position = 0;
@@ -92,10 +72,7 @@ const ChessBook::Tree* ChessBook::findMovesNodeFor(const Tree* node, const std::
 std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock::Move>& moves,
                                                       bool filterPawnFirstMove) const {
   const Tree* node = findMovesNodeFor(_tree.get(), moves, 0);
-  if (node == nullptr) {
-    Utils::cout("Not in book");
-    return std::nullopt;
-  }
+  if (node == nullptr) return std::nullopt;
   const bool filter = filterPawnFirstMove && moves.size() < 3;
   std::vector<std::string> candidates;
   for (const Tree& child : node->children) {
@@ -106,5 +83,7 @@ std::optional<std::string> ChessBook::randNextMoveFor(const std::vector<tarnlock
     candidates.push_back(std::move(text));
   }
   if (candidates.empty()) return std::nullopt;
-  return Utils::getRandomValue(candidates);
+  // A generator of its own for each draw, so that threads share no state.
+  std::mt19937_64 generator(std::random_device{}());
+  return candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(generator)];
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -11,8 +10,9 @@
 
 #include "chessapi/Move.h"
 
-// The opening book: a tree of move sequences from the standard start position, read once from a byte
-// resource, that answers a game still in the book with one of the book's replies, chosen at random.
+// The opening book: a tree of move sequences from the standard start position, read from bytes (the
+// shipped resource is read by OpeningBookResource, above the rules library), that answers a game still in the
+// book with one of the book's replies, chosen at random.
 class ChessBook {
  public:
   // One node stands for the position reached by the moves on the path from the root.
@@ -28,16 +28,8 @@ class ChessBook {
     using std::runtime_error::runtime_error;
   };
 
-  static constexpr const char* BOOK_FILE_PATH = "Elite_2021_openings";
   // Far beyond any opening line; it bounds the recursion a damaged resource could ask for.
   static constexpr int MaxTreeDepth = 256;
-
-  // The process-wide book, loaded if its resource is there. While the resource is missing every access
-  // makes a fresh book and tries again. A damaged resource raises FormatError.
-  static std::shared_ptr<ChessBook> Instance();
-
-  // Loads the tree unless it is loaded already; raises FormatError for a damaged resource.
-  void loadFromResourcesIfNeeded();
 
   // A random book reply (UCI text) to the game whose moves from the start are `moves`, oldest first;
   // nothing when the game has left the book. With `filterPawnFirstMove`, one-square pawn pushes are not
@@ -49,7 +41,6 @@ class ChessBook {
   bool loadFromBinary(std::span<const std::uint8_t> bookBin);
 
   const Tree* tree() const { return _tree.get(); }
-  const std::optional<std::string>& path() const { return _path; }
 
   static std::uint16_t moveToShort(const tarnlock::Move& move);
   static std::string stringFromMoveShort(std::uint16_t move);
@@ -61,8 +52,4 @@ class ChessBook {
   static void loadTree(std::span<const std::uint8_t> bookBin, std::uint64_t& position, Tree& node, int depth);
 
   std::unique_ptr<const Tree> _tree;
-  std::optional<std::string> _path;
-
-  static std::shared_ptr<ChessBook> _instance;
-  static std::mutex _padlock;
 };

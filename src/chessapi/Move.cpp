@@ -2,8 +2,16 @@
 
 #include <cctype>
 
-#include "Quillmarsh/utils/UtilsText.h"
 #include "chessapi/ChessPiecesMoves.h"
+
+namespace {
+
+// Up to `count` characters from `start`; none past the end, since engine text may be short.
+std::string part(const std::string& text, std::size_t start, std::size_t count) {
+  return start < text.size() ? text.substr(start, count) : std::string();
+}
+
+}  // namespace
 
 namespace tarnlock {
 
@@ -90,9 +98,9 @@ Move Move::fromString(const std::string& id) {
 }
 
 Move Move::getMoveFromEngineString(const std::string& str, const PieceGrid& board, bool isWhiteTurn) {
-  const Position src = Position::fromString(Utils::substring(str, 0, 2));
-  const Position dest = Position::fromString(Utils::substring(str, 2, 2));
-  const Piece promotion = Piece::fromString(Utils::substring(str, 4, 1)).withColor(isWhiteTurn);
+  const Position src = Position::fromString(part(str, 0, 2));
+  const Position dest = Position::fromString(part(str, 2, 2));
+  const Piece promotion = Piece::fromString(part(str, 4, 1)).withColor(isWhiteTurn);
   Move move = ChessPiecesMoves::getMove(board, src, dest);
   if (move.isTypePromotion()) {
     // A letter naming a king, a pawn or the lesson marker is no promotion choice: it reads as a queen too.

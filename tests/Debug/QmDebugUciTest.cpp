@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Debug/QmDebugUci.h"
-#include "chessapi/engine/ScriptedEngine.h"
+#include "chessapi/endpoint/ScriptedEngine.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/UiTestSupport.h"

@@ -95,6 +95,16 @@ TEST_F(StrengthTest, TheSecondEnginePlaysTheTopThreeLevelsOrEveryLevelWhenSwitch
   }
 }
 
+TEST_F(StrengthTest, OurEnginesBaseEloIsRemoteAndAnUnreadableTextIsTheDefault) {
+  const std::pair<const char*, int> cases[] = {{"", 3200}, {"3000", 3000}, {"high", 3200}, {"3000 ", 3200}};
+  for (const auto& [text, expected] : cases) {
+    RemoteConfig remote;
+    if (*text) remote[K::CORVANE_BASE_ELO] = text;
+    setRemote(remote);
+    EXPECT_EQ(P::getCorvaneBaseElo(), expected) << '"' << text << '"';
+  }
+}
+
 TEST_F(StrengthTest, ThinkTimesAreRemoteWithDefaults) {
   EXPECT_EQ(P::getEngineMoveTime1(), 1600);
   EXPECT_EQ(P::getEngineMoveTime2(), 2500);

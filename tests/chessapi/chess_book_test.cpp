@@ -2,15 +2,12 @@
 
 #include <cctype>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "chessapi/ChessBook.h"
-#include "platform/io/Resources.h"
 
 namespace {
 
@@ -197,37 +194,6 @@ TEST(ChessBookTest, DamagedResourcesRaiseAndLeaveNoTree) {
   deepest.insert(deepest.end(), {0xA4, 0x09, 0x00});
   ChessBook book;
   EXPECT_NO_THROW(book.loadFromBinary(deepest));
-}
-
-TEST(ChessBookTest, InstanceRetriesUntilTheResourceLoads) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "chess-book-instance-test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  platform::Resources::setSearchPath({folder});
-  auto shipResource = [&folder](const Bytes& bytes) {
-    std::ofstream(folder / "Elite_2021_openings", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  };
-
-  const std::shared_ptr<ChessBook> first = ChessBook::Instance();
-  const std::shared_ptr<ChessBook> second = ChessBook::Instance();
-  EXPECT_NE(first, second);
-  EXPECT_EQ(second->tree(), nullptr);
-  EXPECT_EQ(second->path(), std::nullopt);
-  EXPECT_EQ(second->randNextMoveFor({}, false), std::nullopt);
-
-  shipResource(Bytes(kNineBytes.begin(), kNineBytes.end() - 1));
-  EXPECT_THROW(ChessBook::Instance(), ChessBook::FormatError);
-
-  shipResource(kNineBytes);
-  const std::shared_ptr<ChessBook> loaded = ChessBook::Instance();
-  EXPECT_EQ(loaded->path(), "Elite_2021_openings");
-  EXPECT_EQ(loaded->randNextMoveFor(game({"e2e4"}), false), "e7e5");
-
-  // Once loaded, the book stays for the rest of the process.
-  std::filesystem::remove_all(folder);
-  EXPECT_EQ(ChessBook::Instance(), loaded);
-  platform::Resources::setSearchPath({});
 }
 
 }  // namespace

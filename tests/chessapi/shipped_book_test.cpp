@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/TempFolder.h"
-#include "../support/DamagedCopies.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/ChessBook.h"
-#include "platform/io/Resources.h"
 
 namespace {
 
@@ -144,38 +141,6 @@ TEST_F(ShippedBookTest, HoldsTheMainOpeningsOfBothColours) {
     }
     EXPECT_TRUE(book_.randNextMoveFor(moves, true).has_value()) << opening;
   }
-}
-
-// The game reaches the book through the resource search path, where the build puts it.
-TEST(ShippedBookResourceTest, TheProcessWideBookLoadsIt) {
-  const std::shared_ptr<ChessBook> book = ChessBook::Instance();
-  EXPECT_EQ(book->path(), "Elite_2021_openings");
-  EXPECT_TRUE(book->randNextMoveFor({}, false).has_value());
-}
-
-// Damaged copies of the shipped book are refused, leaving no tree, and the sound one loads afterwards.
-TEST(ShippedBookResourceTest, DamagedCopiesAreRefusedAndTheSoundOneLoadsAfter) {
-  const std::vector<std::uint8_t> sound = readFile(CHESS_BINARY_DIR "/resources/Elite_2021_openings");
-  platform::testing::TempFolder folder;
-  platform::Resources::setSearchPath({folder.path()});
-  for (const testsupport::DamagedCopy& copy :
-       testsupport::damagedCopies(std::string(sound.begin(), sound.end()))) {
-    folder.write(ChessBook::BOOK_FILE_PATH, copy.bytes);
-    ChessBook book;
-    try {
-      book.loadFromResourcesIfNeeded();
-      // A flipped byte inside a move code reads as another move: the format cannot tell, so that copy
-      // loads, and the callers check each reply's legality as they do an engine's.
-      EXPECT_EQ(std::string(copy.name), "byte-flipped");
-      EXPECT_NE(book.tree(), nullptr);
-    } catch (const ChessBook::FormatError&) {
-      EXPECT_EQ(book.tree(), nullptr) << copy.name;
-    }
-  }
-  folder.write(ChessBook::BOOK_FILE_PATH, std::string(sound.begin(), sound.end()));
-  const std::shared_ptr<ChessBook> book = ChessBook::Instance();
-  EXPECT_TRUE(book->randNextMoveFor({}, false).has_value());
-  platform::Resources::setSearchPath({});
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
-#include "chessapi/ChessBook.h"
-#include "chessapi/ChessEngineFactory.h"
+#include "chessapi/book/OpeningBookResource.h"
+#include "chessapi/endpoint/ChessEngineFactory.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ int material(int queens, int rooks, int bishops, int knights, int pawns) {
 
 LevelPlayer::LevelPlayer(int level) : _level(level) {
   QmSingleton::Instance().game_difficulty = level;  // the engine choice reads the level handed over
-  std::unique_ptr<IChessEngine> engine = ChessEngineFactory::Create();
+  std::unique_ptr<IChessEngine> engine =
+      ChessEngineFactory::Create({QmPlayerPrefs::useCorvane(), QmPlayerPrefs::getCorvaneBaseElo()});
   IChessEngine* engineLink = engine.get();
   _uci = std::make_unique<UciHandle>(std::move(engine));
   _uci->start();
@@ -121,7 +122,7 @@ std::string LevelPlayer::askEngine(int millis, int strength) {
 
 std::string LevelPlayer::bestMove(int moveTimeMs) {
   if (_fromStart) {
-    if (auto book = ChessBook::Instance()->randNextMoveFor(_moves, false)) return *book;
+    if (auto book = OpeningBookResource::Instance()->randNextMoveFor(_moves, false)) return *book;
   }
   const std::vector<tarnlock::Move> legal = _board.getLegalMoves();
   const float share = QmPlayerPrefs::useCorvane() ? QmPlayerPrefs::getCorvaneDifficulty(_level - 1).second

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chessapi/ChessBoard.h"
-#include "chessapi/UciHandle.h"
+#include "chessapi/endpoint/UciHandle.h"
 
 // The computer of one level, as the game screen makes its moves: an opening-book reply while the game is
 // in the book, the level's share of random legal moves, the only legal move, else the level's engine at

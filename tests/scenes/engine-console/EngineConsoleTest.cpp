@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "chessapi/ChessEngineFactory.h"
 #include "chessapi/Fen.h"
-#include "chessapi/engine/ScriptedEngine.h"
+#include "chessapi/endpoint/ChessEngineFactory.h"
+#include "chessapi/endpoint/ScriptedEngine.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/engine-console/EngineConsole.h"
@@ -205,12 +205,11 @@ TEST_F(EngineConsoleTest, FitsTheDefaultWindowAndDraws) {
 TEST_F(EngineConsoleTest, EachEngineAnswersThroughTheScreen) {
   const struct {
     const char* engine;
-    std::unique_ptr<IChessEngine> (*create)();
-  } engines[] = {{"first", &ChessEngineFactory::CreateSablecrest},
-                 {"second", &ChessEngineFactory::CreateCorvane}};
+    EngineChoice choice;
+  } engines[] = {{"first", {.useCorvane = false}}, {"second", {.useCorvane = true}}};
   for (const auto& e : engines) {
     SCOPED_TRACE(e.engine);
-    console().createEngine = e.create;
+    console().createEngine = [choice = e.choice] { return ChessEngineFactory::Create(choice); };
     click("Clear logs");
     click("Start engine");
     ASSERT_EQ(console().statusEngineLifeTime->text(), "Running");

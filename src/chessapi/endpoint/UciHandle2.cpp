@@ -1,17 +1,14 @@
-#include "chessapi/UciHandle2.h"
+#include "chessapi/endpoint/UciHandle2.h"
 
 #include <vector>
 
 #include "Quillmarsh/utils/Utils.h"
 #include "chessapi/ChessBoard.h"
-#include "chessapi/ChessEngineFactory.h"
-#include "chessapi/UciCommands.h"
+#include "chessapi/endpoint/UciCommands.h"
 
 UciHandle2::UciHandle2(std::unique_ptr<IChessEngine> engine) : _process(std::move(engine)) {
   _process->setOnNewLine([this](const std::string& line) { route(line); });
 }
-
-UciHandle2::UciHandle2() : UciHandle2(ChessEngineFactory::Create()) {}
 
 UciHandle2::~UciHandle2() {
   stop();

@@ -1,4 +1,4 @@
-#include "chessapi/CorvaneNetworkLoader.h"
+#include "chessapi/endpoint/CorvaneNetworkLoader.h"
 
 #include <sstream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "chessapi/UciCallback.h"
+#include "chessapi/endpoint/UciCallback.h"
 
 UciCallback& UciCallback::operator=(LineCallback callback) {
   std::lock_guard lock(_mutex);

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "chessapi/UciHandle.h"
-#include "chessapi/engine/ScriptedUci.h"
+#include "chessapi/endpoint/ScriptedUci.h"
+#include "chessapi/endpoint/UciHandle.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "chessapi/ChessBoard.h"
-#include "chessapi/UciHandle2.h"
-#include "chessapi/engine/ScriptedUci.h"
+#include "chessapi/endpoint/ScriptedUci.h"
+#include "chessapi/endpoint/UciHandle2.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chessapi/engine/ScriptedEngine.h"
+#include "chessapi/endpoint/ScriptedEngine.h"
 
 // A UCI client over a scripted engine, with the moves it handed on.
 template <class Handle>

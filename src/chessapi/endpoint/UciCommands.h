@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "chessapi/IChessEngine.h"
+#include "chessapi/endpoint/IChessEngine.h"
 
 // What every UCI client of the program writes to its engine, and the checks that keep outside text from
 // changing what is written: a line with CR or LF is refused (no text can add a second command), and a FEN

@@ -1,4 +1,4 @@
-#include "chessapi/BinaryCSV.h"
+#include "Quillmarsh/utils/BinaryCSV.h"
 
 #include <fcntl.h>
 #include <unistd.h>

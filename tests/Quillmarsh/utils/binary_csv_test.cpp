@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/DamagedCopies.h"
-#include "chessapi/BinaryCSV.h"
+#include "Quillmarsh/utils/BinaryCSV.h"
+#include "support/DamagedCopies.h"
 
 namespace {
 

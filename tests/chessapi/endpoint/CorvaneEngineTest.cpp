@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "QmSingleton.h"
-#include "chessapi/CorvaneEngine.h"
-#include "chessapi/CorvaneNetworkLoader.h"
+#include "chessapi/endpoint/ChessEngineFactory.h"
+#include "chessapi/endpoint/CorvaneEngine.h"
+#include "chessapi/endpoint/CorvaneNetworkLoader.h"
 #include "engines/corvane/Network.h"
 #include "engines/corvane/UciConformance.h"
 #include "platform/TempFolder.h"
@@ -27,7 +27,6 @@ class CorvaneEngineTest : public ::testing::Test {
   void SetUp() override {
     platform::Resources::setSearchPath({folder.path()});
     CorvaneNetworkLoader::resetForTests();
-    QmSingleton::Instance().setRemoteConfigs({});
   }
   void TearDown() override {
     platform::Resources::setSearchPath({});
@@ -108,81 +107,94 @@ TEST_F(CorvaneEngineTest, TheGamesAdapterPassesTheConformanceCasesOfTheUciProgra
 TEST_F(CorvaneEngineTest, OptionsChangeTheEngineAndBadValuesChangeNothing) {
   struct Case {
     const char* what;
-    std::string baseElo;  // remote CORVANE_BASE_ELO, empty for none
+    int baseElo;
     Lines commands;
     int temperature;
     bool limiting;
     int pvCount;
   };
+  constexpr int kBase = CorvaneEngine::kDefaultBaseElo;
   const Case cases[] = {
-      {"a negative temperature is 0", "", {"setoption name Temperature value -50"}, 0, false, 1},
-      {"an Elo while not limiting changes nothing", "", {"setoption name uci_elo value 1700"}, 0, false, 1},
+      {"a negative temperature is 0", kBase, {"setoption name Temperature value -50"}, 0, false, 1},
+      {"an Elo while not limiting changes nothing",
+       kBase,
+       {"setoption name uci_elo value 1700"},
+       0,
+       false,
+       1},
       {"an Elo while limiting is the default base minus it",
-       "",
+       kBase,
        {"setoption name uci_limitstrength value TRUE", "setoption name UCI_Elo value 1700"},
        1500,
        true,
        1},
       {"a base below the Elo gives 0",
-       "1500",
+       1500,
        {"setoption name uci_limitstrength value true", "setoption name uci_elo value 1700"},
        0,
        true,
        1},
-      {"an unreadable base is the default",
-       "high",
+      {"a higher base gives a higher temperature",
+       3400,
        {"setoption name uci_limitstrength value true", "setoption name uci_elo value 3000"},
-       200,
+       400,
        true,
        1},
       {"turning the limit off clears the temperature",
-       "",
+       kBase,
        {"setoption name Temperature value 900", "setoption name uci_limitstrength value yes"},
        0,
        false,
        1},
       {"options are matched without regard to case",
-       "",
+       kBase,
        {"SETOPTION NAME MultiPV VALUE 3", "setoption name temperature value 800"},
        800,
        false,
        3},
       {"a value that is not an integer is ignored",
-       "",
+       kBase,
        {"setoption name MultiPv value many", "setoption name Temperature value warm"},
        0,
        false,
        1},
       {"a new game keeps the options, as UCI clients expect",
-       "",
+       kBase,
        {"setoption name uci_limitstrength value true", "setoption name Temperature value 600",
         "setoption name multipv value 4", "ucinewgame"},
        600,
        true,
        4},
       {"an Elo below the reach of the temperature gives its highest",
-       "",
+       kBase,
        {"setoption name uci_limitstrength value true", "setoption name uci_elo value -9223372036854775807"},
        3000,
        true,
        1},
       {"a base beyond any Elo is cut, so nothing overflows",
-       "9223372036854775807",
+       std::numeric_limits<int>::max(),
        {"setoption name uci_limitstrength value true", "setoption name uci_elo value -9223372036854775807"},
        3000,
        true,
        1},
   };
   for (const Case& c : cases) {
-    RemoteConfig config;
-    if (!c.baseElo.empty()) config[ParameterKey::CORVANE_BASE_ELO] = c.baseElo;
-    QmSingleton::Instance().setRemoteConfigs(config);
-    CorvaneEngine engine;
+    CorvaneEngine engine(c.baseElo);
     for (const std::string& command : c.commands) engine.write(command);
     EXPECT_EQ(engine.options().temperature, c.temperature) << c.what;
     EXPECT_EQ(engine.isLimitingStrength(), c.limiting) << c.what;
     EXPECT_EQ(engine.options().pvCount, c.pvCount) << c.what;
   }
+}
+
+TEST_F(CorvaneEngineTest, TheFactoryMakesTheChosenEngineWithTheChosenBase) {
+  const std::unique_ptr<IChessEngine> ours =
+      ChessEngineFactory::Create({.useCorvane = true, .corvaneBaseElo = 2000});
+  const auto* corvane = dynamic_cast<CorvaneEngine*>(ours.get());
+  ASSERT_NE(corvane, nullptr);
+  ours->write("setoption name UCI_LimitStrength value true");
+  ours->write("setoption name UCI_Elo value 1500");
+  EXPECT_EQ(corvane->options().temperature, 500);
 }
 
 // Found by fuzzing: a large Hash value asked for the whole table at once and failed the write.

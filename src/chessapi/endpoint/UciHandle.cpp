@@ -1,11 +1,10 @@
-#include "chessapi/UciHandle.h"
+#include "chessapi/endpoint/UciHandle.h"
 
 #include <stdexcept>
 
 #include "Quillmarsh/utils/Utils.h"
-#include "chessapi/ChessEngineFactory.h"
-#include "chessapi/CorvaneEngine.h"
-#include "chessapi/UciCommands.h"
+#include "chessapi/endpoint/CorvaneEngine.h"
+#include "chessapi/endpoint/UciCommands.h"
 
 namespace {
 
@@ -24,8 +23,6 @@ int strictInt(const std::string& text) {
 UciHandle::UciHandle(std::unique_ptr<IChessEngine> engine) : _process(std::move(engine)) {
   _process->setOnNewLine([this](const std::string& line) { route(line); });
 }
-
-UciHandle::UciHandle() : UciHandle(ChessEngineFactory::Create()) {}
 
 UciHandle::~UciHandle() {
   stop();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "chessapi/UciHandle.h"
-#include "chessapi/UciHandle2.h"
-#include "chessapi/engine/ScriptedUci.h"
+#include "chessapi/endpoint/ScriptedUci.h"
+#include "chessapi/endpoint/UciHandle.h"
+#include "chessapi/endpoint/UciHandle2.h"
 
 // What both UCI clients do alike: starting, and stopping.
 namespace {

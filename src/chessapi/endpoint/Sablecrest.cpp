@@ -1,4 +1,4 @@
-#include "chessapi/Sablecrest.h"
+#include "chessapi/endpoint/Sablecrest.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "chessapi/IChessEngine.h"
+#include "chessapi/endpoint/IChessEngine.h"
 
 // An engine that records every command and sends the lines a test gives it, on the test's thread.
 class ScriptedEngine : public IChessEngine {

@@ -1,4 +1,4 @@
-#include "chessapi/UciCommands.h"
+#include "chessapi/endpoint/UciCommands.h"
 
 #include "Quillmarsh/utils/Utils.h"
 #include "chessapi/EnginePositionCheck.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "chessapi/ChessBoard.h"
-#include "chessapi/ChessEngineFactory.h"
-#include "chessapi/Sablecrest.h"
-#include "chessapi/UciHandle.h"
+#include "chessapi/endpoint/ChessEngineFactory.h"
+#include "chessapi/endpoint/Sablecrest.h"
+#include "chessapi/endpoint/UciHandle.h"
 #include "engines/sablecrest/StreamLines.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "chessapi/UciSearchCount.h"
+#include "chessapi/endpoint/UciSearchCount.h"
 
 void UciSearchCount::started() {
   _runningGo.fetch_add(1);

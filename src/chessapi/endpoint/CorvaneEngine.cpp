@@ -1,17 +1,15 @@
-#include "chessapi/CorvaneEngine.h"
+#include "chessapi/endpoint/CorvaneEngine.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <stdexcept>
 
-#include "QmSingleton.h"
-#include "chessapi/CorvaneNetworkLoader.h"
+#include "chessapi/endpoint/CorvaneNetworkLoader.h"
 
 namespace {
 
-constexpr long long kDefaultBaseElo = 3200;
-constexpr long long kMaxBaseElo = 10000;
+constexpr int kMaxBaseElo = 10000;
 
 std::string lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -19,7 +17,7 @@ std::string lowered(std::string text) {
   return text;
 }
 
-// The whole text as an integer, or none (a bad value changes nothing).
+// The whole text as an integer, or none (a bad Elo changes nothing).
 std::optional<long long> integerOf(const std::string& text) {
   try {
     std::size_t used = 0;
@@ -44,7 +42,7 @@ OutputRoute& outputRoute() {
 
 }  // namespace
 
-CorvaneEngine::CorvaneEngine() {
+CorvaneEngine::CorvaneEngine(int baseElo) : _baseElo(std::clamp(baseElo, 0, kMaxBaseElo)) {
   CorvaneNetworkLoader::EnsureLoaded();
   {
     std::lock_guard lock(outputRoute().mutex);
@@ -99,11 +97,9 @@ bool CorvaneEngine::setStrengthOption(const std::string& name, const std::string
   if (name != "uci_elo") return false;
   const std::optional<long long> elo = integerOf(value);
   if (elo && _limitStrength) {
-    const std::string baseText = QmSingleton::GetConfigParam(ParameterKey::CORVANE_BASE_ELO, "3200");
-    const long long base = std::clamp(integerOf(baseText).value_or(kDefaultBaseElo), 0LL, kMaxBaseElo);
     // The Elo is first brought within reach of the temperature, so nothing overflows.
-    const long long lowest = base - corvane::UciSession::MaxTemperature;
-    _engine->options.temperature = static_cast<int>(base - std::clamp(*elo, lowest, base));
+    const long long lowest = _baseElo - corvane::UciSession::MaxTemperature;
+    _engine->options.temperature = static_cast<int>(_baseElo - std::clamp(*elo, lowest, 0LL + _baseElo));
   }
   return true;
 }

@@ -8,9 +8,9 @@
 
 #include "Quillmarsh/utils/QmTimer.h"
 #include "chessapi/Fen.h"
-#include "chessapi/IChessEngine.h"
-#include "chessapi/UciCallback.h"
-#include "chessapi/UciSearchCount.h"
+#include "chessapi/endpoint/IChessEngine.h"
+#include "chessapi/endpoint/UciCallback.h"
+#include "chessapi/endpoint/UciSearchCount.h"
 
 // The UCI client over one engine: writes the commands, sets the strength before each search, counts running
 // searches and best moves to swallow, keeps the latest info line of each principal variation, and hands
@@ -18,8 +18,6 @@
 class UciHandle {
  public:
   explicit UciHandle(std::unique_ptr<IChessEngine> engine);
-  // Over ChessEngineFactory::Create().
-  UciHandle();
   virtual ~UciHandle();
   UciHandle(const UciHandle&) = delete;
   UciHandle& operator=(const UciHandle&) = delete;

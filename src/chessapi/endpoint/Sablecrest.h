@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "chessapi/IChessEngine.h"
+#include "chessapi/endpoint/IChessEngine.h"
 #include "engines/sablecrest/UciStream.h"
 
 // The first engine as an IChessEngine: every adapter writes to the one process-wide stream, and only the

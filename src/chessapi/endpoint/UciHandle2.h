@@ -6,18 +6,15 @@
 #include <string>
 
 #include "chessapi/Fen.h"
-#include "chessapi/IChessEngine.h"
-#include "chessapi/UciCallback.h"
-#include "chessapi/UciSearchCount.h"
+#include "chessapi/endpoint/IChessEngine.h"
+#include "chessapi/endpoint/UciCallback.h"
+#include "chessapi/endpoint/UciSearchCount.h"
 
 // The older UCI client: the same commands and counting as UciHandle without strength options, info list
 // or timer; at level 1 it answers each search with a random legal move of the last position sent.
 // Commands come from the main thread; lines arrive on the engine's thread.
 class UciHandle2 {
  public:
-  // Over ChessEngineFactory::Create().
-  UciHandle2();
-  // Over the given engine (tests).
   explicit UciHandle2(std::unique_ptr<IChessEngine> engine);
   virtual ~UciHandle2();
   UciHandle2(const UciHandle2&) = delete;
