@@ -1,32 +1,12 @@
 #include "chessapi/endpoint/CorvaneEngine.h"
 
 #include <algorithm>
-#include <cctype>
-#include <optional>
-#include <stdexcept>
 
 #include "chessapi/endpoint/CorvaneNetworkLoader.h"
 
 namespace {
 
 constexpr int kMaxBaseElo = 10000;
-
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-// The whole text as an integer, or none (a bad Elo changes nothing).
-std::optional<long long> integerOf(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const long long value = std::stoll(text, &used);
-    if (used == text.size()) return value;
-  } catch (const std::logic_error&) {
-  }
-  return std::nullopt;
-}
 
 // The adapter the package's output goes to. The package's callback reaches it through here, under a lock,
 // so that an adapter that goes away is never called again.
@@ -89,17 +69,15 @@ void CorvaneEngine::write(const std::string& command) {
 }
 
 bool CorvaneEngine::setStrengthOption(const std::string& name, const std::string& value) {
+  using corvane::UciSession;
   if (name == "uci_limitstrength") {
-    _limitStrength = lowered(value) == "true";
+    _limitStrength = UciSession::lowered(value) == "true";
     if (!_limitStrength) _engine->options.temperature = 0;
     return true;
   }
   if (name != "uci_elo") return false;
-  const std::optional<long long> elo = integerOf(value);
-  if (elo && _limitStrength) {
-    // The Elo is first brought within reach of the temperature, so nothing overflows.
-    const long long lowest = _baseElo - corvane::UciSession::MaxTemperature;
-    _engine->options.temperature = static_cast<int>(_baseElo - std::clamp(*elo, lowest, 0LL + _baseElo));
-  }
+  // Within reach of the temperature, so that the difference is one.
+  const auto elo = UciSession::clampedInteger(value, _baseElo - UciSession::MaxTemperature, _baseElo);
+  if (elo && _limitStrength) _engine->options.temperature = static_cast<int>(_baseElo - *elo);
   return true;
 }

@@ -13,12 +13,6 @@ namespace corvane {
 
 namespace {
 
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 std::vector<std::string> wordsOf(std::string_view line) {
   std::vector<std::string> words;
   std::size_t at = 0;
@@ -40,13 +34,22 @@ std::string joined(const std::vector<std::string>& words, std::size_t begin, std
 
 std::size_t findWord(const std::vector<std::string>& words, std::size_t from, const char* word) {
   for (std::size_t i = from; i < words.size(); ++i)
-    if (lowered(words[i]) == word) return i;
+    if (UciSession::lowered(words[i]) == word) return i;
   return words.size();
 }
 
-// A whole word that is a decimal integer, clamped into [low, high] however many digits it has; none when
-// the word is not an integer.
-std::optional<std::int64_t> clampedInteger(std::string_view word, std::int64_t low, std::int64_t high) {
+constexpr std::int64_t MaxInt = std::numeric_limits<int>::max();
+
+}  // namespace
+
+std::string UciSession::lowered(std::string word) {
+  std::transform(word.begin(), word.end(), word.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return word;
+}
+
+std::optional<std::int64_t> UciSession::clampedInteger(std::string_view word, std::int64_t low,
+                                                       std::int64_t high) {
   if (word.size() > 1 && word.front() == '+' && word[1] != '-') word.remove_prefix(1);
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -55,10 +58,6 @@ std::optional<std::int64_t> clampedInteger(std::string_view word, std::int64_t l
   if (error != std::errc()) return std::nullopt;
   return std::clamp(value, low, high);
 }
-
-constexpr std::int64_t MaxInt = std::numeric_limits<int>::max();
-
-}  // namespace
 
 UciSession::UciSession(Engine& engine, Output say, ExtraOption extraOption)
     : engine_(engine), say_(std::move(say)), extraOption_(std::move(extraOption)) {}

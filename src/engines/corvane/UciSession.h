@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ class UciSession {
 
   // Handles one command line; false after "quit", once a running search has ended.
   bool handle(std::string_view line);
+
+  // How the session reads words, for the options a front adds: a word in lower case, and a whole word
+  // that is a decimal integer clamped into [low, high] however many digits it has (none when it is not).
+  static std::string lowered(std::string word);
+  static std::optional<std::int64_t> clampedInteger(std::string_view word, std::int64_t low,
+                                                    std::int64_t high);
 
   // What a "go" asks for. Numbers are clamped into their range; a value that is not a number is reported
   // and left out, so the search runs as if it had not been given.
