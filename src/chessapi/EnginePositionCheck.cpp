@@ -25,6 +25,9 @@ bool menCouldStandInGame(const std::array<int, Piece::KING + 1>& count) {
 
 bool IsEngineSafeFen(const std::string& fen) {
   if (!Fen::IsValidFen(fen, false)) return false;
+  // The rules library reads an empty castling field; an engine reads the fields between spaces and would
+  // take the next one for it.
+  if (Fen(fen).getSection(2).empty()) return false;
   const ChessBoard board{Fen(fen)};
   std::array<int, Piece::KING + 1> white{};
   std::array<int, Piece::KING + 1> black{};

@@ -145,8 +145,10 @@ std::optional<Position> Position::fromFen(std::string_view fen) {
       return std::nullopt;
     pos.setEnPassantIfCapturable(makeSquare(enPassant[0] - 'a', enPassant[1] - '1'));
   }
-  st.halfmove = std::max(0, halfmove);
-  pos.fullmove_ = std::max(1, fullmove);
+  // Larger counters play the same (the fifty-move rule is reached; the move number is only written back),
+  // and the bounds leave room for the moves of a search.
+  st.halfmove = std::clamp(halfmove, 0, 100);
+  pos.fullmove_ = std::clamp(fullmove, 1, MaxFullmoveNumber);
   // The side that just moved may not have left its king in check.
   if (pos.isAttacked(pos.kingSquare(~pos.side_), pos.side_, pos.occupied())) return std::nullopt;
   pos.updateCheckInfo();

@@ -25,6 +25,7 @@ struct DirtyPieces {
 class Position {
  public:
   static constexpr std::string_view StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  static constexpr int MaxFullmoveNumber = 1'000'000;
 
   Position();  // the standard start position
   // Reads a FEN text; none unless it is a position that could stand in a game: fields in range, one king

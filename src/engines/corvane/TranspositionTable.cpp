@@ -66,7 +66,9 @@ TranspositionTable::TranspositionTable(std::size_t megabytes) {
   // A size whose byte count does not fit the address space cannot be had either.
   if (megabytes > std::numeric_limits<std::size_t>::max() / (1024 * 1024)) throw std::bad_alloc();
   bucketCount_ = std::max<std::size_t>(1, megabytes * perMegabyte);
-  buckets_ = std::make_unique<Bucket[]>(bucketCount_);
+  // The form without exceptions: a sanitizer's allocator hands a refusal back through it instead of aborting.
+  buckets_.reset(new (std::nothrow) Bucket[bucketCount_]);
+  if (!buckets_) throw std::bad_alloc();
 }
 
 void TranspositionTable::clear() {

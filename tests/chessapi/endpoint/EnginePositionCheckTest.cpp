@@ -37,6 +37,8 @@ TEST(EnginePositionCheckTest, BothChecksTakeExactlyThePositionsThatCouldStandInA
       {"4k3/8/8/3s4/8/8/8/4K3 w - - 0 1", false, "a lesson marker"},
       {"4k3/8/8/8/3pP3/8/8/4K3 b - e3 0 1", true, "an en passant square"},
       {"4k3/8/8/8/3pP3/8/8/4K3 b - e4 0 1", false, "an en passant square on the pawn"},
+      // Found by fuzzing: the rules library reads it, an engine would take the en passant field for it.
+      {"8/1P4k1/8/8/8/8/6p1/K7 w  - 0 50", false, "an empty castling field"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tarnlock::IsEngineSafeFen(c.fen), c.couldStand) << c.what << ": " << c.fen;

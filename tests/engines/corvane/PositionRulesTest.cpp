@@ -38,6 +38,13 @@ TEST(PositionRulesTest, AFullMoveListDropsFurtherMoves) {
   EXPECT_EQ(list.moves[MaxMoves - 1], Move((MaxMoves - 1) % 64, MaxMoves % 64));
 }
 
+// Found by fuzzing: a half-move clock at the largest integer overflowed with the next move.
+TEST(PositionRulesTest, CountersBeyondWhatTheyChangeAreCutSoThatMovesCannotOverflowThem) {
+  const Position pos = after("4k3/8/8/8/8/8/8/4K3 b - - 2147483647 2147483647", {"e8e7", "e1e2"});
+  EXPECT_EQ(pos.fen(), "8/4k3/8/8/8/8/4K3/8 b - - 102 1000001");
+  EXPECT_EQ(Position::fromFen("4k3/8/8/8/8/8/8/4K3 w - - -4 -9")->fen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+}
+
 TEST(PositionRulesTest, InsufficientMaterial) {
   const struct {
     const char* fen;
