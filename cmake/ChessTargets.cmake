@@ -47,10 +47,15 @@ function(chess_executable name)
 endfunction()
 
 # chess_test(NAME SOURCES ... [DEPS ...] [LABELS ...]): a GoogleTest binary whose cases ctest runs one by one.
+# Every source it compiles is recorded for chess_check_test_files.
 include(GoogleTest)
 function(chess_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  foreach(source IN LISTS ARG_SOURCES)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    set_property(GLOBAL APPEND PROPERTY CHESS_TEST_SOURCES ${source})
+  endforeach()
   target_link_libraries(${name} PRIVATE chess_build_flags ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   # Tests find fixtures and built resources through these two paths.
   target_compile_definitions(${name} PRIVATE CHESS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -61,6 +66,32 @@ function(chess_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${props})
+endfunction()
+
+# chess_check_test_files(): one naming rule for the test files of the folder it is called in (tests/) and
+# below. Every C++ source outside a support/ folder is named <Subject>Test.cpp (upper camel case) and is
+# compiled by a chess_test; a file that breaks either half stops the configuration, so that no test is
+# silently left unbuilt. Support sources (helpers, child programs) live in a folder named support/.
+function(chess_check_test_files)
+  file(GLOB_RECURSE sources LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  get_property(compiled GLOBAL PROPERTY CHESS_TEST_SOURCES)
+  set(problems)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    if(relative MATCHES "/support/")
+      continue()
+    endif()
+    get_filename_component(file_name ${source} NAME)
+    if(NOT file_name MATCHES "^[A-Z][A-Za-z0-9]*Test\\.cpp$")
+      list(APPEND problems "${relative}: a test file is named <Subject>Test.cpp, a support source lives in support/")
+    elseif(NOT source IN_LIST compiled)
+      list(APPEND problems "${relative}: no test compiles it (give it to a chess_test of its folder's CMakeLists.txt)")
+    endif()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "Test files that would never run:\n  ${text}")
+  endif()
 endfunction()
 
 # chess_benchmark(NAME SOURCES ... [DEPS ...]): built with the project, run by hand (make bench).

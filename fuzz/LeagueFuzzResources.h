@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "FuzzDataFolder.h"
-#include "Menu/LeagueNamesCipher.h"
+#include "Records/LeagueNamesCipher.h"
 #include "platform/io/Resources.h"
 
 namespace fuzzsupport {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "PlayerPrefsFormats.h"
+#include "Records/PlayerPrefsFormats.h"
 
 using namespace playerprefs;
 

@@ -11,9 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "PlayerPrefsFormats.h"
 #include "Quillmarsh/language/QmLanguage.h"
 #include "Quillmarsh/utils/QmDateTime.h"
+#include "Records/LeagueRoster.h"
+#include "Records/PlayerPrefsFormats.h"
 #include "chessapi/Move.h"
 
 class QmPlayerPrefs {
@@ -309,6 +310,18 @@ class QmPlayerPrefs {
   static int getBestPuzzleStreak();
   static void setBestPuzzleStreak(int n);
   static void resetPuzzles();
+  // Puzzles shown per difficulty, from the remote value; a value below 1 or beyond what the chunk files
+  // hold falls back to the files' size.
+  static int getTotalVisiblePuzzles();
+  // The puzzle catalogue (PuzzlesFile, above this facade) links itself here when it is made, which the
+  // start-up does during its warm-up: the solved count under its progress policy for the solve_
+  // achievements, and the new choice of policy after resetPuzzles. Unlinked, the count is 0 and a reset
+  // has no catalogue to tell.
+  struct PuzzleCatalogueLink {
+    std::function<int()> solvedCount;
+    std::function<void()> chooseProgressPolicy;
+  };
+  static inline PuzzleCatalogueLink puzzleCatalogue;
 
   // ---- Daily series, weekly challenge, chests, lessons ----
   static void setDailyPuzzleLastPuzzleDoneTime(int64_t time);
@@ -345,6 +358,9 @@ class QmPlayerPrefs {
   static std::string getDebugChallengesString();
 
   // ---- Leagues ----
+  // The roster of simulated users (LeagueRoster::loadAllFakeUsers); a failure is appended to the
+  // activity log ("@getAllFakes=" and its message), the log is sent, and the failure passed on.
+  static std::vector<LeagueRoster::UserRef> getLeagueRoster();
   static void addUsersPoints(int pts);
   static void addWeeklyUserPoints(int pts);
   static void addMonthlyUserPoints(int pts);

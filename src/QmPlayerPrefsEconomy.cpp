@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "Achievements.h"
-#include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
@@ -163,7 +162,7 @@ void QmPlayerPrefs::setFrameIndex(int n) {
 std::string QmPlayerPrefs::getAchievementItem(const std::string& achievementItemId) {
   const std::string& id = achievementItemId;
   if (id.starts_with("solve_") && getAchievementItemMaxValue(id) > 0)
-    return std::to_string(PuzzlesFile::Instance().getNumPuzzleSolved());
+    return std::to_string(puzzleCatalogue.solvedCount ? puzzleCatalogue.solvedCount() : 0);
   if (id.starts_with("daily_") && getAchievementItemMaxValue(id) > 0) return std::to_string(getDailyStreak());
   if (id == "watch_20_ads") return std::to_string(getNumAdSeen());
   if (id == "win_20_games" || id == "win_50_games" || id == "win_500_games")

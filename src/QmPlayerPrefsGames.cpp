@@ -5,7 +5,7 @@
 #include "QmPlayerPrefs.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
-#include "UI/Avatar.h"
+#include "Records/AvatarLevels.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/EnginePositionCheck.h"
 #include "platform/io/Log.h"
@@ -155,9 +155,9 @@ int QmPlayerPrefs::getCurrentXP() {
 }
 
 void QmPlayerPrefs::setCurrentXP(int xp) {
-  const int levelBefore = static_cast<int>(Avatar::getLevel());
+  const int levelBefore = static_cast<int>(AvatarLevels::levelOf(getCurrentXP()));
   setInt("CurrentXP", xp);
-  if (static_cast<int>(Avatar::getLevel()) > levelBefore) setAvatarBlinking(true);
+  if (static_cast<int>(AvatarLevels::levelOf(getCurrentXP())) > levelBefore) setAvatarBlinking(true);
 }
 
 void QmPlayerPrefs::addCurrentXP(int xp) {
@@ -180,8 +180,8 @@ void QmPlayerPrefs::recoverXPIfWiped() {
   const int puzzles = static_cast<int>(getSolvedPuzzles().size());
   if (wins <= 0 && unlocked <= 0 && puzzles <= 0) return;
 
-  const std::vector<int>& winXP = Avatar::listXPWinsAgainstIA;
-  const std::vector<int>& lossXP = Avatar::listXPLossAgainstIA;
+  const std::vector<int>& winXP = AvatarLevels::listXPWinsAgainstIA;
+  const std::vector<int>& lossXP = AvatarLevels::listXPLossAgainstIA;
   const int last = static_cast<int>(winXP.size()) - 1;
   // 64-bit: a damaged counter must not overflow the estimate.
   int64_t estimate = 0;
@@ -189,7 +189,7 @@ void QmPlayerPrefs::recoverXPIfWiped() {
   for (int i = 0; i < firstWins && i <= last; ++i) estimate += winXP[static_cast<size_t>(i)];
   const int top = std::clamp(unlocked - 1, 0, last);
   estimate += int64_t{std::max(0, wins - firstWins)} * winXP[static_cast<size_t>(top)];
-  estimate += int64_t{std::max(0, draws)} * Avatar::getDrawXP(top);
+  estimate += int64_t{std::max(0, draws)} * AvatarLevels::getDrawXP(top);
   estimate += int64_t{std::max(0, losses)} * lossXP[static_cast<size_t>(top)];
   estimate += 5 * int64_t{puzzles};
   estimate = std::min<int64_t>(estimate, INT32_MAX);

@@ -3,8 +3,8 @@
 // league share every rule; they differ only in the keys, the places and the period calendar below.
 #include <algorithm>
 
-#include "Menu/LeaderBoard.h"
 #include "QmPlayerPrefs.h"
+#include "QmSingleton.h"
 #include "Quillmarsh/utils/RandomExtension.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
@@ -35,7 +35,7 @@ constexpr League kWeekly{"WeeklyUsersPoints",
                          "WeeklyCupPodiums",
                          "UnseenWeeklyCup",
                          "WeeklyEndedPeriodRanks",
-                         LeaderBoard::nWeeklyUsersByLeague,
+                         LeagueRoster::nWeeklyUsersByLeague,
                          true};
 constexpr League kMonthly{"MonthlyUsersPoints",
                           "MonthlyUserPoints",
@@ -46,7 +46,7 @@ constexpr League kMonthly{"MonthlyUsersPoints",
                           "MonthlyCupPodiums",
                           "UnseenMonthlyCup",
                           "MonthlyEndedPeriodRanks",
-                          LeaderBoard::nMonthlyUsersByLeague,
+                          LeagueRoster::nMonthlyUsersByLeague,
                           false};
 
 const League& otherLeague(const League& league) {
@@ -94,7 +94,7 @@ int finalRank(const League& league) {
 
 void updatePool(const League& league, bool addOffset) {
   QmPlayerPrefs::IntMap pool = QmPlayerPrefs::getPropValuesInt(league.pool, '\n', ';');
-  LeaderBoard::updateBotPoints(pool, lastUpdateDate(league), addOffset);
+  LeagueRoster::updateBotPoints(pool, lastUpdateDate(league), addOffset);
   QmPlayerPrefs::setPropValuesInt(league.pool, pool, '\n', ';');
   QmPlayerPrefs::setDate(league.lastUpdate, QmDateTime::Today());
 }
@@ -122,7 +122,7 @@ QmPlayerPrefs::IntMap usersPoints(const League& league) {
   const QmPlayerPrefs::IntMap otherPool =
       QmPlayerPrefs::getPropValuesInt(otherLeague(league).pool, '\n', ';');
   std::vector<std::string> candidates;
-  for (const LeaderBoard::UserRef& user : LeaderBoard::getAllFakeUsers()) {
+  for (const LeagueRoster::UserRef& user : QmPlayerPrefs::getLeagueRoster()) {
     const bool inOther = std::any_of(otherPool.begin(), otherPool.end(),
                                      [&](const auto& entry) { return entry.first == user->id; });
     if (!inOther) candidates.push_back(user->id);
@@ -178,6 +178,16 @@ void clearLeague(const League& league) {
 }
 
 }  // namespace
+
+std::vector<LeagueRoster::UserRef> QmPlayerPrefs::getLeagueRoster() {
+  try {
+    return LeagueRoster::loadAllFakeUsers();
+  } catch (const std::exception& error) {
+    QmSingleton::addLog(std::string("@getAllFakes=") + error.what());
+    QmSingleton::sendLog();
+    throw;
+  }
+}
 
 void QmPlayerPrefs::addUsersPoints(int pts) {
   addWeeklyUserPoints(pts);

@@ -3,10 +3,11 @@
 #include <cctype>
 #include <set>
 
-#include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
+#include "QmSingleton.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
+#include "Records/PuzzleLayout.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ int QmPlayerPrefs::getSolvedPuzzlesNewSystemFastCount(int d) {
 int QmPlayerPrefs::getSolvedPuzzlesNewSystemTotal() {
   if (!solvedPuzzleCountDirty) return solvedPuzzleCount;
   int total = 0;
-  for (int d = 0; d < PuzzlesFile::nDifficulties; ++d) total += getSolvedPuzzlesNewSystemFastCount(d);
+  for (int d = 0; d < PuzzleLayout::nDifficulties; ++d) total += getSolvedPuzzlesNewSystemFastCount(d);
   solvedPuzzleCount = total;
   solvedPuzzleCountDirty = false;
   return total;
@@ -171,12 +172,12 @@ void QmPlayerPrefs::setCurrentPuzzleMaxUnlocked(int pMax, int difficulty) {
 
 void QmPlayerPrefs::clearCurrentPuzzleMaxUnlocked() {
   deleteKey("puzzleMax");
-  for (int d = 0; d < PuzzlesFile::nDifficulties; ++d) deleteKey(bandMarkKey(d));
+  for (int d = 0; d < PuzzleLayout::nDifficulties; ++d) deleteKey(bandMarkKey(d));
 }
 
 int QmPlayerPrefs::unlockNextPuzzles(int idxPuzzle, int difficulty) {
   const int mark =
-      std::max(getCurrentPuzzleMaxUnlocked(difficulty), idxPuzzle + PuzzlesFile::NUM_PUZZLES_UNLOCKED);
+      std::max(getCurrentPuzzleMaxUnlocked(difficulty), idxPuzzle + PuzzleLayout::NUM_PUZZLES_UNLOCKED);
   setCurrentPuzzleMaxUnlocked(mark, difficulty);
   return mark;
 }
@@ -194,7 +195,7 @@ int QmPlayerPrefs::clampCurrentPuzzleMaxUnlocked(int currentPuzzleMaxUnlocked, i
     }
     bound = std::max(bound, firstGap);
   }
-  bound = std::clamp(bound, 0, std::max(0, PuzzlesFile::TOTAL_VISIBLE_PUZZLES() - 1));
+  bound = std::clamp(bound, 0, std::max(0, getTotalVisiblePuzzles() - 1));
   return std::clamp(currentPuzzleMaxUnlocked, 0, bound);
 }
 
@@ -223,9 +224,16 @@ void QmPlayerPrefs::resetPuzzles() {
   setInt("CurrentPuzzleStreak", 0);
   resetRecentDailyPuzzle();
   clearCurrentPuzzleMaxUnlocked();
-  for (int d = 0; d < PuzzlesFile::nDifficulties; ++d) {
+  for (int d = 0; d < PuzzleLayout::nDifficulties; ++d) {
     ClearLastSolvedPuzzleNewSystem(d);
     clearSolvedPuzzlesNewSystem(d);
   }
-  PuzzlesFile::Instance().SetUpProcessor();
+  if (puzzleCatalogue.chooseProgressPolicy) puzzleCatalogue.chooseProgressPolicy();
+}
+
+int QmPlayerPrefs::getTotalVisiblePuzzles() {
+  const int visible = Utils::toInt(QmSingleton::GetConfigParam(ParameterKey::PUZZLES_TOTAL_VISIBLE, "7000"));
+  // Beyond the files' size the chunks would repeat, and below 1 no index is valid.
+  if (visible < 1 || visible > PuzzleLayout::nPuzzlesByDifficulty) return PuzzleLayout::nPuzzlesByDifficulty;
+  return visible;
 }

@@ -7,10 +7,10 @@
 #include <charconv>
 #include <string>
 
-#include "PlayerPrefsFormats.h"
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/utils/Utils.h"
+#include "Records/PlayerPrefsFormats.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Puzzles/Puzzle.h"
 #include "Quillmarsh/config/RemoteControlParser.h"
+#include "Records/Puzzle.h"
 #include "chessapi/Move.h"
 
 // The one process-wide object: the remote configuration, what the menus hand to the board screen, and the

@@ -3,9 +3,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "PlayerPrefsFormats.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Records/PlayerPrefsFormats.h"
 #include "platform/io/Log.h"
 
 namespace {

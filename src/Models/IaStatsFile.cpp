@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "PlayerPrefsFormats.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/utils/Utils.h"
+#include "Records/PlayerPrefsFormats.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 

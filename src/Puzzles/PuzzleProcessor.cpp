@@ -4,9 +4,9 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "PlayerPrefsFormats.h"
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
+#include "Records/PlayerPrefsFormats.h"
 #include "chessapi/EnginePositionCheck.h"
 #include "platform/io/Resources.h"
 

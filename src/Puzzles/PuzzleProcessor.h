@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Puzzles/Puzzle.h"
+#include "Records/Puzzle.h"
 
 namespace Chess::Puzzles {
 

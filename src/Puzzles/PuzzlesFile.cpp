@@ -27,13 +27,11 @@ PuzzlesFile& PuzzlesFile::Instance() {
 PuzzlesFile::PuzzlesFile() {
   MigrateOldSolvedPuzzles();
   SetUpProcessor();
+  QmPlayerPrefs::puzzleCatalogue = {[this] { return getNumPuzzleSolved(); }, [this] { SetUpProcessor(); }};
 }
 
 int PuzzlesFile::TOTAL_VISIBLE_PUZZLES() {
-  const int visible = Utils::toInt(QmSingleton::GetConfigParam(ParameterKey::PUZZLES_TOTAL_VISIBLE, "7000"));
-  // Beyond the files' size the chunks would repeat, and below 1 no index is valid.
-  if (visible < 1 || visible > nPuzzlesByDifficulty) return nPuzzlesByDifficulty;
-  return visible;
+  return QmPlayerPrefs::getTotalVisiblePuzzles();
 }
 
 int PuzzlesFile::REPEAT_OFFSET() {

@@ -7,23 +7,15 @@
 #include <string>
 
 #include "Puzzles/PuzzleProcessor.h"
+#include "Records/PuzzleLayout.h"
 
-class PuzzlesFile {
+class PuzzlesFile : public PuzzleLayout {
  public:
-  static constexpr int nDifficulties = 5;
-  static constexpr int nCacheByDifficulty = 7;
-  static constexpr int nPuzzlesByCache = 1000;
-  static constexpr int nPuzzlesByDifficulty = nCacheByDifficulty * nPuzzlesByCache;
-  static constexpr int NUM_ROWS_BY_LEVEL = 5;
-  static constexpr int NUM_COLUMNS_BY_LEVEL = 7;
-  static constexpr int NUM_PUZZLES_BY_LEVEL = NUM_ROWS_BY_LEVEL * NUM_COLUMNS_BY_LEVEL;
-  static constexpr int NUM_PUZZLES_UNLOCKED = 1;
-
-  // The catalogue, created on first use: the migration runs, then the progress policy is chosen.
+  // The catalogue, created on first use: the migration runs, then the progress policy is chosen, and the
+  // catalogue links itself to the player data (QmPlayerPrefs::puzzleCatalogue).
   static PuzzlesFile& Instance();
 
-  // Puzzles shown per difficulty, from the remote value; a value below 1 or beyond what the chunk files
-  // hold falls back to the files' size.
+  // Puzzles shown per difficulty (QmPlayerPrefs::getTotalVisiblePuzzles).
   static int TOTAL_VISIBLE_PUZZLES();
   static int REPEAT_OFFSET();
   static const Chess::Puzzles::Cache& Cache() { return Instance().processor_->cache(); }

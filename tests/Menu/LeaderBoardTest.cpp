@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Menu/LeaderBoard.h"
-#include "Menu/LeagueNamesCipher.h"
+#include "Records/LeagueNamesCipher.h"
 #include "platform/io/Resources.h"
 #include "support/DamagedCopies.h"
 #include "support/PlayerDataFixture.h"
@@ -347,7 +347,7 @@ TEST_F(LeaderBoardTest, PlayerPointsGoToBothLeagues) {
   LeaderBoard::addGamePoints(25);
   EXPECT_EQ(P::getWeeklyUserPoints(), 30);
   EXPECT_EQ(P::getMonthlyUserPoints(), 30);
-  const auto player = LeaderBoard::User::getCurrentUser();
+  const auto player = LeaderBoard::getCurrentUser();
   EXPECT_TRUE(player->isCurrentUser());
   EXPECT_EQ(player->pseudo, P::getUserPseudo());
 }

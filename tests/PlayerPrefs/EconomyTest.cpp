@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Achievements.h"
+#include "Puzzles/PuzzlesFile.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST_F(EconomyTest, PieceSetsCarryTheirStyle) {
 }
 
 TEST_F(EconomyTest, AchievementProgressComesFromTheCounters) {
+  PuzzlesFile::Instance();  // the solve_ progress is the catalogue's count; the start-up makes it
   struct Case {
     const char* id;
     std::function<void()> setUp;
@@ -94,6 +96,13 @@ TEST_F(EconomyTest, AchievementProgressComesFromTheCounters) {
     EXPECT_EQ(P::getAchievementItem(c.id), c.progress) << c.id;
     EXPECT_EQ(P::getAchievementItemMaxValue(c.id), c.goal) << c.id;
   }
+}
+
+TEST_F(EconomyTest, SolveProgressIsZeroUntilThePuzzleCatalogueLinksItself) {
+  P::AddLastSolvedPuzzleNewSystem(1, 3);
+  EXPECT_EQ(P::getAchievementItem("solve_20_puzzles"), "0");
+  PuzzlesFile::Instance();
+  EXPECT_EQ(P::getAchievementItem("solve_20_puzzles"), "4");
 }
 
 TEST_F(EconomyTest, CollectedStatesAreSeededWithEveryIdOnFirstWrite) {

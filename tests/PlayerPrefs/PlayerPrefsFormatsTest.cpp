@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlayerPrefsFormats.h"
+#include "Records/PlayerPrefsFormats.h"
 #include "support/PlayerDataTestSupport.h"
 
 namespace playerprefs {

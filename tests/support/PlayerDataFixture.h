@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "Menu/LeaderBoard.h"
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
+#include "Records/LeagueRoster.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "support/PlayerDataTestSupport.h"
@@ -50,11 +50,11 @@ class PlayerDataTest : public ::testing::Test {
     std::filesystem::remove(testDataFolder() / "leagueUsers.txt");
     QmSingleton::Instance().setRemoteConfigs({});
     QmPlayerPrefs::deleteAll();
-    LeaderBoard::clearCache();
+    LeagueRoster::clearCache();
   }
 
   void TearDown() override {
-    LeaderBoard::clearCache();
+    LeagueRoster::clearCache();
     platform::Resources::setSearchPath({});
     std::filesystem::remove_all(resources_);
   }

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "Menu/LeagueNamesCipher.h"
+#include "Records/LeagueNamesCipher.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,10 +1,11 @@
 #pragma once
 
-// The experience model behind the avatar badge: the XP tables and the player level they give.
+// The experience tables behind the avatar badge and the player level they give for an XP total; the
+// level of the stored XP is Avatar's (src/Models/), above the player data.
 
 #include <vector>
 
-class Avatar {
+class AvatarLevels {
  public:
   // XP of each level step, level 1 to 2 first.
   static inline const std::vector<int> listXPNeeded = {10,   25,   60,    160,   400,   1000,
@@ -17,16 +18,13 @@ class Avatar {
   static constexpr int gainChestWeekCompleteDailyPuzzles = 50;
   static constexpr int gainChest10Challenges = 100;
 
-  // The player level from the stored XP, 1.0 to 12.0; the fraction is the fill of the level bar.
-  static float getLevel();
   // The step of a 1-based level (0 below level 1, the last step from level 11 on).
   static int getLevelXp(int level);
-  // XP earned within the current level.
-  static int getCurrentLevelXp();
   static const std::vector<int>& getXPList() { return listXPNeeded; }
   static int getDrawXP(int levelIndex);
 
-  // The same rules for a given XP total.
+  // The player level for an XP total, 1.0 to 12.0; the fraction is the fill of the level bar.
   static float levelOf(int xp);
+  // XP earned within the level of that total.
   static int levelXpOf(int xp);
 };

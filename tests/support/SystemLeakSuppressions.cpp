@@ -2,5 +2,5 @@
 // beside this one). Without a sanitizer nothing calls it.
 extern "C" const char* __lsan_default_options();
 extern "C" const char* __lsan_default_options() {
-  return "suppressions=" CHESS_SOURCE_DIR "/tests/platform/ui/lsan-system.supp";
+  return "suppressions=" CHESS_SOURCE_DIR "/tests/support/lsan-system.supp";
 }

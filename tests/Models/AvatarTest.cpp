@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "UI/Avatar.h"
-#include "UI/XpRewardText.h"
+#include "Models/Avatar.h"
+#include "Models/XpRewardText.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {

@@ -1,12 +1,11 @@
 // FEN text: the strict validator, the field readers and the writer.
 
-#include "chessapi/Fen.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "CaseNames.h"
+#include "chessapi/Fen.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // Leaf counts of the legal-move tree against the published perft figures.
 
-#include "chessapi/Perft.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 
 #include "CaseNames.h"
 #include "chessapi/ChessBoard.h"
+#include "chessapi/Perft.h"
 
 namespace {
 

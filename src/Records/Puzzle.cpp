@@ -1,4 +1,4 @@
-#include "Puzzles/Puzzle.h"
+#include "Records/Puzzle.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,13 +1,13 @@
-#include "UI/XpRewardText.h"
+#include "Models/XpRewardText.h"
 
 #include <algorithm>
 #include <string>
 
-#include "PlayerPrefsFormats.h"
+#include "Models/Avatar.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
 #include "Quillmarsh/utils/UtilsText.h"
-#include "UI/Avatar.h"
+#include "Records/PlayerPrefsFormats.h"
 
 namespace {
 

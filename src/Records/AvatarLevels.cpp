@@ -1,9 +1,7 @@
-#include "UI/Avatar.h"
+#include "Records/AvatarLevels.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "QmPlayerPrefs.h"
 
 namespace {
 
@@ -18,7 +16,7 @@ struct LevelWalk {
 LevelWalk walk(int xp) {
   LevelWalk result;
   int total = 0;
-  for (const int step : Avatar::listXPNeeded) {
+  for (const int step : AvatarLevels::listXPNeeded) {
     const int previous = total;
     total += step;
     result.start = previous;
@@ -31,28 +29,21 @@ LevelWalk walk(int xp) {
 
 }  // namespace
 
-float Avatar::levelOf(int xp) {
+float AvatarLevels::levelOf(int xp) {
   const LevelWalk w = walk(xp);
   if (w.passed == static_cast<int>(listXPNeeded.size())) return 12.0f;
   return 1.0f + static_cast<float>(w.passed) + static_cast<float>(xp - w.start) / static_cast<float>(w.step);
 }
 
-int Avatar::levelXpOf(int xp) {
+int AvatarLevels::levelXpOf(int xp) {
   return xp - walk(xp).start;
 }
-float Avatar::getLevel() {
-  return levelOf(QmPlayerPrefs::getCurrentXP());
-}
-int Avatar::getCurrentLevelXp() {
-  return levelXpOf(QmPlayerPrefs::getCurrentXP());
-}
-
-int Avatar::getLevelXp(int level) {
+int AvatarLevels::getLevelXp(int level) {
   if (level < 1) return 0;
   return listXPNeeded[static_cast<size_t>(std::min(level - 1, static_cast<int>(listXPNeeded.size()) - 1))];
 }
 
-int Avatar::getDrawXP(int levelIndex) {
+int AvatarLevels::getDrawXP(int levelIndex) {
   const auto i =
       static_cast<size_t>(std::clamp(levelIndex, 0, static_cast<int>(listXPWinsAgainstIA.size()) - 1));
   return static_cast<int>(std::ceil(0.333 * listXPLossAgainstIA[i] + 0.666 * listXPWinsAgainstIA[i]));

@@ -1,4 +1,4 @@
-#include "PlayerPrefsFormats.h"
+#include "Records/PlayerPrefsFormats.h"
 
 #include <charconv>
 

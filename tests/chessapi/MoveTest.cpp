@@ -1,12 +1,11 @@
 // The move record: kinds, derived squares, UCI text, equality and reading UCI text against a grid.
 
-#include "chessapi/Move.h"
-
 #include <gtest/gtest.h>
 
 #include <unordered_set>
 
 #include "chessapi/ChessBoard.h"
+#include "chessapi/Move.h"
 
 namespace {
 
