@@ -1,14 +1,30 @@
-// UCI command lines to the second engine's adapter, one a line. A search is bounded to a tiny one and
-// stopped at once, so each input ends quickly whatever it asks for.
+// UCI command lines to the second engine's adapter, one a line. Every search is bounded to a tiny one, so
+// each input ends quickly whatever it asks for; a pondering one waits for the lines after it, so commands
+// also reach the front while a search runs. No command may throw, hang or leave a search behind.
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "chessapi/endpoint/CorvaneEngine.h"
 #include "platform/io/Log.h"
+
+namespace {
+
+// A table size of at most two digits: two tables of the largest size (one still held by a pondering
+// search) would pass the fuzzer's memory limit, and the size does not change what the front does.
+std::string withSmallNumbers(const std::string& line) {
+  std::string out;
+  int digits = 0;
+  for (const char c : line) {
+    digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;
+    if (digits <= 2) out += c;
+  }
+  return out;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::ScopedLogCapture quiet;
@@ -24,14 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string lowered = line;
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool go = lowered.find("go") != std::string::npos;
-    try {
+    if (lowered.find("go") != std::string::npos) {
       // Later words win, so these bound whatever the line asked for.
-      engine.write(go ? line + " depth 1 nodes 64" : line);
-    } catch (const std::invalid_argument&) {  // a go value that is not an integer
-    } catch (const std::out_of_range&) {
+      engine.write(line + " depth 1 nodes 64");
+    } else {
+      engine.write(lowered.find("hash") != std::string::npos ? withSmallNumbers(line) : line);
     }
-    if (go) engine.stop();
   }
   engine.stop();  // no search outlives its input
   return 0;

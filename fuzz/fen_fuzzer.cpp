@@ -1,20 +1,47 @@
-// FEN text: the validity test, the field readers, and the round trip through a board.
+// FEN text: the validity test, the field readers, the round trip through a board, and the check of what
+// may reach an engine: whatever it passes, our engine takes and plays through without fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "chessapi/ChessBoard.h"
+#include "chessapi/EnginePositionCheck.h"
 #include "chessapi/Fen.h"
+#include "engines/corvane/MoveGen.h"
+#include "engines/corvane/Position.h"
 
 using tarnlock::ChessBoard;
 using tarnlock::Fen;
+
+namespace {
+
+// Every move of the engine's position is made and taken back, which must give the position back.
+void playEveryMove(const corvane::Position& start) {
+  corvane::Position pos = start;
+  corvane::MoveList moves;
+  corvane::generateMoves(pos, corvane::GenType::All, moves);
+  for (const corvane::Move m : moves) {
+    if (!pos.isLegal(m)) continue;
+    pos.makeMove(m);
+    (void)corvane::legalMoves(pos);
+    pos.unmakeMove(m);
+    if (pos.key() != start.key()) std::abort();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const bool valid = Fen::IsValidFen(text, true);
   // Without the lesson marker fewer texts pass, never more.
   if (Fen::IsValidFen(text, false) && !valid) std::abort();
+
+  // The engine refuses what it cannot stand in a game, and takes all that the rules library lets reach it.
+  const auto enginePosition = corvane::Position::fromFen(text);
+  if (tarnlock::IsEngineSafeFen(text) && !enginePosition) std::abort();
+  if (enginePosition) playEveryMove(*enginePosition);
 
   // The readers give neutral values on any text.
   const Fen fen(text);

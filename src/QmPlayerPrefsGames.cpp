@@ -7,6 +7,7 @@
 #include "Quillmarsh/utils/UtilsText.h"
 #include "Records/AvatarLevels.h"
 #include "chessapi/ChessBoard.h"
+#include "chessapi/EnginePositionCheck.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -17,11 +18,14 @@ std::string playedLevelKey(int level) {
   return "PlayedLevel_" + std::to_string(level);
 }
 
-// Replays a saved game's moves from its start position; nullopt when one does not replay legally.
+// Replays a saved game's moves from its start position; nullopt when one does not replay legally, or when
+// the start is a position no game can reach (the engine would be asked about it).
 std::optional<std::vector<tarnlock::Move>> replaySavedMoves(const std::string& initialFen,
                                                             const std::vector<std::string>& moveTexts) {
   tarnlock::ChessBoard board;
-  if (!initialFen.empty() && !board.setFen(tarnlock::Fen(initialFen))) return std::nullopt;
+  if (!initialFen.empty() &&
+      (!tarnlock::IsEngineSafeFen(initialFen) || !board.setFen(tarnlock::Fen(initialFen))))
+    return std::nullopt;
   std::vector<tarnlock::Move> moves;
   for (const std::string& text : moveTexts) {
     const tarnlock::Move move = board.getMoveFromEngineString(text);

@@ -91,7 +91,7 @@ void benchSearch(const std::vector<Position>& positions, int depth) {
   std::uint64_t total = 0;
   const auto start = std::chrono::steady_clock::now();
   for (const Position& pos : positions) {
-    TranspositionTable::instance().clear();
+    TranspositionTable::current()->clear();
     Search search;
     SearchLimits limits;
     limits.maxDepth = depth;

@@ -7,6 +7,7 @@
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
 #include "Records/PlayerPrefsFormats.h"
+#include "chessapi/EnginePositionCheck.h"
 #include "platform/io/Resources.h"
 
 namespace Chess::Puzzles {
@@ -84,6 +85,9 @@ std::vector<PuzzleRef> PuzzleProcessor::loadPuzzles(const std::string& text) {
     if (lines[i].empty() || lines[i] == "\r") continue;
     const std::vector<std::string> fields = playerprefs::split(lines[i], ',');
     if (fields.size() < 5) throw std::runtime_error("puzzle line with fewer than five fields: " + lines[i]);
+    // The engine answers the puzzle's moves, so its position must be one an engine may be given.
+    if (!tarnlock::IsEngineSafeFen(fields[1]))
+      throw std::runtime_error("puzzle line with a position no game can reach: " + lines[i]);
     auto puzzle = std::make_shared<Puzzle>();
     puzzle->id = fields[0];
     puzzle->index = static_cast<int>(puzzles.size());

@@ -174,12 +174,16 @@ TEST_F(GamesTest, SavedGameRoundTrips) {
 
 TEST_F(GamesTest, ASavedGameThatDoesNotReplayIsDroppedWithAWarning) {
   const char* damaged[] = {
-      "1@5@t@@@e2e4;e7e5",                 // lost its last field
-      "1@5@t@@e2e4@1",                     // lost a field in the middle
-      "1@5@t@@@e2e4;e2e4@1",               // a move that is not legal there
-      "1@5@t@@@e2e4;zz99@1",               // not a move
-      "1@5@t@@@e2e4;;e7e5@1",              // an empty move
-      "1@5@t@@not a fen@e2e4@1",           // a start position that does not load
+      "1@5@t@@@e2e4;e7e5",        // lost its last field
+      "1@5@t@@e2e4@1",            // lost a field in the middle
+      "1@5@t@@@e2e4;e2e4@1",      // a move that is not legal there
+      "1@5@t@@@e2e4;zz99@1",      // not a move
+      "1@5@t@@@e2e4;;e7e5@1",     // an empty move
+      "1@5@t@@not a fen@e2e4@1",  // a start position that does not load
+      // Start positions no game can reach, which the engine would be asked about.
+      "1@5@t@@4k3/8/8/8/8/8/8/P3K3 w - - 0 1@e1e2@1",
+      "1@5@t@@rnbqkbnr/pppppppp/pppppppp/pppppppp/PPPPPPPP/PPPPPPPP/PPPPPPPP/RNBQKBNR w KQkq - 0 1@a4b5@1",
+      "1@5@t@@8/8/8/8/8/8/8/4K3 w - - 0 1@e1e2@1",
       "1@5@t@@@e2e9@1",                    // off the board
       "1@5@Title with @ inside@@@e2e4@1",  // a separator in a text
   };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chessapi/ChessBoard.h"
+#include "chessapi/EnginePositionCheck.h"
 #include "chessapi/Fen.h"
 #include "chessapi/KingCheckState.h"
 #include "chessapi/Move.h"
@@ -82,6 +83,7 @@ bool isStrictInt(const std::string& text) {
 std::string lineFault(const PuzzleRow& row) {
   if (row.moves.size() < 2 || row.moves.size() % 2 != 0)
     return "the line needs an even number of moves, at least 2";
+  if (!tarnlock::IsEngineSafeFen(row.fen)) return "a position no game can reach";
   ChessBoard board;
   if (!board.setFen(Fen(row.fen))) return "invalid FEN";
   if (!isStrictInt(row.rating)) return "rating is not an integer";
@@ -130,6 +132,7 @@ TEST(PuzzleLineCheck, TellsSoundLinesFromFaultyOnes) {
       {"best line that is no mate", castleFen, "a8a7 e1g1", "M", true},
       {"stalemating user move", stalemateFen, "b8a8 c1c7", "L", true},
       {"invalid FEN", "1k6/8/1K6/8/8/8/8/7R x - - 0 1", "b8a8 h1h8", "1", true},
+      {"a pawn on the first rank", "1k6/8/1K6/8/8/8/8/P6R b - - 0 1", "b8a8 h1h8", "1", true},
   };
   for (const ScriptCase& c : cases) {
     PuzzleRow row{1, "x", c.fen, split(c.moves, ' '), "1200", c.type};

@@ -14,12 +14,15 @@ using Chess::Puzzles::Cache;
 using Chess::Puzzles::Puzzle;
 using Chess::Puzzles::PuzzleProcessor;
 
+constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+constexpr const char* kKings = "8/8/8/8/8/8/8/K1k5 w - - 0 1";
+
 // A chunk of puzzles named <d>-<c>-<k>, one a line after the header.
 std::string chunk(int d, int c, int count) {
   std::string text = "id,fen,moves,rating,type\n";
   for (int k = 0; k < count; ++k) {
     const std::string id = std::to_string(d) + "-" + std::to_string(c) + "-" + std::to_string(k);
-    text += id + ",8/8/8/8/8/8/8/K1k5 w - - 0 1,e2e4 e7e5," + std::to_string(1000 + k) + ",1\n";
+    text += id + "," + kKings + ",e2e4 e7e5," + std::to_string(1000 + k) + ",1\n";
   }
   return text;
 }
@@ -39,8 +42,9 @@ class PuzzlesFileTest : public testsupport::PlayerDataTest {
 
 TEST(PuzzleChunk, ParsingSkipsTheHeaderAndEmptyLines) {
   EXPECT_TRUE(PuzzleProcessor::loadPuzzles("id,fen,moves,rating,type").empty());
-  const auto puzzles = PuzzleProcessor::loadPuzzles(
-      "header\r\nA,fen a,e2e4 e7e5 g1f3,1500,B1\r\n\r\nB,fen b,d2d4  d7d5, -12 ,bm,extra\n");
+  const auto puzzles = PuzzleProcessor::loadPuzzles("header\r\nA," + std::string(kStart) +
+                                                    ",e2e4 e7e5 g1f3,1500,B1\r\n\r\nB," + kKings +
+                                                    ",d2d4  d7d5, -12 ,bm,extra\n");
   ASSERT_EQ(puzzles.size(), 2u);
   EXPECT_EQ(puzzles[0]->id, "A");
   EXPECT_EQ(puzzles[0]->engineMoves, (std::vector<std::string>{"e2e4", "e7e5", "g1f3"}));
@@ -48,9 +52,14 @@ TEST(PuzzleChunk, ParsingSkipsTheHeaderAndEmptyLines) {
   EXPECT_EQ(puzzles[1]->index, 1) << "an empty line takes no index";
   EXPECT_EQ(puzzles[1]->engineMoves, (std::vector<std::string>{"d2d4", "", "d7d5"}));
   EXPECT_EQ(puzzles[1]->rating, -12);
-  for (const char* bad :
-       {"h\nA,fen,e2e4,1500", "h\nA,fen,e2e4,15x0,1", "h\nA,fen,e2e4,,1", "h\nA,fen,e2e4,99999999999,1"}) {
+  for (const std::string tail : {",e2e4,1500", ",e2e4,15x0,1", ",e2e4,,1", ",e2e4,99999999999,1"}) {
+    const std::string bad = "h\nA," + std::string(kKings) + tail;
     EXPECT_THROW(PuzzleProcessor::loadPuzzles(bad), std::runtime_error) << bad;
+  }
+  // The engine answers a puzzle's moves: a position no game can reach fails the chunk like a broken line.
+  for (const std::string fen : {"fen", "4k3/8/8/8/8/8/8/P3K3 w - - 0 1", "4k3/8/8/3s4/8/8/8/4K3 w - - 0 1",
+                                "4k3/8/8/8/8/Q7/QQQQQQQQ/3QK3 b - - 0 1"}) {
+    EXPECT_THROW(PuzzleProcessor::loadPuzzles("h\nA," + fen + ",e2e4,1500,1"), std::runtime_error) << fen;
   }
 }
 

@@ -3,14 +3,16 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "chessapi/endpoint/IChessEngine.h"
 #include "engines/corvane/Engine.h"
+#include "engines/corvane/UciSession.h"
 
-// The second engine as an IChessEngine: the adapter reads the UCI command text and calls the package's
-// engine object; the package's output (one callback for the process) goes to the adapter created last.
-// The answers to "uci" and "isready" are delivered within write, on the writer's thread; "stop",
+// The second engine as an IChessEngine: the engine's own UCI session reads the command text, and the
+// adapter adds what only the game asks for, its strength: with UCI_LimitStrength on, UCI_Elo sets the
+// temperature to the base Elo the caller names minus that Elo. The package's output (one callback for the
+// process) goes to the adapter created last; the session's own answers ("uciok", "readyok", info strings, the
+// "bestmove 0000" of a refused position) are delivered within write, on the writer's thread. "stop",
 // "position", "ucinewgame" and "quit" return only when a running search has ended.
 class CorvaneEngine : public IChessEngine {
  public:
@@ -27,35 +29,19 @@ class CorvaneEngine : public IChessEngine {
   void startAsyncListener() override {}
   void stop() override;
   bool isOpen() const override { return _isOpen; }
-  // A "go" with a value that is not an integer throws std::invalid_argument (or std::out_of_range).
   void write(const std::string& command) override;
 
   void OnEngineOutput(const std::string& message);
   bool isLimitingStrength() const { return _limitStrength; }
   const corvane::EngineOptions& options() const { return _engine->options; }
 
-  // Where a search goes: what the go parser read, for tests of the parser.
-  struct SearchRequest {
-    bool byClock = false;
-    int maxDepth = 0;
-    int moveTimeMs = 0;
-    int remainingMs = 0;
-    int incrementMs = 0;
-    int movesToGo = 0;
-    long long nodeLimit = 0;
-    std::vector<std::string> moves;
-    bool ponder = false;
-  };
-  static SearchRequest parseGo(const std::vector<std::string>& parts, const corvane::Engine& engine);
-
  private:
-  void setUpPosition(const std::string& command);
-  void setOption(const std::vector<std::string>& parts);
-  void send(const std::string& line);
+  bool setStrengthOption(const std::string& name, const std::string& value);
 
   mutable std::mutex _callbackMutex;
   LineCallback _onNewLine;
   std::unique_ptr<corvane::Engine> _engine;
+  std::unique_ptr<corvane::UciSession> _session;
   bool _isOpen = false;
   bool _limitStrength = false;
   int _baseElo;

@@ -35,8 +35,8 @@ void Engine::setOutputCallback(OutputCallback callback) {
   outputCallback = std::move(shared);
 }
 
-void Engine::resizeHash(std::size_t megabytes) {
-  TranspositionTable::instance().resize(megabytes);
+bool Engine::resizeHash(std::size_t megabytes) {
+  return TranspositionTable::resize(megabytes);
 }
 
 Engine::Engine() : search_(std::make_unique<Search>()), random_(std::random_device{}()) {
@@ -60,6 +60,10 @@ void Engine::stop() {
   // From the search thread itself (an output callback) only the request is possible.
   if (thread_.get_id() == std::this_thread::get_id()) return;
   thread_.join();
+}
+
+void Engine::ponderHit() {
+  if (thread_.joinable()) stopSignal_.ponderHit();
 }
 
 void Engine::waitForSearch() {
@@ -122,7 +126,7 @@ void Engine::start(SearchLimits limits) {
   stop();
   limits.multiPv = options.pvCount;
   limits.temperature = options.temperature;
-  stopSignal_.reset();
+  stopSignal_.reset(limits.ponder);
   thread_ = std::thread([this, limits = std::move(limits), root = position_] {
     search_->run(root, limits, stopSignal_, emitLine, random_);
   });

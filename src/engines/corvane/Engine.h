@@ -31,8 +31,9 @@ class Engine {
   static EngineOptions& defaultOptions();
   // Replaces the callback for every engine object; lines are delivered on the search threads.
   static void setOutputCallback(OutputCallback callback);
-  // Rebuilds the process-wide transposition table; waits for running searches of every engine object.
-  static void resizeHash(std::size_t megabytes);
+  // Replaces the process-wide transposition table for the searches that start from now on (running ones
+  // keep theirs); false, with the table kept, when the memory for the new one is not there.
+  static bool resizeHash(std::size_t megabytes);
 
   Engine();
   ~Engine();
@@ -46,7 +47,9 @@ class Engine {
 
   // Tells a running search to end and waits until its thread has delivered the bestmove line.
   void stop();
-  // Waits for a running search to end by its own limits (a pondering search ends only on stop).
+  // The move pondered on was played: the pondering search goes on under its limits and answers by itself.
+  void ponderHit();
+  // Waits for a running search to end by its own limits (a pondering search ends only on stop or ponder hit).
   void waitForSearch();
   bool isSearching() const;
 

@@ -7,7 +7,10 @@ namespace corvane {
 struct MoveList {
   Move moves[MaxMoves];
   int size = 0;
-  void add(Move m) { moves[size++] = m; }
+  // No position a game can reach has more moves; a list that is full drops the rest rather than overflow.
+  void add(Move m) {
+    if (size < MaxMoves) moves[size++] = m;
+  }
   const Move* begin() const { return moves; }
   const Move* end() const { return moves + size; }
   bool contains(Move m) const;

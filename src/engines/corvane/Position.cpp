@@ -108,6 +108,7 @@ std::optional<Position> Position::fromFen(std::string_view fen) {
   if (rank != 0 || file != 8) return std::nullopt;
   if (popCount(pos.pieces(White, King)) != 1 || popCount(pos.pieces(Black, King)) != 1) return std::nullopt;
   if ((pos.pieces(White, Pawn) | pos.pieces(Black, Pawn)) & (Rank1 | Rank8)) return std::nullopt;
+  if (!pos.menCouldStandInGame()) return std::nullopt;
   if (side != "w" && side != "b") return std::nullopt;
   pos.side_ = side == "w" ? White : Black;
 
@@ -144,8 +145,10 @@ std::optional<Position> Position::fromFen(std::string_view fen) {
       return std::nullopt;
     pos.setEnPassantIfCapturable(makeSquare(enPassant[0] - 'a', enPassant[1] - '1'));
   }
-  st.halfmove = std::max(0, halfmove);
-  pos.fullmove_ = std::max(1, fullmove);
+  // Larger counters play the same (the fifty-move rule is reached; the move number is only written back),
+  // and the bounds leave room for the moves of a search.
+  st.halfmove = std::clamp(halfmove, 0, 100);
+  pos.fullmove_ = std::clamp(fullmove, 1, MaxFullmoveNumber);
   // The side that just moved may not have left its king in check.
   if (pos.isAttacked(pos.kingSquare(~pos.side_), pos.side_, pos.occupied())) return std::nullopt;
   pos.updateCheckInfo();
@@ -155,6 +158,20 @@ std::optional<Position> Position::fromFen(std::string_view fen) {
     while (pawns) st.pawnKey ^= zobrist::keys().piece[pawn][popLowest(pawns)];
   }
   return pos;
+}
+
+bool Position::menCouldStandInGame() const {
+  for (const Color c : {White, Black}) {
+    const auto beyondFirstSet = [&](PieceType t, int inFirstSet) {
+      return std::max(0, popCount(pieces(c, t)) - inFirstSet);
+    };
+    const int pawns = popCount(pieces(c, Pawn));
+    const int promoted = beyondFirstSet(Knight, 2) + beyondFirstSet(Bishop, 2) + beyondFirstSet(Rook, 2) +
+                         beyondFirstSet(Queen, 1);
+    // With the one king this also keeps a side to 16 men.
+    if (pawns + promoted > 8) return false;
+  }
+  return true;
 }
 
 void Position::setEnPassantIfCapturable(Square target) {

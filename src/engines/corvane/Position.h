@@ -25,9 +25,12 @@ struct DirtyPieces {
 class Position {
  public:
   static constexpr std::string_view StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  static constexpr int MaxFullmoveNumber = 1'000'000;
 
   Position();  // the standard start position
-  // Reads a FEN text; none when it is not a playable position (both kings, fields in range).
+  // Reads a FEN text; none unless it is a position that could stand in a game: fields in range, one king
+  // a side, the side not to move not in check, at most 16 men and 8 pawns a side, no pawn on the first or
+  // last rank, and no more pieces beyond the first set than the missing pawns could have promoted to.
   static std::optional<Position> fromFen(std::string_view fen);
   std::string fen() const;
 
@@ -104,6 +107,7 @@ class Position {
   void updateCheckInfo();
   std::uint64_t computeKey() const;
   bool validCastlingRights() const;
+  bool menCouldStandInGame() const;
 
   Piece board_[64];
   Bitboard byPiece_[12] = {};

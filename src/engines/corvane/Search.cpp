@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <shared_mutex>
+#include <memory>
 
 #include "engines/corvane/MovePicker.h"
 #include "engines/corvane/Notation.h"
@@ -80,8 +80,9 @@ void appendField(std::string& out, const char* name, std::int64_t value) {
 
 }  // namespace
 
-void StopSignal::reset() {
+void StopSignal::reset(bool ponder) {
   flag_.store(false);
+  pondering_.store(ponder);
 }
 
 void StopSignal::request() {
@@ -92,9 +93,17 @@ void StopSignal::request() {
   condition_.notify_all();
 }
 
-void StopSignal::waitUntilRequested() {
+void StopSignal::ponderHit() {
+  {
+    const std::lock_guard lock(mutex_);
+    pondering_.store(false);
+  }
+  condition_.notify_all();
+}
+
+void StopSignal::waitWhilePondering() {
   std::unique_lock lock(mutex_);
-  condition_.wait(lock, [this] { return flag_.load(); });
+  condition_.wait(lock, [this] { return flag_.load() || !pondering_.load(); });
 }
 
 Search::Search() : history_(std::make_unique<History>()) {
@@ -123,15 +132,35 @@ void Search::updateCorrection(const Position& pos, Score rawEval, Score best, in
 bool Search::checkStop() {
   if (stopped_) return true;
   if (std::int64_t(nodes_) >= limits_->nodeLimit) stopped_ = true;
-  if ((nodes_ & 1023) == 0 && (stop_->requested() || time_.mustStopNow())) stopped_ = true;
+  if ((nodes_ & 1023) == 0) {
+    followPonderHit();
+    if (stop_->requested() || time_.mustStopNow()) stopped_ = true;
+  }
   return stopped_;
+}
+
+void Search::startTime() {
+  if (pondering_ || limits_->time == SearchLimits::Time::Unlimited) {
+    time_.startUnlimited();
+  } else if (limits_->time == SearchLimits::Time::Fixed) {
+    time_.startFixed(limits_->moveTimeMs);
+  } else {
+    time_.startClock(limits_->remainingMs, limits_->incrementMs, limits_->movesToGo);
+  }
+  time_.scale(TemperatureModel::timeFactor(std::max(0, limits_->temperature)));
+}
+
+void Search::followPonderHit() {
+  if (!pondering_ || stop_->pondering()) return;
+  pondering_ = false;
+  startTime();
 }
 
 void Search::makeMove(Position& pos, Move m, int ply) {
   const Piece mover = pos.pieceOn(m.from());
   DirtyPieces dirty;
   pos.makeMove(m, &dirty);
-  TranspositionTable::instance().prefetch(pos.key());
+  table_->prefetch(pos.key());
   evaluator_.push(pos, dirty);
   currentMove_[ply] = m;
   continuationRow_[ply] = &history_->continuation[mover][m.to()];
@@ -189,7 +218,7 @@ Score Search::quiescence(Position& pos, Score alpha, Score beta, int ply) {
   const bool inCheck = pos.inCheck();
   if (ply >= MaxPly - 4) return inCheck ? 0 : evaluate(pos);
 
-  auto& table = TranspositionTable::instance();
+  auto& table = *table_;
   const bool pvNode = beta - alpha > 1;
   TTHit hit{};
   const bool found = table.probe(pos.key(), hit);
@@ -265,7 +294,7 @@ Score Search::negamax(Position& pos, Score alpha, Score beta, int depth, int ply
   if (alpha >= beta) return alpha;
 
   const bool pvNode = beta - alpha > 1;
-  auto& table = TranspositionTable::instance();
+  auto& table = *table_;
   TTHit hit{};
   // The search that leaves out the table move must not see or overwrite the entry of the full one.
   const bool found = !excluded && table.probe(pos.key(), hit);
@@ -474,7 +503,7 @@ std::string Search::infoLine(int depth, int index, const RootMove& rm) const {
   appendScore(line, score);
   appendField(line, "nodes", std::int64_t(nodes_));
   appendField(line, "nps", std::int64_t(nodes_ * 1000 / std::uint64_t(std::max<std::int64_t>(1, elapsed))));
-  appendField(line, "hashfull", TranspositionTable::instance().permille());
+  appendField(line, "hashfull", table_->permille());
   appendField(line, "time", elapsed);
   line += " pv";
   for (const Move m : rm.pv) {
@@ -490,21 +519,16 @@ void Search::reportIteration(int depth, int lines, const LineSink& emit) const {
 
 void Search::run(const Position& root, const SearchLimits& limits, StopSignal& stop, const LineSink& emit,
                  std::mt19937_64& random) {
-  const std::shared_lock tableLock(TranspositionTable::instance().searchLock());
+  const std::shared_ptr<TranspositionTable> table = TranspositionTable::current();
+  table_ = table.get();
   stop_ = &stop;
   limits_ = &limits;
   stopped_ = false;
+  pondering_ = stop.pondering();
   nodes_ = 0;
   history_->clearKillers();
-  TranspositionTable::instance().newSearch();
-  if (limits.ponder || limits.time == SearchLimits::Time::Unlimited) {
-    time_.startUnlimited();
-  } else if (limits.time == SearchLimits::Time::Fixed) {
-    time_.startFixed(limits.moveTimeMs);
-  } else {
-    time_.startClock(limits.remainingMs, limits.incrementMs, limits.movesToGo);
-  }
-  time_.scale(TemperatureModel::timeFactor(std::max(0, limits.temperature)));
+  table_->newSearch();
+  startTime();
 
   Position pos = root;
   evaluator_.setNetwork(Network::current());
@@ -523,7 +547,7 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
 
   if (rootMoves_.empty()) {
     emit(pos.inCheck() ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
-    if (limits.ponder) stop.waitUntilRequested();
+    stop.waitWhilePondering();
     emit("bestmove 0000");
     return;
   }
@@ -580,12 +604,13 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     else
       instability = std::max(1.0, instability * 0.85);
     lastBest = rootMoves_.front().move;
+    followPonderHit();
     if (time_.shouldStopIterating(instability) || stop.requested()) break;
-    if (rootMoves_.size() == 1 && limits.time == SearchLimits::Time::Clock && !limits.ponder) break;
+    if (rootMoves_.size() == 1 && limits.time == SearchLimits::Time::Clock && !pondering_) break;
     // A forced mate found within this depth cannot get shorter.
     if (std::abs(rootMoves_.front().score) >= ScoreMateInMaxPly &&
         ScoreMate - std::abs(rootMoves_.front().score) <= rootDepth_ &&
-        limits.time != SearchLimits::Time::Unlimited && !limits.ponder)
+        limits.time != SearchLimits::Time::Unlimited && !pondering_)
       break;
   }
 
@@ -604,7 +629,7 @@ void Search::run(const Position& root, const SearchLimits& limits, StopSignal& s
     chosen = TemperatureModel::choose(candidates, temperature, random);
   }
   const RootMove& answer = weakened ? completed[chosen] : result.front();
-  if (limits.ponder) stop.waitUntilRequested();
+  stop.waitWhilePondering();
   std::string line = "bestmove ";
   line += moveToUci(answer.move);
   if (answer.pv.size() > 1) {

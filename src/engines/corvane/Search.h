@@ -17,6 +17,8 @@
 
 namespace corvane {
 
+class TranspositionTable;
+
 struct SearchLimits {
   enum class Time { Unlimited, Fixed, Clock };
   int maxDepth = 128;
@@ -27,7 +29,7 @@ struct SearchLimits {
   int incrementMs = 0;
   int movesToGo = 0;
   std::vector<Move> searchMoves;  // empty: every legal move
-  bool ponder = false;            // no time limit, and the answer waits for a stop
+  bool ponder = false;            // no time limit until a ponder hit, and the answer waits for a stop or one
   int multiPv = 1;
   int temperature = 0;
 };
@@ -35,13 +37,18 @@ struct SearchLimits {
 // Set by whoever wants a running search to end; the search waits on it when it must not answer yet.
 class StopSignal {
  public:
-  void reset();
+  void reset(bool ponder);
   void request();
+  // The move pondered on was played: the search now runs under its own limits and answers when done.
+  void ponderHit();
   bool requested() const { return flag_.load(std::memory_order_relaxed); }
-  void waitUntilRequested();
+  bool pondering() const { return pondering_.load(std::memory_order_relaxed); }
+  // Returns once a stop is requested or the pondering has ended.
+  void waitWhilePondering();
 
  private:
   std::atomic<bool> flag_{false};
+  std::atomic<bool> pondering_{false};
   std::mutex mutex_;
   std::condition_variable condition_;
 };
@@ -77,6 +84,9 @@ class Search {
   Score corrected(const Position& pos, Score raw) const;
   void updateCorrection(const Position& pos, Score rawEval, Score best, int depth);
   bool checkStop();
+  // The time limits of the search, started when it begins or, for a pondering one, at the ponder hit.
+  void startTime();
+  void followPonderHit();
   void makeMove(Position& pos, Move m, int ply);
   void unmakeMove(Position& pos, Move m);
   void updatePv(int ply, Move m);
@@ -91,6 +101,8 @@ class Search {
   TimeManager time_;
   StopSignal* stop_ = nullptr;
   const SearchLimits* limits_ = nullptr;
+  TranspositionTable* table_ = nullptr;  // the one this search took when it began
+  bool pondering_ = false;
   std::vector<RootMove> rootMoves_;
   int pvIndex_ = 0;
   int rootDepth_ = 0;

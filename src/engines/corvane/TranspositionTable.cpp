@@ -1,7 +1,9 @@
 #include "engines/corvane/TranspositionTable.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
+#include <new>
 
 namespace corvane {
 
@@ -27,24 +29,46 @@ Bound packedBound(std::uint64_t d) {
   return Bound(d >> 62);
 }
 
+struct CurrentTable {
+  std::mutex mutex;
+  std::shared_ptr<TranspositionTable> table;
+};
+
+CurrentTable& currentTable() {
+  static CurrentTable holder;
+  return holder;
+}
+
 }  // namespace
 
-TranspositionTable& TranspositionTable::instance() {
-  static TranspositionTable table;
-  return table;
+std::shared_ptr<TranspositionTable> TranspositionTable::current() {
+  CurrentTable& holder = currentTable();
+  const std::lock_guard lock(holder.mutex);
+  if (!holder.table) holder.table = std::make_shared<TranspositionTable>(DefaultMegabytes);
+  return holder.table;
 }
 
-TranspositionTable::TranspositionTable() {
-  resize(DefaultMegabytes);
+bool TranspositionTable::resize(std::size_t megabytes) {
+  std::shared_ptr<TranspositionTable> fresh;
+  try {
+    fresh = std::make_shared<TranspositionTable>(megabytes);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  CurrentTable& holder = currentTable();
+  const std::lock_guard lock(holder.mutex);
+  holder.table = std::move(fresh);
+  return true;
 }
 
-void TranspositionTable::resize(std::size_t megabytes) {
-  const std::unique_lock lock(resizeMutex_);
-  const std::size_t count = std::max<std::size_t>(1, megabytes * 1024 * 1024 / sizeof(Bucket));
-  // The old table goes only once the new one exists, so a failed allocation leaves a usable table.
-  auto fresh = std::make_unique<Bucket[]>(count);
-  buckets_ = std::move(fresh);
-  bucketCount_ = count;
+TranspositionTable::TranspositionTable(std::size_t megabytes) {
+  constexpr std::size_t perMegabyte = 1024 * 1024 / sizeof(Bucket);
+  // A size whose byte count does not fit the address space cannot be had either.
+  if (megabytes > std::numeric_limits<std::size_t>::max() / (1024 * 1024)) throw std::bad_alloc();
+  bucketCount_ = std::max<std::size_t>(1, megabytes * perMegabyte);
+  // The form without exceptions: a sanitizer's allocator hands a refusal back through it instead of aborting.
+  buckets_.reset(new (std::nothrow) Bucket[bucketCount_]);
+  if (!buckets_) throw std::bad_alloc();
 }
 
 void TranspositionTable::clear() {

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
-#include <shared_mutex>
 
 #include "engines/corvane/Types.h"
 
@@ -19,18 +18,23 @@ struct TTHit {
   Bound bound;
 };
 
-// The one table of the process, shared by every engine object. Entries are written without locks; each
+// The table of the process, shared by every engine object. Entries are written without locks; each
 // stores its key xor-ed with its data, so a torn read from two writers is simply a miss.
 class TranspositionTable {
  public:
   static constexpr std::size_t DefaultMegabytes = 32;
 
-  static TranspositionTable& instance();
+  // The table a search starts with. A search keeps the one it took to its end, so a resize never waits
+  // for a search (one that ponders may run for ever); the old table goes with the last search using it.
+  static std::shared_ptr<TranspositionTable> current();
+  // Makes a table of the new size current; false, with the current one kept, when the memory is not there.
+  static bool resize(std::size_t megabytes);
 
-  // Rebuilds the table at the new size; waits for running searches, which hold searchLock().
-  void resize(std::size_t megabytes);
+  explicit TranspositionTable(std::size_t megabytes);  // throws std::bad_alloc
+  TranspositionTable(const TranspositionTable&) = delete;
+  TranspositionTable& operator=(const TranspositionTable&) = delete;
+
   void clear();
-  std::shared_mutex& searchLock() { return resizeMutex_; }
 
   void newSearch() {
     generation_.store((generation_.load(std::memory_order_relaxed) + 1) & 63, std::memory_order_relaxed);
@@ -49,7 +53,6 @@ class TranspositionTable {
     Entry entries[4];
   };
 
-  TranspositionTable();
   std::size_t indexOf(std::uint64_t key) const {
     __extension__ using Wide = unsigned __int128;
     return std::size_t((Wide(key) * bucketCount_) >> 64);
@@ -58,7 +61,6 @@ class TranspositionTable {
   std::unique_ptr<Bucket[]> buckets_;
   std::size_t bucketCount_ = 0;
   std::atomic<unsigned> generation_{0};
-  std::shared_mutex resizeMutex_;
 };
 
 }  // namespace corvane

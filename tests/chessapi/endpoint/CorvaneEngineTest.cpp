@@ -12,6 +12,7 @@
 #include "chessapi/endpoint/CorvaneEngine.h"
 #include "chessapi/endpoint/CorvaneNetworkLoader.h"
 #include "engines/corvane/Network.h"
+#include "engines/corvane/UciConformance.h"
 #include "platform/TempFolder.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
@@ -19,8 +20,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-constexpr int kDefaultTime = std::numeric_limits<int>::max() / 3;
-constexpr long long kNoNodeLimit = std::numeric_limits<long long>::max();
 
 // Every test runs with its own resource folder, empty unless it writes the network there.
 class CorvaneEngineTest : public ::testing::Test {
@@ -40,13 +39,6 @@ class CorvaneEngineTest : public ::testing::Test {
 
   platform::testing::TempFolder folder;
 };
-
-std::vector<std::string> words(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
 
 TEST_F(CorvaneEngineTest, AMissingNetworkIsReportedAtEachCreationUntilItIsThere) {
   {
@@ -91,51 +83,25 @@ TEST_F(CorvaneEngineTest, UciAndIsReadyAreAnsweredWithinTheWriteWhateverTheLette
   engine.write("isready");
   engine.write("bogus command");
   engine.write("");
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0], "id name Corvane");
   EXPECT_EQ(lines[1].rfind("id author ", 0), 0u);
-  EXPECT_EQ(lines[2], "uciok");
-  EXPECT_EQ(lines[3], "readyok");
+  EXPECT_EQ(lines[6], "uciok");
+  EXPECT_EQ(lines[7], "readyok");
   engine.write("quit");
   EXPECT_FALSE(engine.isOpen());
 }
 
-TEST_F(CorvaneEngineTest, GoCommandsAreReadIntoTheSearchTheyAsk) {
-  struct Case {
-    const char* go;
-    bool blackToMove;
-    CorvaneEngine::SearchRequest expected;
-  };
-  using R = CorvaneEngine::SearchRequest;
-  const Case cases[] = {
-      {"go", false, R{false, 128, kDefaultTime, 0, 0, 0, kNoNodeLimit, {}, false}},
-      {"go infinite depth 5", false, R{false, 128, kDefaultTime, 0, 0, 0, kNoNodeLimit, {}, false}},
-      {"go depth", false, R{false, 128, kDefaultTime, 0, 0, 0, kNoNodeLimit, {}, false}},
-      {"go  depth   7   movetime 250  nodes 5000000000", false,
-       R{false, 7, 250, 0, 0, 0, 5000000000LL, {}, false}},
-      {"go wtime 60000 btime 50000 winc 1000 binc 2000", true,
-       R{true, 128, kDefaultTime, 50000, 2000, 0, kNoNodeLimit, {}, false}},
-      {"go wtime 60000 btime 50000 winc 1000 movestogo 20", false,
-       R{true, 128, kDefaultTime, 60000, 1000, 20, kNoNodeLimit, {}, false}},
-      {"GO PONDER searchmoves e7e5 d7d5 zz depth 3", true,
-       R{false, 3, kDefaultTime, 0, 0, 0, kNoNodeLimit, {"e7e5", "d7d5"}, true}},
-  };
-  for (const Case& c : cases) {
-    corvane::Engine engine;
-    if (c.blackToMove) engine.play("e2e4");
-    const R r = CorvaneEngine::parseGo(words(c.go), engine);
-    EXPECT_EQ(r.byClock, c.expected.byClock) << c.go;
-    EXPECT_EQ(r.maxDepth, c.expected.maxDepth) << c.go;
-    EXPECT_EQ(r.moveTimeMs, c.expected.moveTimeMs) << c.go;
-    EXPECT_EQ(r.remainingMs, c.expected.remainingMs) << c.go;
-    EXPECT_EQ(r.incrementMs, c.expected.incrementMs) << c.go;
-    EXPECT_EQ(r.movesToGo, c.expected.movesToGo) << c.go;
-    EXPECT_EQ(r.nodeLimit, c.expected.nodeLimit) << c.go;
-    EXPECT_EQ(r.moves, c.expected.moves) << c.go;
-    EXPECT_EQ(r.ponder, c.expected.ponder) << c.go;
+// The game's adapter reads commands through the same session as the UCI program, so it passes the same
+// cases, with the empty network the resource folder gives it.
+TEST_F(CorvaneEngineTest, TheGamesAdapterPassesTheConformanceCasesOfTheUciProgram) {
+  for (const corvane::testing_support::UciCase& c : corvane::testing_support::uciConformanceCases()) {
+    corvane::testing_support::UciAnswers answers;
+    CorvaneEngine engine;
+    engine.setOnNewLine([&answers](const std::string& line) { answers.add(line); });
+    corvane::testing_support::runUciCase(
+        c, [&engine](const std::string& line) { engine.write(line); }, answers);
   }
-  corvane::Engine engine;
-  EXPECT_THROW(CorvaneEngine::parseGo(words("go movetime soon"), engine), std::invalid_argument);
 }
 
 TEST_F(CorvaneEngineTest, OptionsChangeTheEngineAndBadValuesChangeNothing) {
@@ -192,12 +158,24 @@ TEST_F(CorvaneEngineTest, OptionsChangeTheEngineAndBadValuesChangeNothing) {
        0,
        false,
        1},
-      {"a new game restores the defaults",
+      {"a new game keeps the options, as UCI clients expect",
        kBase,
        {"setoption name uci_limitstrength value true", "setoption name Temperature value 600",
         "setoption name multipv value 4", "ucinewgame"},
-       0,
-       false,
+       600,
+       true,
+       4},
+      {"an Elo below the reach of the temperature gives its highest",
+       kBase,
+       {"setoption name uci_limitstrength value true", "setoption name uci_elo value -9223372036854775807"},
+       3000,
+       true,
+       1},
+      {"a base beyond any Elo is cut, so nothing overflows",
+       std::numeric_limits<int>::max(),
+       {"setoption name uci_limitstrength value true", "setoption name uci_elo value -9223372036854775807"},
+       3000,
+       true,
        1},
   };
   for (const Case& c : cases) {

@@ -29,6 +29,22 @@ TEST(PositionRulesTest, RepetitionOfAnEarlierPositionWithTheSameSideToMove) {
   EXPECT_TRUE(after(start, {"e2e4", "g8f6", "g1f3", "f6g8", "f3g1"}).isRepetition());
 }
 
+// No position a game can reach has more moves than the list holds; a fuller one may lose moves, never
+// write past the list.
+TEST(PositionRulesTest, AFullMoveListDropsFurtherMoves) {
+  MoveList list;
+  for (int i = 0; i < MaxMoves + 50; ++i) list.add(Move(i % 64, (i + 1) % 64));
+  EXPECT_EQ(list.size, MaxMoves);
+  EXPECT_EQ(list.moves[MaxMoves - 1], Move((MaxMoves - 1) % 64, MaxMoves % 64));
+}
+
+// Found by fuzzing: a half-move clock at the largest integer overflowed with the next move.
+TEST(PositionRulesTest, CountersBeyondWhatTheyChangeAreCutSoThatMovesCannotOverflowThem) {
+  const Position pos = after("4k3/8/8/8/8/8/8/4K3 b - - 2147483647 2147483647", {"e8e7", "e1e2"});
+  EXPECT_EQ(pos.fen(), "8/4k3/8/8/8/8/4K3/8 b - - 102 1000001");
+  EXPECT_EQ(Position::fromFen("4k3/8/8/8/8/8/8/4K3 w - - -4 -9")->fen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+}
+
 TEST(PositionRulesTest, InsufficientMaterial) {
   const struct {
     const char* fen;
