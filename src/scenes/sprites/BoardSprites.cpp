@@ -44,7 +44,7 @@ Color marble(Color base, bool darkSquare, float u, float v, uint32_t seed) {
   const float ox = static_cast<float>(seed % 97) * 0.37f, oy = static_cast<float>(seed % 89) * 0.53f;
   const float x = u + ox, y = v + oy;
   const float cloud = fbm(x * 2.2f, y * 2.2f, 4, seed);
-  Color c = scaled(base, 0.95f + 0.1f * cloud);
+  Color c = scaled(base, 1.0f + 0.1f * cloud);  // a little lighter, as the veins darken it
   // Veins: where a turbulent stripe pattern crosses zero; a bold one with a soft halo and a fine one.
   const float turbulence = fbm(x * 2.0f, y * 2.0f, 4, seed + 5);
   const float bold = std::fabs(std::sin((x * 1.4f + y * 0.8f) * 2.2f + turbulence * 4.5f));
