@@ -4,10 +4,8 @@
 #include <set>
 #include <string>
 
-#include "SpritePixels.h"
-#include "platform/render/Sprites.h"
+#include "SpriteTesting.h"
 #include "scenes/sprites/BoardSprites.h"
-#include "scenes/sprites/SpriteMakers.h"
 #include "scenes/sprites/SpriteNames.h"
 
 namespace scenes::sprites {
@@ -15,14 +13,9 @@ namespace {
 
 using platform::render::Sprite;
 using platform::render::SpritePtr;
-using platform::render::SpriteStore;
-using testing::pixelOf;
+using sprite_test::pixelOf;
 
-class BoardSpritesTest : public ::testing::Test {
- protected:
-  BoardSpritesTest() { registerSpriteMakers(); }
-  static SpritePtr get(const std::string& name) { return SpriteStore::shared().get(name); }
-};
+class BoardSpritesTest : public sprite_test::SpriteMakersTest {};
 
 struct Stats {
   double r = 0, g = 0, b = 0, spread = 0;  // mean colour, and the spread of the brightness

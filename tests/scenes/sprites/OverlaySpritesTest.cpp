@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "SpritePixels.h"
-#include "platform/render/Sprites.h"
+#include "SpriteTesting.h"
 #include "scenes/sprites/BoardSprites.h"
 #include "scenes/sprites/OverlaySprites.h"
-#include "scenes/sprites/SpriteMakers.h"
 #include "scenes/sprites/SpriteNames.h"
 
 namespace scenes::sprites {
@@ -15,13 +13,12 @@ namespace {
 
 using names::Overlay;
 using platform::render::SpritePtr;
-using platform::render::SpriteStore;
-using testing::pixelOf;
+using sprite_test::pixelOf;
 
-class OverlaySpritesTest : public ::testing::Test {
+class OverlaySpritesTest : public sprite_test::SpriteMakersTest {
  protected:
-  OverlaySpritesTest() { registerSpriteMakers(); }
-  static SpritePtr get(Overlay overlay) { return SpriteStore::shared().get(names::overlay(overlay)); }
+  using SpriteMakersTest::get;
+  static SpritePtr get(Overlay overlay) { return get(names::overlay(overlay)); }
 };
 
 constexpr int kCell = kBoardSquarePixels, kMid = kCell / 2;
@@ -125,7 +122,7 @@ TEST_F(OverlaySpritesTest, EveryOverlayHasASpriteUnderItsName) {
     EXPECT_EQ(sprite->name, name);
   }
   for (const char* name : {"overlay/", "overlay/nope", "overlay/dot/", "overlay/Dot"})
-    EXPECT_EQ(SpriteStore::shared().get(name), nullptr) << name;
+    EXPECT_EQ(get(std::string(name)), nullptr) << name;
 }
 
 }  // namespace

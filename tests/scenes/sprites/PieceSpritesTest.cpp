@@ -3,10 +3,8 @@
 #include <set>
 #include <string>
 
-#include "SpritePixels.h"
-#include "platform/render/Sprites.h"
+#include "SpriteTesting.h"
 #include "scenes/sprites/PieceSprites.h"
-#include "scenes/sprites/SpriteMakers.h"
 #include "scenes/sprites/SpriteNames.h"
 
 namespace scenes::sprites {
@@ -14,17 +12,14 @@ namespace {
 
 using platform::render::Sprite;
 using platform::render::SpritePtr;
-using platform::render::SpriteStore;
-using testing::pixelOf;
+using sprite_test::pixelOf;
 
 const std::string kLetters = "KQRBNPkqrbnp";
 
-class PieceSpritesTest : public ::testing::Test {
+class PieceSpritesTest : public sprite_test::SpriteMakersTest {
  protected:
-  PieceSpritesTest() { registerSpriteMakers(); }
-  static SpritePtr get(std::string_view theme, char letter) {
-    return SpriteStore::shared().get(names::piece(theme, letter));
-  }
+  using SpriteMakersTest::get;
+  static SpritePtr get(std::string_view theme, char letter) { return get(names::piece(theme, letter)); }
 };
 
 struct Shades {
@@ -167,9 +162,9 @@ TEST_F(PieceSpritesTest, FallbackPiecesAreTheDefaultSetsAndTheStarIsOneForAll) {
 TEST_F(PieceSpritesTest, NamesOfNoPieceGiveNoSprite) {
   for (const char* name : {"pieces/default/x", "pieces/default/qq", "pieces/default/", "pieces/default",
                            "pieces/q", "pieces/", "pieces/no_such_theme/q", "pieces/DEFAULT/q"}) {
-    EXPECT_EQ(SpriteStore::shared().get(name), nullptr) << name;
+    EXPECT_EQ(get(std::string(name)), nullptr) << name;
   }
-  EXPECT_NE(SpriteStore::shared().get("pieces/default/q"), nullptr);
+  EXPECT_NE(get(std::string("pieces/default/q")), nullptr);
 }
 
 }  // namespace
