@@ -48,7 +48,7 @@ void dropShadow(Canvas& canvas, const Mask& body, int offset) {
   canvas.fill(body.blurred(3).shifted(0, offset), kBlack, 0.38f);
 }
 
-constexpr int kShadowMargin = 9, kShadowOffset = 5;
+constexpr int kShadowOffset = 5;
 
 struct Layers {
   Mask fill;
@@ -56,7 +56,7 @@ struct Layers {
 };
 // The glyph with room around it, its outline painted and, for a raised glyph, a drop shadow below that.
 Layers outlined(const Mask& glyph, float outlineWidth, Color outline, bool raised) {
-  const int margin = static_cast<int>(std::ceil(outlineWidth)) + (raised ? kShadowMargin : 1);
+  const int margin = kGlyphMargin;
   Layers layers{padded(glyph, margin), Canvas(glyph.width() + 2 * margin, glyph.height() + 2 * margin)};
   const Mask body = layers.fill.dilated(outlineWidth);
   if (raised) dropShadow(layers.canvas, body, kShadowOffset);

@@ -6,8 +6,12 @@
 #include "scenes/sprites/Canvas.h"
 
 // Pictures drawn from the coverage of a font glyph (its alpha), each look drawn once when its sprite is
-// first made. Shadows need room: the relief looks add a margin below and around the glyph.
+// first made.
 namespace scenes::sprites {
+
+// Every look leaves this margin (pixels) around the glyph: room for an outline of up to 5 pixels and the
+// relief's shadow. So sets of any look, fitted into a cell the same way, show pieces of one size.
+inline constexpr int kGlyphMargin = 14;
 
 struct FlatStyle {
   Color fill;

@@ -18,10 +18,15 @@ enum class PieceLook {
   TwoTone,  // modern flat: two tones split down the middle
 };
 
+// Every piece picture has room for the relief's shadow around its ink (kGlyphMargin): drawn this much
+// larger than a plain glyph, a piece of any set shows at the size a plain glyph would.
+inline constexpr float kPieceSpriteScale = 1.2f;
+
 struct PieceTheme {
   std::string id;
   std::string family;  // the font whose solid chess glyphs the set is drawn from
   PieceLook look;
+  float scaleFactor = kPieceSpriteScale;  // the theme's scale factor of the piece widgets
   // Flat sets show in the piece widget's flat image, the others in its relief image.
   bool is2D() const { return look == PieceLook::Flat || look == PieceLook::TwoTone; }
 };

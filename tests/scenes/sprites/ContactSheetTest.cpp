@@ -66,7 +66,8 @@ void drawStrip(Sheet& sheet, const PieceTheme& theme, std::string_view skin, flo
       if (row == 2 && file == 4)
         sheet.place(get(names::overlay(Overlay::LastMove)), cx, cy, kSquare, kSquare);
       if (row == 3 && file == 4) sheet.place(get(names::overlay(Overlay::Check)), cx, cy, kSquare, kSquare);
-      sheet.fit(get(names::piece(theme.id, ranks[row][file])), cx, cy, kSquare, 0.86f);
+      // As a piece widget shows it: 0.8 of the cell, times the theme's scale.
+      sheet.fit(get(names::piece(theme.id, ranks[row][file])), cx, cy, kSquare, 0.8f * theme.scaleFactor);
       if (row == 1 && file == 3) sheet.place(get(names::overlay(Overlay::MoveDot)), cx, cy, kSquare, kSquare);
     }
   }

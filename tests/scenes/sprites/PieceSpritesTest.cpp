@@ -133,6 +133,11 @@ TEST_F(PieceSpritesTest, ReliefPiecesAreLitFromAboveAndThrowAShadowUnlikeFlatOne
     EXPECT_EQ(flat.shadow, 0);
     EXPECT_GT(relief.shadow, 40);
     EXPECT_GT(gem.shadow, 40);
+    // The shadow's room is left around every look, so sets swap without changing the pieces' size.
+    for (std::string_view theme : {kDefaultReliefPieces, kDiamondPieces, kFlatPieces}) {
+      EXPECT_EQ(get(theme, letter)->width(), get(kDefaultPieces, letter)->width()) << theme;
+      EXPECT_EQ(get(theme, letter)->height(), get(kDefaultPieces, letter)->height()) << theme;
+    }
   }
 }
 
