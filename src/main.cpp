@@ -16,7 +16,7 @@
 #include "platform/ui/Window.h"
 #include "scenes/engine-console/EngineConsole.h"
 #include "scenes/gallery/WidgetGallery.h"
-#include "scenes/sprites/PieceSprites.h"
+#include "scenes/sprites/SpriteMakers.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   });
 
   // The game's own sprites, made by name like the platform's.
-  scenes::sprites::registerPieceMaker();
+  scenes::sprites::registerSpriteMakers();
   // Until the loading scene exists the program shows the widget gallery.
   scenes::registerGalleryScene(runtime);
   scenes::registerEngineConsoleScene(runtime);

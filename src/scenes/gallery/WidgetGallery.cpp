@@ -8,6 +8,8 @@
 #include "platform/ui/RectMask.h"
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/sprites/PieceSprites.h"
+#include "scenes/sprites/SpriteMakers.h"
+#include "scenes/sprites/SpriteNames.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -69,7 +71,7 @@ HorizontalLayoutGroup& row(GameObject& object, float spacing) {
 }  // namespace
 
 WidgetGallery WidgetGallery::build(Scene& scene) {
-  sprites::registerPieceMaker();  // also when the gallery is built without the program (tests)
+  sprites::registerSpriteMakers();  // also when the gallery is built without the program (tests)
   WidgetGallery g;
   GameObject& root = buildScreenCanvas(scene, "GalleryCanvas");
 
@@ -220,7 +222,7 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
     for (char letter : letters) {
       RectTransform& cell = widget(pieceRow.gameObject(), std::string(1, letter), -1, 72);
       auto& image = cell.gameObject().addComponent<Image>();
-      image.sprite = sprite("piece/" + family + "/" + letter);
+      image.sprite = sprite(sprites::names::piece(sprites::fontPieceThemeId(family), letter));
       image.preserveAspect = true;
       image.raycastTarget = false;
       set.push_back(&image);
