@@ -80,8 +80,12 @@ TEST_F(LeaderBoardTest, ADamagedOrShortRosterIsRebuiltAndATrailingLineFeedIsTole
     bool rebuilt;
   };
   std::string tooLong = sound;
-  for (size_t i = 88; i <= LeaderBoard::maxRosterSize + 1; ++i)
-    tooLong += "\n" + std::to_string(i) + ";N;flag-peru";
+  // Appended piece by piece: GCC 12 at -O3 takes `"\n" + std::to_string(i)` for an overlapping copy.
+  for (size_t i = 88; i <= LeaderBoard::maxRosterSize + 1; ++i) {
+    tooLong += '\n';
+    tooLong += std::to_string(i);
+    tooLong += ";N;flag-peru";
+  }
   const Case cases[] = {
       {sound + "\n", false},
       {sound + "\n\n", false},

@@ -18,21 +18,24 @@ class Box {
   explicit Box(const RectTransform* space) : space_(space) {}
   void add(Vec2 world) {
     const Vec2 p = space_ ? space_->worldToLocal(world) : world;
-    if (!lo_) {
+    if (empty_) {
       lo_ = hi_ = p;
+      empty_ = false;
       return;
     }
-    lo_ = Vec2{std::min(lo_->x, p.x), std::min(lo_->y, p.y)};
-    hi_ = Vec2{std::max(hi_->x, p.x), std::max(hi_->y, p.y)};
+    lo_ = Vec2{std::min(lo_.x, p.x), std::min(lo_.y, p.y)};
+    hi_ = Vec2{std::max(hi_.x, p.x), std::max(hi_.y, p.y)};
   }
   void add(const RectTransform& rect) {
     for (const Vec2 corner : rect.worldCorners()) add(corner);
   }
-  Vec2 size() const { return lo_ ? *hi_ - *lo_ : Vec2{}; }
+  Vec2 size() const { return empty_ ? Vec2{} : hi_ - lo_; }
 
  private:
   const RectTransform* space_;
-  std::optional<Vec2> lo_, hi_;
+  // A flag rather than optionals: GCC 12 at -O3 takes an optional's value for uninitialised.
+  bool empty_ = true;
+  Vec2 lo_{}, hi_{};
 };
 
 }  // namespace

@@ -180,9 +180,10 @@ TEST_F(FlowLayoutTest, CrossAxisTakesTheInnerLengthAndSkippedChildrenTakeNoPart)
 
 TEST_F(FlowLayoutTest, ChildrenSizesComeFromTheirOwnEntriesOnly) {
   Flow f = flow(100, 50, 0);
-  f.layout.childrenSizePixels = "5";
-  f.layout.childrenSizePercentages = "0 50";
-  f.layout.childrenSizeUnits = "0 0 10";
+  // Whole texts moved in: GCC 12 at -O3 takes assigning a short literal for an overlapping copy.
+  f.layout.childrenSizePixels = std::string("5");
+  f.layout.childrenSizePercentages = std::string("0 50");
+  f.layout.childrenSizeUnits = std::string("0 0 10");
   // Child 0: 5 + 0 + 0; child 1: 0.5 x 80; child 2: 10; child 3 has no entry: a quarter of 80.
   EXPECT_EQ(f.layout.getChildrenMainAxisSizes(4, 80), (std::vector<float>{5, 40, 10, 20}));
 }

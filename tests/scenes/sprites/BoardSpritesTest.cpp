@@ -48,7 +48,8 @@ void expectColour(const Stats& s, Color c, double tolerance) {
 
 TEST_F(BoardSpritesTest, SkinIdsEndInTheirIndexWithTheGreenDefaultLast) {
   for (size_t i = 0; i + 1 < kBoardSkins.size(); ++i)
-    EXPECT_TRUE(kBoardSkins[i].id.ends_with("_" + std::to_string(i))) << kBoardSkins[i].id;
+    // Appended, not `"_" + ...`: GCC 12 at -O3 takes that for an overlapping copy (-Wrestrict).
+    EXPECT_TRUE(kBoardSkins[i].id.ends_with(std::string("_").append(std::to_string(i)))) << kBoardSkins[i].id;
   const BoardSkin& last = kBoardSkins.back();
   EXPECT_EQ(last.id, "default");
   EXPECT_EQ(last.light, Color::rgb(0xEEEED2));
