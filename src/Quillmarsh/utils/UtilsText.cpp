@@ -206,6 +206,25 @@ std::string capitalize(std::string_view str, bool onlyFirstLetter) {
   return out;
 }
 
+namespace {
+
+std::string withCase(std::string_view str, bool upper) {
+  std::string out;
+  out.reserve(str.size());
+  for (const char32_t c : decodeUtf8(str)) appendUtf8(out, changeCase(c, upper));
+  return out;
+}
+
+}  // namespace
+
+std::string toUpper(std::string_view str) {
+  return withCase(str, true);
+}
+
+std::string toLower(std::string_view str) {
+  return withCase(str, false);
+}
+
 std::string FormatTime(std::int64_t millis) {
   const std::int64_t days = millis / 86400000;
   const std::int64_t hours = millis / 3600000 % 24;

@@ -31,6 +31,9 @@ float pixelFromUnit(std::string_view str, float w, float h, float r);
 
 // First letter upper case and the rest lower case, or, when !onlyFirstLetter, each word capitalised.
 std::string capitalize(std::string_view str, bool onlyFirstLetter);
+// Every letter in upper or lower case, by the same case rules as capitalize.
+std::string toUpper(std::string_view str);
+std::string toLower(std::string_view str);
 
 // A duration such as "1d 1h1m1s 1ms".
 std::string FormatTime(std::int64_t millis);

@@ -98,6 +98,14 @@ TEST(UtilsCapitalize, FirstLetterOrEachWord) {
   EXPECT_EQ(Utils::capitalize("élan ÉCOLE", false), "Élan École");
 }
 
+TEST(UtilsCase, UpperAndLowerCaseEveryLetterBeyondAscii) {
+  EXPECT_EQ(Utils::toUpper("Jouer à l'échiquier 3"), "JOUER À L'ÉCHIQUIER 3");
+  EXPECT_EQ(Utils::toLower("ÇA VA, Привет"), "ça va, привет");
+  EXPECT_EQ(Utils::toUpper("Tiếng Việt"), "TIẾNG VIỆT");
+  EXPECT_EQ(Utils::toUpper("مرحبا"), "مرحبا");  // scripts without case stay as they are
+  EXPECT_EQ(Utils::toLower(""), "");
+}
+
 TEST(UtilsFormatTime, WritesEveryUnitFromTheFirstNonZero) {
   const std::vector<std::pair<std::int64_t, const char*>> cases = {
       {0, "0ms"},
