@@ -5,7 +5,7 @@
 
 #include "Quillmarsh/language/QmLanguage.h"
 #include "UI/Abstractions/Activatable.h"
-#include "platform/ui/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace platform::ui {
 class InputField;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Geometry.h"
+#include "platform/core/Geometry.h"
 
 namespace platform {
 class GameObject;
