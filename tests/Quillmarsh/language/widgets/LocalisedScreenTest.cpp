@@ -16,7 +16,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Theme.h"
+#include "scenes/theme/Theme.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/common/ScreenCanvas.h"
 
@@ -25,7 +25,6 @@ namespace {
 using Lang = QmLanguage::Lang;
 using platform::GameObject;
 using platform::ui::Text;
-namespace theme = platform::ui::theme;
 
 class LabelScreen : public platform::Clonable<LabelScreen, Chess::UI::Abstractions::SceneCanvasUI> {};
 
