@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Quillmarsh/utils/fps/FpsContext.h"
 #include "platform/app/Application.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/io/Log.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   platform::Runtime& runtime = app.runtime();
   platform::ui::UiSystem ui(runtime);
   platform::audio::SoundPlayer::shared().open();
+  FpsContext::hookApplication(runtime);
 
   std::string why;
   std::unique_ptr<platform::ui::Window> window = platform::ui::Window::open({}, &why);

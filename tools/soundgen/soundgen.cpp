@@ -42,6 +42,15 @@ class Sound {
     }
   }
 
+  // Notes struck one after another, `step` seconds apart, each `levelStep` louder than the one before.
+  void notes(const std::vector<double>& frequencies, double step, double firstLevel, double levelStep,
+             const std::vector<Partial>& partials, double attack) {
+    for (size_t i = 0; i < frequencies.size(); ++i) {
+      const auto n = static_cast<double>(i);
+      note(step * n, frequencies[i], firstLevel + levelStep * n, partials, attack);
+    }
+  }
+
   // A burst of low-passed noise: the contact of a hit. `smoothing` near 1 makes it duller.
   void noise(double start, double level, double decaySeconds, double smoothing) {
     uint32_t seed = 0x2545F491u;
@@ -124,37 +133,32 @@ const std::vector<Recipe> kRecipes{
     {"win",
      [] {
        Sound s(1.6);
-       s.note(0, 659.25, 1, kBell, 0.002);
-       s.note(0.16, 987.77, 1, kBell, 0.002);
+       s.notes({659.25, 987.77}, 0.16, 1, 0, kBell, 0.002);
        return s.finish(0.7, 0.0015, 0.08);
      }},
     {"lose",
      [] {
        Sound s(1.4);
-       s.note(0, 220, 1, kSoft, 0.01);
-       s.note(0.28, 164.81, 1, kSoft, 0.01);
+       s.notes({220, 164.81}, 0.28, 1, 0, kSoft, 0.01);
        return s.finish(0.65, 0.0015, 0.08);
      }},
     {"draw",
      [] {
        Sound s(1.3);
-       s.note(0, 293.66, 1, kChordVoice, 0.008);  // an open fifth and octave: neither glad nor sad
-       s.note(0.015, 440, 0.8, kChordVoice, 0.008);
-       s.note(0.03, 587.33, 0.6, kChordVoice, 0.008);
+       // An open fifth and octave, gently strummed: neither glad nor sad.
+       s.notes({293.66, 440, 587.33}, 0.015, 1, -0.2, kChordVoice, 0.008);
        return s.finish(0.6, 0.0015, 0.08);
      }},
     {"puzzleWin",
      [] {
        Sound s(1.6);
-       const double notes[] = {523.25, 659.25, 783.99, 1046.5, 1318.5};
-       for (int i = 0; i < 5; ++i) s.note(0.07 * i, notes[i], 1 - 0.08 * i, kBrightBell, 0.0015);
+       s.notes({523.25, 659.25, 783.99, 1046.5, 1318.5}, 0.07, 1, -0.08, kBrightBell, 0.0015);
        return s.finish(0.7, 0.0015, 0.08);
      }},
     {"check",
      [] {
        Sound s(0.12);
-       s.note(0, 2400, 1, kTick, 0.0004);
-       s.note(0.055, 2000, 0.8, kTick, 0.0004);
+       s.notes({2400, 2000}, 0.055, 1, -0.2, kTick, 0.0004);
        return s.finish(0.5, 0.0015, 0.01);
      }},
     {"click",
@@ -179,22 +183,19 @@ const std::vector<Recipe> kRecipes{
     {"claim",
      [] {
        Sound s(1.1);
-       const double notes[] = {2093, 2637, 3136, 2349, 2794, 3520};
-       for (int i = 0; i < 6; ++i) s.note(0.05 * i, notes[i], 1 - 0.1 * i, kCoin, 0.0008);
+       s.notes({2093, 2637, 3136, 2349, 2794, 3520}, 0.05, 1, -0.1, kCoin, 0.0008);
        return s.finish(0.55, 0.0015, 0.08);
      }},
     {"collectCoin",
      [] {
        Sound s(0.75);
-       s.note(0, 987.77, 0.8, kCoin, 0.0008);
-       s.note(0.07, 1318.5, 1, kCoin, 0.0008);
+       s.notes({987.77, 1318.5}, 0.07, 0.8, 0.2, kCoin, 0.0008);
        return s.finish(0.55, 0.0015, 0.05);
      }},
     {"fail",
      [] {
        Sound s(0.6);
-       s.note(0, 233.08, 1, kHollow, 0.003);
-       s.note(0.12, 196, 1, kHollow, 0.003);
+       s.notes({233.08, 196}, 0.12, 1, 0, kHollow, 0.003);
        return s.finish(0.6, 0.0015, 0.05);
      }},
 };

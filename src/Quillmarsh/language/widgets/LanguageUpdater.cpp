@@ -6,6 +6,7 @@
 #include "Services/ServiceProvider.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/ArabicShaping.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -66,12 +67,17 @@ void LanguageUpdater::updateString() {
   const std::string plain = render(found, present, replaceDest);
   const Lang language = dictionary->getLanguage();
   const bool rightToLeft = language == Lang::Arabic || language == Lang::Hebrew;
-  if (text != nullptr) text->setText(plain);
+  // Both text widgets read right to left alike; Arabic-Indic digits belong to Arabic, Hebrew writes
+  // European ones.
+  const bool shaped = rightToLeft && useArabicShaperIfRequired;
+  const bool arabicDigits = language == Lang::Arabic;
+  if (text != nullptr) {
+    text->setText(shaped ? platform::shapeArabic(plain, false, arabicDigits) : plain);
+    text->setRightToLeft(shaped);
+  }
   if (richText != nullptr) {
     const std::string markup = render(found, present, escapeRichText(replaceDest));
-    const bool shaped = rightToLeft && useArabicShaperIfRequired;
-    // Arabic-Indic digits belong to Arabic; Hebrew writes European digits.
-    richText->setText(shaped ? shapeRichText(markup, language == Lang::Arabic) : markup);
+    richText->setText(shaped ? shapeRichText(markup, arabicDigits) : markup);
     richText->setRightToLeft(shaped);
   }
   if (textInput != nullptr) textInput->setText(plain);

@@ -15,9 +15,10 @@ class Text;
 
 // Shows the dictionary text of `key` on the text widgets of its object, with a forced letter case and a
 // replacement, and renders again whenever the language changes while its screen is shown. In Arabic and
-// Hebrew the rich text gets the shaped text in logical order and is laid out right to left, so that a
-// wrapped label keeps its lines in reading order; this component then owns the widget's direction
-// (LanguageRTL leaves it alone). The label is scaled up 1.1 in Hebrew and 1.2 in Arabic.
+// Hebrew its text widgets get the shaped text in logical order and are laid out right to left, so that
+// a wrapped label keeps its lines in reading order; this component owns their direction (LanguageRTL
+// leaves them alone). The input field always gets the text as written. The label is scaled up 1.1 in Hebrew
+// and 1.2 in Arabic.
 class LanguageUpdater : public platform::Clonable<LanguageUpdater, Chess::UI::Abstractions::Activatable> {
  public:
   enum class Case : int32_t {

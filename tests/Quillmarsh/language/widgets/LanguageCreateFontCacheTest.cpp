@@ -3,10 +3,9 @@
 #include <map>
 #include <string>
 
+#include "InMemoryLanguages.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
-#include "Quillmarsh/language/LanguageScrambler.h"
 #include "Quillmarsh/language/widgets/LanguageCreateFontCache.h"
-#include "platform/io/Resources.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Text.h"
 
@@ -15,21 +14,14 @@ namespace {
 class LanguageCreateFontCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LanguageDictionary::setResourceReader([](const std::string& path) -> std::optional<std::vector<uint8_t>> {
-      if (path != "lang/lang-en") return std::nullopt;
-      const std::string file = "play\tPlay\nlanguage_hindi\tHindi\nquit\tQuit\n";
-      return language_scrambler::scramble(std::vector<uint8_t>(file.begin(), file.end()));
-    });
-    LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::English);
+    serveLanguages({{"lang/lang-en", "play\tPlay\nlanguage_hindi\tHindi\nquit\tQuit\n"}});
     LanguageCreateFontCache::setStoredFlag({[this] { return stored_; }, [this] { stored_ = true; }});
     cache_.text = &object_.addComponent<platform::ui::Text>();
     cache_.text->setText("warm:");
   }
   void TearDown() override {
     LanguageCreateFontCache::setStoredFlag({});
-    LanguageDictionary::setResourceReader(
-        [](const std::string& path) { return platform::Resources::loadBytes(path); });
-    LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::English);
+    serveShippedLanguages();
   }
   void frame() {
     clock_ += 0.02;

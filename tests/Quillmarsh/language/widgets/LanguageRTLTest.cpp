@@ -3,10 +3,9 @@
 #include <map>
 #include <string>
 
+#include "InMemoryLanguages.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
-#include "Quillmarsh/language/LanguageScrambler.h"
 #include "Quillmarsh/language/widgets/LanguageRTL.h"
-#include "platform/io/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
@@ -21,24 +20,13 @@ using Lang = QmLanguage::Lang;
 class LanguageRTLTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LanguageDictionary::setResourceReader([](const std::string& path) -> std::optional<std::vector<uint8_t>> {
-      static const std::map<std::string, std::string> files{
-          {"lang/lang-en", "language_english\tEnglish\n"},
-          {"lang/lang-ar", "language_arabic\tالعربية\n"},
-          {"lang/lang-he", "language_hebrew\tעברית\n"},
-      };
-      const auto entry = files.find(path);
-      if (entry == files.end()) return std::nullopt;
-      return language_scrambler::scramble(std::vector<uint8_t>(entry->second.begin(), entry->second.end()));
+    serveLanguages({
+        {"lang/lang-en", "language_english\tEnglish\n"},
+        {"lang/lang-ar", "language_arabic\tالعربية\n"},
+        {"lang/lang-he", "language_hebrew\tעברית\n"},
     });
-    LanguageDictionary::setInstanceLanguage(Lang::English);
   }
-  void TearDown() override {
-    LanguageDictionary::setOnLoaded(nullptr);
-    LanguageDictionary::setResourceReader(
-        [](const std::string& path) { return platform::Resources::loadBytes(path); });
-    LanguageDictionary::setInstanceLanguage(Lang::English);
-  }
+  void TearDown() override { serveShippedLanguages(); }
 
   Text& text(platform::GameObject& parent, const std::string& name, const std::string& content,
              bool rich = true) {

@@ -4,14 +4,13 @@
 #include <map>
 #include <string>
 
+#include "InMemoryLanguages.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
-#include "Quillmarsh/language/LanguageScrambler.h"
 #include "Quillmarsh/language/widgets/LanguageRTL.h"
 #include "Quillmarsh/language/widgets/LanguageUpdater.h"
 #include "Quillmarsh/language/widgets/RichTextMarkup.h"
 #include "Services/ServiceProvider.h"
 #include "UI/Abstractions/SceneCanvasUI.h"
-#include "platform/io/Resources.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/Clone.h"
@@ -38,26 +37,14 @@ class Screen : public platform::Clonable<Screen, Chess::UI::Abstractions::SceneC
 class LanguageUpdaterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LanguageDictionary::setResourceReader([](const std::string& path) -> std::optional<std::vector<uint8_t>> {
-      static const std::map<std::string, std::string> files{
-          {"lang/lang-en", "title\tplay a NEW game\nhello\tHello {0}!\nscore\tScore 12\n"},
-          {"lang/lang-ar",
-           std::string("title\t") + kArabicTitle + "\nhello\tمرحبا {0}!\nscore\tالنتيجة 12\n"},
-          {"lang/lang-he", "title\tשחקו משחק חדש\nhello\tשלום {0}!\nscore\tתוצאה 12\n"},
-          {"lang/lang-vi", "title\tchơi một ván mới\nhello\tXin chào {0}!\n"},
-      };
-      const auto entry = files.find(path);
-      if (entry == files.end()) return std::nullopt;
-      return language_scrambler::scramble(std::vector<uint8_t>(entry->second.begin(), entry->second.end()));
+    serveLanguages({
+        {"lang/lang-en", "title\tplay a NEW game\nhello\tHello {0}!\nscore\tScore 12\n"},
+        {"lang/lang-ar", std::string("title\t") + kArabicTitle + "\nhello\tمرحبا {0}!\nscore\tالنتيجة 12\n"},
+        {"lang/lang-he", "title\tשחקו משחק חדש\nhello\tשלום {0}!\nscore\tתוצאה 12\n"},
+        {"lang/lang-vi", "title\tchơi một ván mới\nhello\tXin chào {0}!\n"},
     });
-    LanguageDictionary::setInstanceLanguage(Lang::English);
   }
-  void TearDown() override {
-    LanguageDictionary::setOnLoaded(nullptr);
-    LanguageDictionary::setResourceReader(
-        [](const std::string& path) { return platform::Resources::loadBytes(path); });
-    LanguageDictionary::setInstanceLanguage(Lang::English);
-  }
+  void TearDown() override { serveShippedLanguages(); }
 
   // A label with a rectangle, a plain text, a rich text (on a child) and an input field.
   struct Label {
@@ -160,6 +147,8 @@ TEST_F(LanguageUpdaterTest, RightToLeftLanguagesShapeTheRichTextAndScaleTheLabel
     EXPECT_FLOAT_EQ(rect.localScale().y, 3 * step.scale);
     EXPECT_EQ(l.rich->text(), step.rich);
     EXPECT_EQ(l.rich->rightToLeft(), step.rightToLeft);
+    EXPECT_EQ(l.plain->text(), step.rich);
+    EXPECT_EQ(l.plain->rightToLeft(), step.rightToLeft);
     EXPECT_EQ(l.input->text(), LanguageDictionary::get("score")) << "the input field is never shaped";
   }
   l.updater->useArabicShaperIfRequired = false;
@@ -167,6 +156,7 @@ TEST_F(LanguageUpdaterTest, RightToLeftLanguagesShapeTheRichTextAndScaleTheLabel
   l.updater->updateString();
   EXPECT_EQ(l.rich->text(), "النتيجة 12");
   EXPECT_FALSE(l.rich->rightToLeft());
+  EXPECT_FALSE(l.plain->rightToLeft());
 }
 
 // The language load flags right-to-left texts, then the broadcast renders the labels again: a label's

@@ -118,7 +118,7 @@ class LocalisedScreenTest : public platform::ui::testing::UiTest, public ::testi
       text.setAlignment(rightToLeft ? platform::ui::Alignment::UpperRight
                                     : platform::ui::Alignment::UpperLeft);
       auto& label = rect.gameObject().addComponent<LanguageUpdater>();
-      label.richText = &text;
+      label.Reset();  // takes the rich text of its object
       label.key = *spec.key ? spec.key : QmLanguage::getLanguageKey(GetParam());
       label.forceCase = spec.forced;
       labels.push_back(&label);
