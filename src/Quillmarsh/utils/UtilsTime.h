@@ -13,6 +13,10 @@ inline constexpr std::int64_t UnixEpochMillis = 62135596800000;
 // The current UTC time in whole milliseconds since 0001-01-01 00:00 UTC.
 std::int64_t getCurrentTimeMillis();
 
+// The runtime's unscaled time in milliseconds (0 without a runtime): steady, so that a change of the
+// wall clock never stretches an animation, and moved by hand in tests. Animations time themselves on it.
+double getUnscaledTimeMillis();
+
 // A stopwatch started when it is made.
 class Timer {
  public:

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
+
+// An endless decoration stepped by a routine from enable to disable: every enable ends the routine
+// under way and starts one that waits a frame, notes its start time on the runtime's unscaled
+// clock, then applies a step and waits 1 / fps seconds of game time, until stopAnimation is found set
+// after a wait. An fps of 0 or below steps once a frame.
+class LoopingAnimation : public platform::Component {
+ public:
+  int fps = 24;
+  bool stopAnimation = false;
+
+ protected:
+  LoopingAnimation() = default;
+  LoopingAnimation(const LoopingAnimation& other)
+      : Component(other), fps(other.fps), stopAnimation(other.stopAnimation) {}
+
+  virtual void step() = 0;
+  void onEnabled() override;
+  void onDisabled() override { stopAllRoutines(); }
+  // Milliseconds since the routine noted its start.
+  double elapsedMillis() const;
+  // Climbs from 0 to 1 over one half period and falls back over the next; 1 for a half period of 0 or
+  // below.
+  static float triangleWave(double elapsedMillis, double halfPeriodMillis);
+
+ private:
+  platform::Routine loop();
+  double startMillis_ = 0;
+};
