@@ -11,7 +11,7 @@ namespace {
 using platform::render::Sprite;
 
 // rest: "<font family>/<letter>".
-std::shared_ptr<Sprite> piece(const std::string& rest) {
+std::shared_ptr<Sprite> makePiece(const std::string& rest) {
   const size_t slash = rest.rfind('/');
   if (slash == std::string::npos || slash + 2 != rest.size()) return nullptr;
   const char letter = rest.back();
@@ -36,7 +36,11 @@ const std::vector<std::string>& pieceFamilies() {
 }
 
 void registerPieceMaker() {
-  platform::render::SpriteStore::shared().registerMaker("piece/", piece);
+  platform::render::SpriteStore::shared().registerMaker("piece/", makePiece);
+}
+
+platform::render::SpritePtr piece(const std::string& family, char letter) {
+  return platform::render::SpriteStore::shared().get("piece/" + family + "/" + letter);
 }
 
 }  // namespace scenes::sprites

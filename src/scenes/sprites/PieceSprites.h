@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Sprite.h"
+
 // The chess pieces as sprites of the shared sprite store.
 namespace scenes::sprites {
 
@@ -13,5 +15,8 @@ const std::vector<std::string>& pieceFamilies();
 // white pieces filled light with a dark outline, black ones the reverse (the theme's piece colours).
 // Other letters, and fonts without the glyph, give no sprite. Calling it again changes nothing.
 void registerPieceMaker();
+
+// The sprite of one piece (a FEN letter) in one piece font, through the maker above.
+platform::render::SpritePtr piece(const std::string& family, char letter);
 
 }  // namespace scenes::sprites
