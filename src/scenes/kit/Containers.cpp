@@ -1,5 +1,7 @@
 #include "scenes/kit/Containers.h"
 
+#include <type_traits>
+
 #include "scenes/kit/KitSprites.h"
 #include "scenes/kit/RightToLeftMirror.h"
 
@@ -28,25 +30,29 @@ Panel panel(platform::GameObject& parent, Color colour, float radius, Size size)
   return {&rect, &image};
 }
 
+// A row or column group whose children's sizes it controls, spread across and stacked along its axis.
+template <typename Group>
+Group& linearGroup(platform::GameObject& object, float spacing) {
+  auto& group = object.addComponent<Group>();
+  group.spacing = spacing;
+  group.childControlWidth = group.childControlHeight = true;
+  group.childForceExpandWidth = std::is_same_v<Group, VerticalLayoutGroup>;
+  group.childForceExpandHeight = std::is_same_v<Group, HorizontalLayoutGroup>;
+  return group;
+}
+
 Card card(platform::GameObject& parent, Size size) {
   Panel base = panel(parent, theme::kSurface, theme::kCardRadius, size);
   base.rect->gameObject().setName("Card");
-  auto& group = base.rect->gameObject().addComponent<VerticalLayoutGroup>();
+  auto& group = linearGroup<VerticalLayoutGroup>(base.rect->gameObject(), theme::kSpacing3);
   const float pad = theme::kCardPadding;
   group.padding = {pad, pad, pad, pad};
-  group.spacing = theme::kSpacing3;
-  group.childControlWidth = group.childControlHeight = true;
-  group.childForceExpandHeight = false;
   return {base.rect, base.image, &group};
 }
 
 Row row(platform::GameObject& parent, float spacing, Size size) {
   RectTransform& rect = sizedWidget(parent, "Row", size);
-  auto& group = rect.gameObject().addComponent<HorizontalLayoutGroup>();
-  group.spacing = spacing;
-  group.childControlWidth = group.childControlHeight = true;
-  group.childForceExpandWidth = false;
-  group.childForceExpandHeight = true;
+  auto& group = linearGroup<HorizontalLayoutGroup>(rect.gameObject(), spacing);
   group.childAlignment = Alignment::MiddleLeft;
   rect.gameObject().addComponent<RightToLeftMirror>();
   return {&rect, &group};
@@ -54,11 +60,7 @@ Row row(platform::GameObject& parent, float spacing, Size size) {
 
 Column column(platform::GameObject& parent, float spacing, Size size) {
   RectTransform& rect = sizedWidget(parent, "Column", size);
-  auto& group = rect.gameObject().addComponent<VerticalLayoutGroup>();
-  group.spacing = spacing;
-  group.childControlWidth = group.childControlHeight = true;
-  group.childForceExpandHeight = false;
-  return {&rect, &group};
+  return {&rect, &linearGroup<VerticalLayoutGroup>(rect.gameObject(), spacing)};
 }
 
 Row headerSlot(platform::GameObject& screen) {
