@@ -43,6 +43,7 @@ Popup popup(platform::GameObject& screen, const std::string& titleKey) {
   p.card.rect->setPivot({0.5f, 0.5f});
   p.card.rect->setSizeDelta({kPopupCardWidth, 0});
   p.card.image->raycastTarget = true;  // touches on the card stay on the card
+  p.card.column->spacing = theme::kSpacing4;
   p.card.rect->gameObject().addComponent<ContentSizeFitter>().verticalFit =
       ContentSizeFitter::Fit::PreferredSize;
   // The title keeps clear of the cross on both sides, so that it stays centred.
