@@ -1,21 +1,13 @@
 #pragma once
 
-#include "UI/Abstractions/Activatable.h"
+#include "UI/Animated/ScreenBoundSwitch.h"
+#include "platform/ui/AnimationPlayer.h"
 
-namespace platform::ui {
-class AnimationPlayer;
-}
-
-// Plays a looping glow only while its screen is shown: activation enables the animation player,
-// deactivation disables it, and a glow created under a hidden screen starts disabled.
-class GlowUIComponent : public platform::Clonable<GlowUIComponent, Chess::UI::Abstractions::Activatable> {
+// Plays a looping glow only while its screen is shown.
+class GlowUIComponent : public ScreenBoundSwitch<GlowUIComponent, platform::ui::AnimationPlayer> {
  public:
   platform::ui::AnimationPlayer* _animator = nullptr;
 
-  void Activate() override;
-  void Deactivate() override;
-  void remapAfterClone(const platform::CloneMap& map) override;
-
  protected:
-  void onCreated() override;
+  platform::ui::AnimationPlayer*& target() override { return _animator; }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/Animated/ClickCounter.h"
 #include "UI/Animated/PopupFadeInActiveSetter.h"
 #include "platform/ui/Canvas.h"
 #include "support/SteppedRuntime.h"
@@ -31,6 +32,7 @@ class PopupFadeInActiveSetterTest : public ::testing::Test {
   platform::GameObject& object_ = app_.scene.createRoot("Popup");
   CanvasGroup& group_ = object_.addComponent<CanvasGroup>();
   PopupFadeInActiveSetter& popup_ = object_.addComponent<PopupFadeInActiveSetter>();
+  ClickCounter sound_{object_};
   std::vector<std::string> journal_;
   std::vector<float> values_;
   int frame_ = 0;
@@ -55,6 +57,7 @@ TEST_F(PopupFadeInActiveSetterTest, AShowFadesInFromOneFrameAfterTheCall) {
 
 TEST_F(PopupFadeInActiveSetterTest, ACloseFadeStopsBlockingAtOnceAndEndsHidden) {
   popup_.closePopup(false, true);
+  EXPECT_EQ(sound_.clicks, 0);
   EXPECT_FALSE(group_.blocksRaycasts);
   EXPECT_EQ(group_.alpha, 1);
   frames(1);
@@ -67,6 +70,7 @@ TEST_F(PopupFadeInActiveSetterTest, ACloseFadeStopsBlockingAtOnceAndEndsHidden) 
 
 TEST_F(PopupFadeInActiveSetterTest, WithoutAnimationThePopupSwitchesAtOnce) {
   popup_.closePopup(true, false);
+  EXPECT_EQ(sound_.clicks, 1);
   EXPECT_FALSE(popup_.getPopupVisibility());
   group_.alpha = 0;
   popup_.showPopup(false);
@@ -185,6 +189,25 @@ TEST_F(PopupFadeInActiveSetterTest, AStepRateOfZeroOrBelowStillEndsTheFade) {
     EXPECT_EQ(journal_.back(), "end");
     EXPECT_EQ(group_.alpha, 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PopupFadeInActiveSetterLifetimeTest, DestroyingThePopupDuringAFadeEndsIt) {
+  SteppedRuntime app;
+  platform::GameObject& object = app.scene.createRoot("Popup");
+  object.addComponent<platform::ui::CanvasGroup>();
+  PopupFadeInActiveSetter& popup = object.addComponent<PopupFadeInActiveSetter>();
+  int ends = 0;
+  popup.onAnimationEnd.subscribe([&ends] { ++ends; });
+  popup.showPopup(true);
+  app.frames(2, 1.0 / 60);
+  app.runtime.destroy(object);
+  app.frames(20, 1.0 / 60);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(app.runtime.routines().runningCount(), 0u);
 }
 
 }  // namespace

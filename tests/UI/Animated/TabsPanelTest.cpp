@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Quillmarsh/utils/fps/FpsContext.h"
+#include "UI/Animated/ClickCounter.h"
 #include "UI/Animated/TabsPanel.h"
 #include "platform/ui/RectTransform.h"
 #include "support/SteppedRuntime.h"
@@ -30,6 +31,7 @@ class TabsPanelTest : public ::testing::Test {
   platform::GameObject& bar_ = app_.scene.createRoot("Tabs");
   platform::ui::RectTransform& selector_ = platform::ui::addWidget(bar_, "Selector");
   TabsPanel& tabs_ = bar_.addComponent<TabsPanel>();
+  ClickCounter sound_{bar_};
   std::vector<Click> clicks_;
 };
 
@@ -43,6 +45,7 @@ TEST_F(TabsPanelTest, TheStartSelectsTheFirstTabQuietly) {
 TEST_F(TabsPanelTest, AChoiceWithoutAnimationPlacesTheSelectorAndLeavesNoRequest) {
   frames(1);
   tabs_.selectTabButton(2, false, true, false);
+  EXPECT_EQ(sound_.clicks, 0);
   EXPECT_FLOAT_EQ(selector_.anchorMin().x, 2.0f / 3);
   EXPECT_EQ(selector_.anchorMax(), (Vec2{1, 1}));
   EXPECT_TRUE(FpsContext::Instance().empty());
@@ -53,6 +56,7 @@ TEST_F(TabsPanelTest, AChoiceWithoutAnimationPlacesTheSelectorAndLeavesNoRequest
 TEST_F(TabsPanelTest, AClickNotifiesAtOnceAndSlidesAt120FramesPerSecond) {
   frames(1);
   tabs_.onTabButtonClick(1);
+  EXPECT_EQ(sound_.clicks, 1);
   ASSERT_EQ(clicks_.size(), 1u);
   EXPECT_EQ(clicks_[0].index, 1);
   EXPECT_EQ(clicks_[0].selectorAtClick, 0) << "before the slide has moved";

@@ -34,7 +34,8 @@ class RoutineSlot {
     if (!live_) return;
     *live_ = false;
     live_.reset();
-    host_->stopRoutine(handle_);
+    // A routine already ended (its host destroyed or deactivated) needs no call into the host.
+    if (handle_.running()) host_->stopRoutine(handle_);
     handle_ = {};
   }
   // Forgets the routine without ending it: it is finishing by itself.
