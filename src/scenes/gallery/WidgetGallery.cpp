@@ -4,6 +4,7 @@
 #include "Quillmarsh/language/widgets/RichTextMarkup.h"
 #include "platform/render/Sprites.h"
 #include "platform/scene/Runtime.h"
+#include "platform/text/ArabicShaping.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
@@ -184,8 +185,10 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
       {"Hebrew", "ברוכים הבאים למשחק השחמט", true},
   };
   for (const auto& s : samples) {
+    // Arabic letters are shown in their joined forms, as labels show them.
+    const std::string shown = std::string(s.language) == "Arabic" ? shapeArabic(s.text, true, true) : s.text;
     g.samples.push_back(
-        {s.language, &sample(page, std::string("Sample") + s.language, s.text, s.rightToLeft)});
+        {s.language, &sample(page, std::string("Sample") + s.language, shown, s.rightToLeft)});
   }
 
   g.richText = &consentText(page);
