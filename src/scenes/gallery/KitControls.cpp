@@ -2,6 +2,7 @@
 
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "scenes/gallery/GalleryParts.h"
+#include "scenes/kit/RightToLeftMirror.h"
 
 // The second half of the gallery's kit: the tab bar, the switch with the statistics, the pooled list.
 namespace scenes::gallery_parts {
@@ -31,6 +32,8 @@ CheckBoxButton& toggleSwitch(GameObject& row) {
     image.raycastTarget = false;
     return image;
   };
+  // Read right to left, the switch is on at its left end.
+  track.gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
   auto& box = track.gameObject().addComponent<CheckBoxButton>();
   box.thumbDisable = &disc("Off", theme::kTextMuted);
   box.thumbEnable = &disc("On", theme::kPrimary);
@@ -49,6 +52,8 @@ CheckBoxButton& toggleSwitch(GameObject& row) {
 void tabBar(GameObject& page, KitSection& kit) {
   kit::Panel bar = kit::panel(page, theme::kSurface, 48, {-1, 96});
   bar.rect->gameObject().setName("Tabs");
+  // Read right to left, the first tab is the rightmost: the bar is drawn mirrored, icons included.
+  bar.rect->gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
   RectTransform& selector = addWidget(bar.rect->gameObject(), "Selector");
   selector.stretchToParent();  // the bar moves its anchors; no offsets
   auto& pill = selector.gameObject().addComponent<Image>();

@@ -72,6 +72,16 @@ TEST_P(WidgetGalleryTest, TheKitDrawsItsTextsWholeAndMirroredInRightToLeftLangua
   scrollBy(1200);
   save(target, "kit-gallery-lower");
 
+  // The first tab and the switch's on end are on the reading side; a tap on the last tab selects it.
+  const Rect bar = kit.tabs->gameObject().getComponent<platform::ui::RectTransform>()->worldBounds();
+  const Rect selector = kit.tabs->bgSelectorRect->worldBounds();
+  EXPECT_EQ(selector.center().x < bar.center().x, !rightToLeft);
+  const float lastTabX = rightToLeft ? bar.x + bar.width / 6 : bar.x + bar.width * 5 / 6;
+  tap({lastTabX, bar.center().y});
+  for (int i = 0; i < 30; ++i) frame();
+  const Rect moved = kit.tabs->bgSelectorRect->worldBounds();
+  EXPECT_NEAR(moved.center().x, lastTabX, 2);
+
   // The popup opens over the page and fades in.
   gallery.kit.popup.open();
   for (int i = 0; i < 20; ++i) frame();
