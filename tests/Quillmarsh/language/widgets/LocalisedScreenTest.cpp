@@ -16,9 +16,9 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "scenes/theme/Theme.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/common/ScreenCanvas.h"
+#include "scenes/theme/Theme.h"
 
 namespace {
 
