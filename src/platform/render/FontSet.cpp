@@ -207,6 +207,8 @@ FontSet::Run FontSet::render(int face, const std::string& utf8, const RunStyle& 
     run.width = run.bitmap ? static_cast<float>(run.bitmap->width()) : 0;
     int advance = 0, h = 0;
     if (TTF_SizeUTF8(f, utf8.c_str(), &advance, &h) == 0) run.width = static_cast<float>(advance);
+    if (!info.colourBitmaps)
+      run.baselineShift = ascent(style.pixelSize) - static_cast<float>(TTF_FontAscent(f));
     if (info.colourBitmaps && run.bitmap) {
       run.colour = true;
       const float scale = colourScale(face, style.pixelSize);

@@ -39,6 +39,9 @@ class FontSet {
     float width = 0;                 // advance, pixels
     float height = 0;                // line height, pixels
     bool colour = false;             // colour glyphs: drawn untinted
+    // Pixels to move the bitmap down so that its baseline meets the primary face's (a fallback face with
+    // a taller ascent, such as the Arabic one, would otherwise sit low on the line).
+    float baselineShift = 0;
   };
 
   // The one set of the process; fonts are opened on first use.

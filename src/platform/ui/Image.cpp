@@ -48,12 +48,14 @@ void Image::drawSimple(render::Painter& painter, const render::Sprite* s, Rect a
 
 void Image::drawSliced(render::Painter& painter, const render::Sprite& s, Rect area, Color colour) {
   const Affine m = rectTransform().localToWorldMatrix();
-  if (m.axisAligned() && m.a > 0 && m.d > 0) {
-    // Unturned: compose the slices once at the size on screen and copy that.
+  if (m.axisAligned() && m.a != 0 && m.d > 0) {
+    // Unturned (or mirrored left to right): compose the slices once at the size on screen and copy that,
+    // so that no seam opens between slices.
     const render::Quad quad = worldQuad(area);
-    const int w = static_cast<int>(std::lround(quad[2].x)) - static_cast<int>(std::lround(quad[0].x));
+    const int w =
+        std::abs(static_cast<int>(std::lround(quad[2].x)) - static_cast<int>(std::lround(quad[0].x)));
     const int h = static_cast<int>(std::lround(quad[2].y)) - static_cast<int>(std::lround(quad[0].y));
-    if (auto composed = render::composeSliced(s, w, h, m.a, colour)) {
+    if (auto composed = render::composeSliced(s, w, h, std::abs(m.a), colour)) {
       return painter.drawBitmap(*composed, {0, 0, static_cast<float>(w), static_cast<float>(h)}, quad,
                                 {1, 1, 1, 1});
     }

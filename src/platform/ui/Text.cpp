@@ -146,7 +146,8 @@ void Text::draw(render::Painter& painter, float alpha) {
     if (piece.run.colour) colour = Color{1, 1, 1, colour.a};
     const float w = static_cast<float>(piece.run.bitmap->width()) / scale;
     const float h = static_cast<float>(piece.run.bitmap->height()) / scale;
-    const Rect local{origin.x + piece.x / scale, origin.y - piece.y / scale - h, w, h};
+    const Rect local{origin.x + piece.x / scale, origin.y - (piece.y + piece.run.baselineShift) / scale - h,
+                     w, h};
     const render::Region region{0, 0, static_cast<float>(piece.run.bitmap->width()),
                                 static_cast<float>(piece.run.bitmap->height())};
     auto channel = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };

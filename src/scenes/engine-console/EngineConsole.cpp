@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/render/Sprites.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/Image.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scenes/common/ScreenCanvas.h"
+#include "scenes/kit/KitSprites.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -60,7 +60,7 @@ RectTransform& block(GameObject& parent, const std::string& name, float height, 
 
 Image& rounded(GameObject& object, Color colour, float radius) {
   auto& image = object.addComponent<Image>();
-  image.sprite = render::SpriteStore::shared().get("panel/" + std::to_string(static_cast<int>(radius)));
+  image.sprite = kit::sprites::panel(radius);
   image.type = Image::Type::Sliced;
   image.color = colour;
   return image;

@@ -1,12 +1,16 @@
 #include "scenes/gallery/WidgetGallery.h"
 
+#include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/language/widgets/RichTextMarkup.h"
 #include "platform/render/Sprites.h"
 #include "platform/scene/Runtime.h"
+#include "platform/text/ArabicShaping.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scenes/common/ScreenCanvas.h"
+#include "scenes/kit/KitSprites.h"
 #include "scenes/sprites/PieceSprites.h"
 #include "scenes/sprites/SpriteMakers.h"
 #include "scenes/sprites/SpriteNames.h"
@@ -18,54 +22,42 @@ namespace {
 using namespace platform;
 using namespace platform::ui;
 
-render::SpritePtr sprite(const std::string& name) {
-  return render::SpriteStore::shared().get(name);
-}
-
-RectTransform& widget(GameObject& parent, const std::string& name, float preferredHeight = -1,
-                      float preferredWidth = -1) {
-  RectTransform& rect = addWidget(parent, name);
-  if (preferredHeight >= 0 || preferredWidth >= 0) {
-    auto& element = rect.gameObject().addComponent<LayoutElement>();
-    element.preferredHeightValue = preferredHeight;
-    element.preferredWidthValue = preferredWidth;
-  }
-  return rect;
-}
-
-Image& panel(GameObject& object, Color colour, int radius) {
+Image& panel(GameObject& object, Color colour, float radius) {
   auto& image = object.addComponent<Image>();
-  image.sprite = sprite("panel/" + std::to_string(radius));
+  image.sprite = kit::sprites::panel(radius);
   image.type = Image::Type::Sliced;
   image.color = colour;
   return image;
 }
 
-Text& label(GameObject& parent, const std::string& name, const std::string& content, float size,
-            Alignment alignment) {
+// The samples of each script are written out (they are about the fonts, not the dictionary).
+Text& sample(GameObject& parent, const std::string& name, const std::string& content, bool rightToLeft) {
   RectTransform& rect = addWidget(parent, name);
   auto& text = rect.gameObject().addComponent<Text>();
   text.setText(content);
-  text.setFontSize(size);
-  text.setAlignment(alignment);
+  text.setFontSize(theme::kBodySize);
+  text.setAlignment(rightToLeft ? Alignment::MiddleRight : Alignment::MiddleLeft);
+  text.setRightToLeft(rightToLeft);
   text.color = theme::kText;
   return text;
 }
 
-Text& stretchedLabel(GameObject& parent, const std::string& content, float size) {
-  Text& text = label(parent, "Label", content, size, Alignment::MiddleCenter);
-  text.rectTransform().stretchToParent();
+// The consent line with its two links, from the dictionary, in the reading order of the language.
+Text& consentText(GameObject& parent) {
+  auto link = [](const char* id, const char* key) {
+    return std::string("<link=\"") + id + "\"><color=#4C8DF6>" + LanguageDictionary::get(key) +
+           "</color></link>";
+  };
+  const std::string markup =
+      LanguageDictionary::get("consent_text_before") + link("terms", "consent_link_terms") +
+      LanguageDictionary::get("consent_text_between") + link("privacy", "consent_link_privacy") +
+      LanguageDictionary::get("consent_text_after");
+  const QmLanguage::Lang language = LanguageDictionary::getOrCreateInstance()->getLanguage();
+  const bool rightToLeft = QmLanguage::isRightToLeft(language);
+  Text& text =
+      sample(parent, "Terms",
+             rightToLeft ? shapeRichText(markup, language == QmLanguage::Lang::Arabic) : markup, rightToLeft);
   return text;
-}
-
-HorizontalLayoutGroup& row(GameObject& object, float spacing) {
-  auto& group = object.addComponent<HorizontalLayoutGroup>();
-  group.spacing = spacing;
-  group.childControlWidth = group.childControlHeight = true;
-  group.childForceExpandWidth = false;
-  group.childForceExpandHeight = true;
-  group.childAlignment = Alignment::MiddleLeft;
-  return group;
 }
 
 }  // namespace
@@ -74,12 +66,15 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   sprites::registerSpriteMakers();  // also when the gallery is built without the program (tests)
   WidgetGallery g;
   GameObject& root = buildScreenCanvas(scene, "GalleryCanvas");
+  g.screen = kit::screen(root, "Gallery");
+  GameObject& screen = g.screen.rect->gameObject();
+  g.kit = buildKitHeader(screen);
 
-  // The scrolling page, with a scrollbar at its right edge.
-  RectTransform& view = addWidget(root, "ScrollView");
+  // The scrolling page under the header, with a scrollbar at its right edge.
+  RectTransform& view = addWidget(screen, "ScrollView");
   view.stretchToParent();
   view.setOffsetMin({0, 0});
-  view.setOffsetMax({-24, 0});
+  view.setOffsetMax({-24, -kit::kHeaderHeight});
   auto& catcher = view.gameObject().addComponent<Image>();
   catcher.color = {0, 0, 0, 0};
   view.gameObject().addComponent<RectMask>();
@@ -92,17 +87,18 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   content.setSizeDelta({0, 0});
   auto& column = content.gameObject().addComponent<VerticalLayoutGroup>();
   column.padding = {theme::kSpacing4, theme::kSpacing4, theme::kSpacing4, theme::kSpacing4};
-  column.spacing = theme::kSpacing2;
+  column.spacing = theme::kSpacing3;
   column.childControlWidth = column.childControlHeight = true;
   column.childForceExpandHeight = false;
   auto& fitter = content.gameObject().addComponent<ContentSizeFitter>();
   fitter.verticalFit = ContentSizeFitter::Fit::PreferredSize;
   scroll.content = &content;
 
-  RectTransform& bar = addWidget(root, "Scrollbar");
+  RectTransform& bar = addWidget(screen, "Scrollbar");
   bar.setAnchors({1, 0}, {1, 1});
   bar.setPivot({1, 0.5f});
-  bar.setSizeDelta({16, 0});
+  bar.setOffsetMin({-16, 0});
+  bar.setOffsetMax({0, -kit::kHeaderHeight});
   panel(bar.gameObject(), theme::kSurface, 8);
   auto& scrollbar = bar.gameObject().addComponent<Scrollbar>();
   RectTransform& handle = addWidget(bar.gameObject(), "Handle");
@@ -112,20 +108,12 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   scroll.verticalScrollbar = &scrollbar;
 
   GameObject& page = content.gameObject();
-  Text& title = label(page, "Title", "Widgets", theme::kHeadingSize, Alignment::MiddleCenter);
-  title.setBold(true);
-
-  // Button, toggle and a pulsing badge on one row.
-  RectTransform& controls = widget(page, "Controls", theme::kMainButtonHeight);
-  row(controls.gameObject(), theme::kSpacing3);
-  RectTransform& buttonRect = widget(controls.gameObject(), "PlayButton", -1, 420);
-  auto& buttonImage = panel(buttonRect.gameObject(), theme::kPrimary, static_cast<int>(theme::kButtonRadius));
-  g.button = &buttonRect.gameObject().addComponent<Button>();
-  g.button->targetGraphic = &buttonImage;
-  stretchedLabel(buttonRect.gameObject(), "Play", theme::kButtonTextSize).setBold(true);
-
-  RectTransform& toggleRect = widget(controls.gameObject(), "SoundToggle", -1, 120);
-  auto& toggleBox = panel(toggleRect.gameObject(), theme::kSurfaceRaised, 16);
+  // The platform's own widgets first (a button, a toggle and a pulsing badge on one row), the kit after
+  // them.
+  kit::Row controls = kit::row(page, theme::kSpacing3, {-1, theme::kMainButtonHeight});
+  g.button = kit::primaryButton(controls.rect->gameObject(), "consent_accept", {420, -1}).button;
+  RectTransform& toggleRect = kit::sizedWidget(controls.rect->gameObject(), "SoundToggle", {120, -1});
+  auto& toggleBox = panel(toggleRect.gameObject(), theme::kSurfaceRaised, theme::kButtonRadius);
   g.toggle = &toggleRect.gameObject().addComponent<Toggle>();
   g.toggle->targetGraphic = &toggleBox;
   RectTransform& check = addWidget(toggleRect.gameObject(), "Check");
@@ -133,16 +121,16 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   check.setOffsetMin({24, 24});
   check.setOffsetMax({-24, -24});
   auto& checkImage = check.gameObject().addComponent<Image>();
-  checkImage.sprite = sprite("icon/check");
+  checkImage.sprite = kit::sprites::icon(kit::sprites::Icon::check);
   checkImage.preserveAspect = true;
   checkImage.color = theme::kPrimary;
   checkImage.raycastTarget = false;
   g.toggle->graphic = &checkImage;
   g.toggle->setIsOn(true, false);
 
-  RectTransform& badge = widget(controls.gameObject(), "RedDot", -1, 120);
+  RectTransform& badge = kit::sizedWidget(controls.rect->gameObject(), "RedDot", {56, -1});
   auto& dot = badge.gameObject().addComponent<Image>();
-  dot.sprite = render::Sprite::of("red-dot", render::drawn::circle(56, theme::kDanger, 8, {1, 1, 1, 1}));
+  dot.sprite = kit::sprites::redDot();
   dot.preserveAspect = true;
   g.animation = &badge.gameObject().addComponent<AnimationPlayer>();
   AnimationTimeline pulse;
@@ -154,7 +142,7 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   g.animation->playOnEnable = "pulse";
 
   // Slider with a fill and a handle.
-  RectTransform& sliderRect = widget(page, "VolumeSlider", 56);
+  RectTransform& sliderRect = kit::sizedWidget(page, "VolumeSlider", {-1, 56});
   panel(sliderRect.gameObject(), theme::kSurfaceRaised, 16);
   g.slider = &sliderRect.gameObject().addComponent<Slider>();
   RectTransform& fill = addWidget(sliderRect.gameObject(), "Fill");
@@ -163,7 +151,7 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   RectTransform& knob = addWidget(sliderRect.gameObject(), "Handle");
   knob.setSizeDelta({56, 0});
   auto& knobImage = knob.gameObject().addComponent<Image>();
-  knobImage.sprite = sprite("circle/56");
+  knobImage.sprite = kit::sprites::circle(56);
   knobImage.preserveAspect = true;
   g.slider->fillRect = &fill;
   g.slider->handleRect = &knob;
@@ -171,15 +159,15 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   g.slider->setValue(0.6f, false);
 
   // Input field with a placeholder.
-  RectTransform& fieldRect = widget(page, "NameField", 96);
-  auto& fieldBox = panel(fieldRect.gameObject(), theme::kSurface, static_cast<int>(theme::kButtonRadius));
+  RectTransform& fieldRect = kit::sizedWidget(page, "NameField", {-1, 96});
+  auto& fieldBox = panel(fieldRect.gameObject(), theme::kSurface, theme::kButtonRadius);
   g.inputField = &fieldRect.gameObject().addComponent<InputField>();
   g.inputField->targetGraphic = &fieldBox;
-  Text& typed = stretchedLabel(fieldRect.gameObject(), "", theme::kBodySize);
-  typed.setAlignment(Alignment::MiddleLeft);
+  Text& typed = sample(fieldRect.gameObject(), "Typed", "", false);
+  typed.rectTransform().stretchToParent();
   typed.rectTransform().setOffsetMin({24, 0});
-  Text& hint = stretchedLabel(fieldRect.gameObject(), "Your name", theme::kBodySize);
-  hint.setAlignment(Alignment::MiddleLeft);
+  Text& hint = sample(fieldRect.gameObject(), "Placeholder", "Your name", false);
+  hint.rectTransform().stretchToParent();
   hint.rectTransform().setOffsetMin({24, 0});
   hint.color = theme::kTextMuted;
   g.inputField->textComponent = &typed;
@@ -199,30 +187,26 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
       {"Hebrew", "ברוכים הבאים למשחק השחמט", true},
   };
   for (const auto& s : samples) {
-    Text& text = label(page, std::string("Sample") + s.language, s.text, theme::kBodySize,
-                       s.rightToLeft ? Alignment::MiddleRight : Alignment::MiddleLeft);
-    text.setRightToLeft(s.rightToLeft);
-    g.samples.push_back({s.language, &text});
+    // Arabic letters are shown in their joined forms, as labels show them.
+    const std::string shown = std::string(s.language) == "Arabic" ? shapeArabic(s.text, true, true) : s.text;
+    g.samples.push_back(
+        {s.language, &sample(page, std::string("Sample") + s.language, shown, s.rightToLeft)});
   }
 
-  g.richText =
-      &label(page, "Terms",
-             "Please accept the <link=\"terms\"><color=#4C8DF6>Terms of Service</color></link> and the "
-             "<link=\"privacy\"><color=#4C8DF6>Privacy Policy</color></link>, <b>then play</b>.",
-             theme::kBodySize, Alignment::MiddleLeft);
+  g.richText = &consentText(page);
 
   // Every piece set: white king to white pawn, then black.
   const std::string letters = "KQRBNPkqrbnp";
   for (const std::string& family : sprites::pieceFamilies()) {
-    RectTransform& pieceRow = widget(page, "Pieces " + family, 72);
-    row(pieceRow.gameObject(), 8);
-    auto& back = panel(pieceRow.gameObject(), Color::rgb(0x769656), 12);
+    kit::Row pieceRow = kit::row(page, 8, {-1, 72});
+    pieceRow.rect->gameObject().setName("Pieces " + family);
+    auto& back = panel(pieceRow.rect->gameObject(), Color::rgb(0x769656), 12);
     back.raycastTarget = false;
     std::vector<Image*> set;
     for (char letter : letters) {
-      RectTransform& cell = widget(pieceRow.gameObject(), std::string(1, letter), -1, 72);
+      RectTransform& cell = kit::sizedWidget(pieceRow.rect->gameObject(), std::string(1, letter), {72, -1});
       auto& image = cell.gameObject().addComponent<Image>();
-      image.sprite = sprite(sprites::names::piece(sprites::fontPieceThemeId(family), letter));
+      image.sprite = kit::sprites::piece(sprites::fontPieceThemeId(family), letter);
       image.preserveAspect = true;
       image.raycastTarget = false;
       set.push_back(&image);
@@ -231,29 +215,28 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   }
 
   // Emoji (avatars, flags) and icons.
-  RectTransform& emojiRow = widget(page, "Emoji", 80);
-  row(emojiRow.gameObject(), 16);
+  kit::Row emojiRow = kit::row(page, 16, {-1, 80});
   for (const char* e :
        {"\U0001F600", "\U0001F3C6", "\U0001F525", "\U0001F1EB\U0001F1F7", "\U0001F1EF\U0001F1F5"}) {
-    RectTransform& cell = widget(emojiRow.gameObject(), "Emoji", -1, 80);
+    RectTransform& cell = kit::sizedWidget(emojiRow.rect->gameObject(), "Emoji", {80, -1});
     auto& image = cell.gameObject().addComponent<Image>();
-    image.sprite = sprite(std::string("emoji/") + e);
+    image.sprite = render::SpriteStore::shared().get(std::string("emoji/") + e);
     image.preserveAspect = true;
     g.emoji.push_back(&image);
   }
-  for (const char* name : {"gear", "trophy", "lightbulb", "lock"}) {
-    RectTransform& cell = widget(emojiRow.gameObject(), name, -1, 80);
+  using kit::sprites::Icon;
+  for (Icon icon : {Icon::gear, Icon::trophy, Icon::lightbulb, Icon::lock}) {
+    RectTransform& cell = kit::sizedWidget(emojiRow.rect->gameObject(), "Icon", {80, -1});
     auto& image = cell.gameObject().addComponent<Image>();
-    image.sprite = sprite(std::string("icon/") + name);
+    image.sprite = kit::sprites::icon(icon);
     image.preserveAspect = true;
     image.color = theme::kGold;
     g.icons.push_back(&image);
   }
 
   // A grid of swatches, a filled ring and a card.
-  RectTransform& lower = widget(page, "Lower", 120);
-  row(lower.gameObject(), theme::kSpacing3);
-  RectTransform& gridRect = widget(lower.gameObject(), "Swatches", -1, 300);
+  kit::Row lower = kit::row(page, theme::kSpacing3, {-1, 120});
+  RectTransform& gridRect = kit::sizedWidget(lower.rect->gameObject(), "Swatches", {300, -1});
   auto& grid = gridRect.gameObject().addComponent<GridLayoutGroup>();
   grid.cellSize = {48, 48};
   grid.spacing = {12, 12};
@@ -264,19 +247,24 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
         theme::kTextMuted, theme::kSurface, Color::rgb(0xEEEED2), Color::rgb(0x769656)}) {
     RectTransform& swatch = addWidget(gridRect.gameObject(), "Swatch");
     auto& image = swatch.gameObject().addComponent<Image>();
-    image.sprite = sprite("circle/48");
+    image.sprite = kit::sprites::circle(48);
     image.color = c;
   }
-  RectTransform& ringRect = widget(lower.gameObject(), "Ring", -1, 120);
+  RectTransform& ringRect = kit::sizedWidget(lower.rect->gameObject(), "Ring", {120, -1});
   auto& ring = ringRect.gameObject().addComponent<Image>();
-  ring.sprite = sprite("circle/120");
+  ring.sprite = kit::sprites::circle(120);
   ring.type = Image::Type::Filled;
   ring.fillMethod = Image::FillMethod::Radial360;
   ring.fillAmount = 0.7f;
   ring.color = theme::kGold;
-  RectTransform& cardRect = widget(lower.gameObject(), "Card", -1, 320);
-  panel(cardRect.gameObject(), theme::kSurfaceRaised, static_cast<int>(theme::kCardRadius));
-  stretchedLabel(cardRect.gameObject(), "Card", theme::kCaptionSize).color = theme::kTextMuted;
+  kit::Card card = kit::card(lower.rect->gameObject(), {0, -1, 1});
+  card.image->color = theme::kSurfaceRaised;
+  kit::label(card.rect->gameObject(), "check_mate_1_move", kit::kCaptionStyle)
+      .text->setAlignment(Alignment::MiddleCenter);
+
+  buildKitSections(page, g.kit);
+  buildKitPopup(screen, g.kit);
+  g.screen.screen->Show();
 
   return g;
 }

@@ -11,17 +11,23 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/gallery/KitSection.h"
+#include "scenes/kit/Screen.h"
 
 namespace scenes {
 
-// One of every widget kind on a scrolling page: buttons, toggle, slider, input field, texts in the
-// scripts of the interface languages, rich text with a link, the piece sets, emoji, icons, drawn
-// panels, a filled ring, a grid, an animation, all under a canvas scaled from the reference size.
+// The screen kit and one of every widget kind on a scrolling page under the kit's header: the kit's
+// buttons, cards, labels, rows, pooled list, tabs, switch and popup, then buttons, toggle, slider, input
+// field, texts in the scripts of the interface languages, rich text with a link, the piece sets, emoji,
+// icons, drawn panels, a filled ring, a grid, an animation, all under a canvas scaled from the reference
+// size.
 struct WidgetGallery {
   struct Sample {
     std::string language;
     platform::ui::Text* text = nullptr;
   };
+  kit::Screen screen;
+  KitSection kit;
   platform::ui::Button* button = nullptr;
   platform::ui::Toggle* toggle = nullptr;
   platform::ui::Slider* slider = nullptr;

@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/OffscreenTarget.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
@@ -117,6 +118,34 @@ TEST_F(TextTest, RightToLeftParagraphPutsTheFirstWordAtTheRight) {
   };
   EXPECT_LT(leftmostWidth(true), 100) << "right to left: abc comes first from the left";
   EXPECT_GT(leftmostWidth(false), 100) << "left to right: the Hebrew words come first";
+}
+
+TEST_F(TextTest, AFallbackFaceSharesTheLinesBaseline) {
+  // A Latin "l" from the primary face and an Arabic alef from the Arabic one both stand on the baseline;
+  // the Arabic face's taller ascent must not push its letters down the line.
+  constexpr int kWidth = 400, kHeight = 200;
+  ui_.setScreenSize({kWidth, kHeight});
+  Text& line = text({0, 0, kWidth, kHeight}, "l \u0627", 100);
+  line.color = {1, 1, 1, 1};
+  line.setAlignment(Alignment::MiddleCenter);
+  render::OffscreenTarget target(kWidth, kHeight);
+  ASSERT_TRUE(target.valid());
+  ui_.setPainter(&target.painter());
+  frame();
+  const render::Bitmap& shot = target.pixels();
+  // The lowest row holding ink, in the left and in the right half.
+  auto lowestInk = [&](int from, int to) {
+    for (int y = kHeight - 1; y >= 0; --y) {
+      for (int x = from; x < to; ++x) {
+        if ((shot.pixel(x, y) & 0xFF) > 128) return y;
+      }
+    }
+    return -1;
+  };
+  const int latin = lowestInk(0, kWidth / 2), arabic = lowestInk(kWidth / 2, kWidth);
+  ASSERT_GE(latin, 0);
+  ASSERT_GE(arabic, 0);
+  EXPECT_NEAR(arabic, latin, 3);
 }
 
 TEST_F(TextTest, WrappingBreaksAtSpacesAndLineBreaks) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
@@ -45,6 +47,28 @@ TEST_F(WidgetsTest, ButtonClicksOnlyWhileInteractableItselfAndThroughItsGroups) 
   frame();
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(button.targetGraphic->tint, button.highlightedColor) << "still hovered after the click";
+}
+
+TEST_F(WidgetsTest, ASlicedImageMirroredLeftToRightDrawsWithoutSeams) {
+  constexpr int kWidth = 400, kHeight = 200;
+  ui_.setScreenSize({kWidth, kHeight});
+  // A fractional width and place: the slices' edges fall between pixels.
+  RectTransform& rect = box(root_, "Pill", {50, 50, 338.67f, 96});
+  auto& image = *rect.gameObject().getComponent<Image>();
+  image.sprite = render::SpriteStore::shared().get("panel/48");
+  image.type = Image::Type::Sliced;
+  image.color = {1, 1, 1, 1};
+  rect.setPivot({0.5f, 0.5f});
+  rect.setAnchoredPosition({203.33f, 98});
+  rect.setLocalScale({-1, 1});
+  render::OffscreenTarget target(kWidth, kHeight);
+  ASSERT_TRUE(target.valid());
+  ui_.setPainter(&target.painter());
+  frame();
+  // Along the pill's middle line every column between the round ends is filled.
+  const render::Bitmap& shot = target.pixels();
+  const int y = kHeight - 1 - 98;
+  for (int x = 60; x < 340; ++x) EXPECT_GT(shot.pixel(x, y) & 0xFF, 200u) << "column " << x;
 }
 
 TEST_F(WidgetsTest, ToggleFlipsAndShowsItsCheckMark) {

@@ -1,0 +1,74 @@
+#include "scenes/kit/Popup.h"
+
+#include "platform/ui/Fitters.h"
+#include "platform/ui/RectMask.h"
+#include "scenes/kit/RightToLeftMirror.h"
+
+namespace scenes::kit {
+
+using namespace platform::ui;
+
+namespace {
+constexpr float kCloseSize = 80;
+}
+
+void PopupShade::onPointerClick(PointerEventData&) {
+  onTap.raise();
+  if (closesOnTap && fader != nullptr) fader->closePopup(true, true);
+}
+
+Popup popup(platform::GameObject& screen, const std::string& titleKey) {
+  Popup p;
+  RectTransform& rootRect = addWidget(screen, "Popup " + titleKey);
+  rootRect.stretchToParent();
+  platform::GameObject& root = rootRect.gameObject();
+  p.root = &root;
+  p.canvas = &root.addComponent<Canvas>();
+  p.canvas->overrideSorting = true;
+  p.canvas->sortingOrder = kPopupSortingOrder;
+  root.addComponent<GraphicRaycaster>();
+  auto& group = root.addComponent<CanvasGroup>();
+  p.fader = &root.addComponent<PopupFadeInActiveSetter>();
+  p.fader->canvasGroup = &group;
+
+  RectTransform& shadeRect = addWidget(root, "Shade");
+  shadeRect.stretchToParent();
+  auto& shadeImage = shadeRect.gameObject().addComponent<Image>();
+  shadeImage.color = theme::kOverlay;
+  p.shade = &shadeRect.gameObject().addComponent<PopupShade>();
+  p.shade->fader = p.fader;
+
+  p.card = card(root);
+  p.card.rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  p.card.rect->setPivot({0.5f, 0.5f});
+  p.card.rect->setSizeDelta({kPopupCardWidth, 0});
+  p.card.image->raycastTarget = true;  // touches on the card stay on the card
+  p.card.column->spacing = theme::kSpacing4;
+  p.card.rect->gameObject().addComponent<ContentSizeFitter>().verticalFit =
+      ContentSizeFitter::Fit::PreferredSize;
+  // The title keeps clear of the cross on both sides, so that it stays centred.
+  Row titleBar = row(p.card.rect->gameObject(), 0);
+  titleBar.rect->gameObject().setName("TitleBar");
+  const float clear = kCloseSize + theme::kSpacing3;
+  titleBar.group->padding = {clear, clear, 0, 0};
+  titleBar.group->childForceExpandWidth = true;
+  LabelStyle heading = kHeadingStyle;
+  heading.alignment = Alignment::MiddleCenter;
+  p.title = label(titleBar.rect->gameObject(), titleKey, heading);
+
+  p.close = iconButton(p.card.rect->gameObject(), sprites::Icon::close, kCloseSize, theme::kTextMuted);
+  RectTransform& cross = *p.close.rect;
+  cross.gameObject().getComponent<LayoutElement>()->ignoreLayout = true;
+  cross.setAnchors({1, 1}, {1, 1});
+  cross.setPivot({1, 1});
+  cross.setAnchoredPosition({-theme::kSpacing3, -theme::kSpacing3});
+  cross.setSizeDelta({kCloseSize, kCloseSize});
+  cross.gameObject().addComponent<RightToLeftMirror>().placement = true;
+  PopupFadeInActiveSetter* fader = p.fader;
+  p.close.button->onClick().subscribe([fader] { fader->onClosePopup(); });
+
+  p.fader->closePopup(false, false);
+  return p;
+}
+
+}  // namespace scenes::kit

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "UI/Animated/PopupFadeInActiveSetter.h"
+#include "platform/core/Event.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerEvents.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Containers.h"
+#include "scenes/kit/Label.h"
+
+namespace scenes::kit {
+
+// The shade behind a popup: it takes every touch, press, drag and wheel, so nothing under the popup
+// reacts. A tap closes the popup only where the screen allows it (closesOnTap); it is raised either way.
+class PopupShade : public platform::Component,
+                   public platform::ui::PointerDownHandler,
+                   public platform::ui::PointerClickHandler,
+                   public platform::ui::BeginDragHandler,
+                   public platform::ui::DragHandler,
+                   public platform::ui::EndDragHandler,
+                   public platform::ui::ScrollHandler {
+ public:
+  PopupFadeInActiveSetter* fader = nullptr;
+  bool closesOnTap = false;
+  platform::Event<> onTap;
+
+  void onPointerDown(platform::ui::PointerEventData&) override {}
+  void onPointerClick(platform::ui::PointerEventData& event) override;
+  void onBeginDrag(platform::ui::PointerEventData&) override {}
+  void onDrag(platform::ui::PointerEventData&) override {}
+  void onEndDrag(platform::ui::PointerEventData&) override {}
+  void onScroll(platform::ui::PointerEventData&) override {}
+};
+
+// A popup over its screen: a nested canvas sorted above the screen, the shade, a card in the centre
+// with the title in heading size and a close cross in its top corner. Built closed; widgets of its
+// body go into card.column below the title.
+struct Popup {
+  platform::GameObject* root = nullptr;
+  platform::ui::Canvas* canvas = nullptr;
+  PopupFadeInActiveSetter* fader = nullptr;
+  PopupShade* shade = nullptr;
+  Card card;
+  Label title;
+  IconButton close;
+
+  void open() const { fader->showPopup(true); }
+  void dismiss() const { fader->closePopup(true, true); }
+  bool isOpen() const { return fader->getPopupVisibility(); }
+};
+
+// Popups sort this far above their screen's canvas.
+inline constexpr int kPopupSortingOrder = 100;
+inline constexpr float kPopupCardWidth = 920;
+
+Popup popup(platform::GameObject& screen, const std::string& titleKey);
+
+}  // namespace scenes::kit
