@@ -1,6 +1,7 @@
 #include "RegionDetection.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -128,14 +129,13 @@ platform::Routine RegionDetection::loadRegionFromWebRequest(std::chrono::millise
   request.url = address;
   request.headers = {{"User-Agent", "region"}};
   request.timeLimit = timeLimit;
-  request.maxBodyBytes = 64 << 10;
-  request.maxRedirects = 0;
+  request.maxBodyBytes = 64 << 10;  // the answer is one small JSON object
   // Shared with the callback, which may come after this routine was stopped.
   auto answer = std::make_shared<std::optional<platform::WebResponse>>();
   webGet_(std::move(request), [answer](const platform::WebResponse& response) { *answer = response; });
   print("325 ");
-  // Named, not a temporary of the co_await expression: GCC 12 mishandles the lifetime of a
-  // temporary that holds a shared pointer there.
+  // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice, which
+  // would release the shared answer once too often.
   const std::function<bool()> answered = [this, answer] {
     print("328 ");
     return answer->has_value();

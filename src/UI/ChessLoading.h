@@ -10,7 +10,7 @@
 // forth. The dots are the objects "Dot_0", "Dot_1", ... below this one, each with an image.
 class ChessLoading : public platform::Clonable<ChessLoading> {
  public:
-  // One sweep of the wave; 0 or below holds the wave at the last dot.
+  // One sweep of the wave; 0 or below holds the wave at its far end.
   int32_t _phaseTimeMs = 500;
   // How many dot steps before the wave a dot starts to brighten; 0 or below lights only the dot under it.
   float _spreadPhase = 1;
@@ -26,7 +26,7 @@ class ChessLoading : public platform::Clonable<ChessLoading> {
   // Draws the wave at a position from 0 (first dot) to 1 (one step past the last).
   void updateAnimation(float ratio);
   // UTC milliseconds since 0001-01-01.
-  virtual int64_t getCurrentTimeMillis() const;
+  int64_t getCurrentTimeMillis() const;
 
   void remapAfterClone(const platform::CloneMap& map) override;
 
