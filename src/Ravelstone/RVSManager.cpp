@@ -1,5 +1,6 @@
 #include "Ravelstone/RVSManager.h"
 
+#include <functional>
 #include <string>
 
 #include "Ravelstone/Ravelstone.h"
@@ -140,7 +141,10 @@ platform::Routine fetchAndForget(std::string url, std::shared_ptr<size_t> inFlig
   const RequestInFlight flight(
       platform::WebClient::shared().get(std::move(request), platform::Runtime::current().dispatcher()),
       inFlight);
-  co_await platform::waitUntil([pending = flight.pending] { return pending->isDone(); });
+  // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice, which
+  // would release the pending request once too often.
+  const std::function<bool()> answered = [pending = flight.pending] { return pending->isDone(); };
+  co_await platform::waitUntil(answered);
 }
 
 }  // namespace

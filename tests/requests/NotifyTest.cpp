@@ -37,16 +37,11 @@ class NotifyTest : public ::testing::Test {
     LanguageDictionary::setStoredLanguage([] { return QmLanguage::Lang::English; });
     platform::DataFolder::setPath({});
   }
-  // Frames until the server has seen `count` requests and every request has ended, or a generous
-  // real-time bound has passed.
   std::vector<std::string> waitForRequests(size_t count) {
-    const int64_t giveUpAt = platform::steadyMillisNow() + 10'000;
-    while ((server.targets().size() < count || RVSManager::instance->requestsInFlight() > 0) &&
-           platform::steadyMillisNow() < giveUpAt) {
+    return server.targetsAfterFrames(count, [this] {
       clock += 0.02;
       runtime.runFrame();
-    }
-    return server.targets();
+    });
   }
 
   double clock = 0;

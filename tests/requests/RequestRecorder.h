@@ -5,10 +5,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "Ravelstone/RVSManager.h"
+#include "platform/time/Clock.h"
 
 // Answers every request on 127.0.0.1 with 200 and keeps the request targets (path and query) it saw.
 class RequestRecorder {
@@ -39,6 +44,16 @@ class RequestRecorder {
   std::vector<std::string> targets() const {
     std::lock_guard lock(mutex_);
     return targets_;
+  }
+  // Runs frames until this server has seen `count` requests and the bridge's receiver has none in flight,
+  // or a generous bound in real time has passed; then the targets seen.
+  std::vector<std::string> targetsAfterFrames(size_t count, const std::function<void()>& frame) const {
+    const int64_t giveUpAt = platform::steadyMillisNow() + 10'000;
+    while ((targets().size() < count || RVSManager::instance->requestsInFlight() > 0) &&
+           platform::steadyMillisNow() < giveUpAt) {
+      frame();
+    }
+    return targets();
   }
 
  private:

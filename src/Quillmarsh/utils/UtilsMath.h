@@ -16,6 +16,15 @@ inline std::int32_t jlimit(std::int32_t min, std::int32_t max, std::int32_t k) {
   return k < min ? min : (k > max ? max : k);
 }
 
+// Climbs from 0 to 1 over one half period and falls back over the next; 1 for a half period of 0 or below.
+inline float triangleWave(double elapsed, double halfPeriod) {
+  if (halfPeriod <= 0) return 1;
+  const double x = elapsed / halfPeriod;
+  const double whole = std::floor(x);
+  const double fraction = x - whole;
+  return static_cast<float>(std::fmod(whole, 2.0) == 0 ? fraction : 1 - fraction);
+}
+
 // src + (dest - src) * ratio; the ratio is not clamped.
 inline float interpolated(float src, float dest, float ratio) {
   return src + (dest - src) * ratio;

@@ -1,5 +1,6 @@
 #include "UI/Animated/BlinkAnimation.h"
 
+#include "Quillmarsh/utils/UtilsMath.h"
 #include "platform/scene/Clone.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,7 @@ void BlinkAnimation::onCreated() {
 }
 
 void BlinkAnimation::step() {
-  const float w = triangleWave(elapsedMillis(), ainmationDurationSecs * 1000.0);
+  const float w = Utils::triangleWave(elapsedMillis(), ainmationDurationSecs * 1000.0);
   const float alpha = alphaMin + (alphaMax - alphaMin) * w;
   if (canvasGroup) canvasGroup->alpha = alpha;
   if (image) image->color = image->color.withAlpha(alpha);

@@ -22,9 +22,6 @@ class LoopingAnimation : public platform::Component {
   void onDisabled() override { stopAllRoutines(); }
   // Milliseconds since the routine noted its start.
   double elapsedMillis() const;
-  // Climbs from 0 to 1 over one half period and falls back over the next; 1 for a half period of 0 or
-  // below.
-  static float triangleWave(double elapsedMillis, double halfPeriodMillis);
 
  private:
   platform::Routine loop();

@@ -1,5 +1,6 @@
 #include "UI/Animated/ScaleAnimation.h"
 
+#include "Quillmarsh/utils/UtilsMath.h"
 #include "platform/scene/Clone.h"
 #include "platform/ui/RectTransform.h"
 
@@ -13,6 +14,6 @@ void ScaleAnimation::onCreated() {
 
 void ScaleAnimation::step() {
   if (!rect) return;
-  const float s = scaleMin + (scaleMax - scaleMin) * triangleWave(elapsedMillis(), kHalfPeriodMillis);
+  const float s = scaleMin + (scaleMax - scaleMin) * Utils::triangleWave(elapsedMillis(), kHalfPeriodMillis);
   rect->setLocalScale({s, s});
 }

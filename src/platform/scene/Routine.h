@@ -112,7 +112,9 @@ WaitAwaiter nextFrame();
 WaitAwaiter waitSeconds(double seconds);
 // The same in real time, which the time scale does not slow.
 WaitAwaiter waitRealSeconds(double seconds);
-// Tests the condition once a frame, from the next frame on, and goes on when it holds.
+// Tests the condition once a frame, from the next frame on, and goes on when it holds. Pass a named
+// condition, not a lambda written inside the co_await expression: GCC 12 destroys that temporary twice,
+// so its captures (a shared pointer, say) are released once too often.
 WaitAwaiter waitUntil(std::function<bool()> condition);
 // Goes on when that routine has ended (at once when it already has): a routine serves as a task.
 WaitAwaiter waitFor(const RoutineHandle& routine);

@@ -226,6 +226,10 @@ std::unordered_set<const GameObject*> UiSystem::liveObjects() const {
   return live;
 }
 
+bool UiSystem::pointerWentDownThisFrame() const {
+  return pointerDownAt_ == runtime_.time().frameCount();
+}
+
 void UiSystem::handleInput() {
   std::vector<InputEvent> events;
   events.swap(queue_);
@@ -238,6 +242,8 @@ void UiSystem::handleInput() {
   if (!events.empty()) layoutNow();
   for (const InputEvent& event : events) {
     if (event.kind == InputEvent::Kind::Key) onKeyDown_.raise(event.key);
+    if (event.kind == InputEvent::Kind::Press && event.button == 0)
+      pointerDownAt_ = runtime_.time().frameCount();
     if (system) system->handle(event, *this);
   }
 }

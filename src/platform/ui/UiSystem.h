@@ -67,6 +67,8 @@ class UiSystem {
   void textEntered(std::string utf8) { post({InputEvent::Kind::Text, {}, {}, 0, 0, std::move(utf8)}); }
   // Raised for every key press in the input phase (Escape is the back command).
   Event<int>& onKeyDown() { return onKeyDown_; }
+  // Whether the primary pointer (the first touch, the left button) went down in this frame's input phase.
+  bool pointerWentDownThisFrame() const;
 
   // Every graphic under a world point, top first (higher sort order, then later in drawing order).
   std::vector<RaycastHit> raycastAll(Vec2 point) const;
@@ -97,6 +99,7 @@ class UiSystem {
   Event<int> onKeyDown_;
   render::Painter* painter_ = nullptr;
   uint64_t laidOutAt_ = ~uint64_t{0};
+  uint64_t pointerDownAt_ = ~uint64_t{0};
   UiSystem* previous_ = nullptr;
 };
 

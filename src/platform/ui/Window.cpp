@@ -14,6 +14,9 @@ constexpr float kWheelStep = 40;
 std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // SDL would keep the screen awake for as long as the window is open; the system's sleep setting holds
+  // instead, until a screen asks for never-sleep (ScreenSleep).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (why) *why = SDL_GetError();
     return nullptr;
