@@ -82,7 +82,7 @@ platform::Routine LevelLoader::LoadScenesAsync() {
   co_await loadRavelstone();
   const Task region = AsTask(run(regionJob));
   const Task warmUp = AsTask(run(warmUpJob));
-  co_await platform::waitUntil([region, warmUp] { return region.isCompleted() && warmUp.isCompleted(); });
+  while (!region.isCompleted() || !warmUp.isCompleted()) co_await platform::nextFrame();
   SceneEnabler::shouldEnableScenes = true;
   events().loadingEnd();
   progress100Percent = true;
