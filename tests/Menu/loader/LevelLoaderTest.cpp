@@ -15,6 +15,7 @@
 #include "QmSingleton.h"
 #include "Ravelstone/Ravelstone.h"
 #include "UI/Abstractions/SceneCanvasUI.h"
+#include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Clock.h"
 #include "support/PlayerDataFixture.h"
@@ -136,9 +137,11 @@ TEST_F(LevelLoaderTest, AJobThatThrowsInItsSecondFrameStillLetsTheMainMenuIn) {
     throw std::runtime_error("the opening book is damaged");
   };
   loader->regionJob = twoFrames("region");
+  const platform::ScopedLogCapture log;
   start();
   runUntilMainMenu(2);
   EXPECT_TRUE(mainMenuShown());
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "A start-up job failed: the opening book is damaged"));
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "loading_end"), 1);
 }

@@ -9,6 +9,7 @@
 #include "Ravelstone/consent/ConsentLinks.h"
 #include "Ravelstone/consent/GDPRManager.h"
 #include "Ravelstone/consent/OpenHyperlinks.h"
+#include "platform/io/Log.h"
 #include "platform/render/FontSet.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -131,7 +132,12 @@ TEST_F(ConsentTest, ALinkOpensOnlyAPageOfAConfiguredSite) {
   // Without a site the links are the bare paths: logged, never opened.
   ConsentLinks::setSiteAddress("");
   EXPECT_EQ(ConsentLinks::linkTo(ConsentLinks::kTermsPath), "/eula.php");
-  ConsentLinks::open("/eula.php");
+  {
+    const platform::ScopedLogCapture log;
+    ConsentLinks::open("/eula.php");
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Info, "No site address is set: the link /eula.php opens nothing"));
+  }
   EXPECT_EQ(opened.size(), 1u);
   ConsentLinks::setSiteAddress(kSite);
   ConsentLinks::setWebOpener(nullptr);
