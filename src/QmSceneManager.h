@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Records/Puzzle.h"
+#include "chessapi/Move.h"
+#include "platform/scene/Component.h"
+
+namespace Chess::UI::Abstractions {
+class SceneCanvasUI;
+}
+
+// Shows one screen of the game scene at a time, the settings screen as an overlay above it, remembers
+// the current and the previous screen by index, and keeps the device awake a while on the board
+// screen. Every command first appends its marker to the activity log. Main thread only.
+class QmSceneManager : public platform::Clonable<QmSceneManager> {
+ public:
+  using Screen = Chess::UI::Abstractions::SceneCanvasUI;
+
+  static constexpr int32_t scene_Loading = 0;
+  static constexpr int32_t scene_MainMenu = 1;
+  static constexpr int32_t scene_GameMenu = 2;
+  static constexpr int32_t scene_GameScene = 3;
+  static constexpr int32_t scene_PuzzlesMenu = 4;
+  static constexpr int32_t scene_Settings = 5;
+  static constexpr int32_t scene_DailyPuzzles = 6;
+  static constexpr int32_t scene_LeaderBoard = 7;
+  static constexpr int32_t scene_Lessons = 8;
+
+  // How long the board screen keeps the device awake after the touch that opened the window.
+  static constexpr double kKeepAwakeSeconds = 180;
+
+  // The device's screen-sleep setting, served by the platform: whether it is set to never sleep, and
+  // setting it to never sleep (true) or back to the system's choice (false). Until wired, the device is
+  // never kept awake.
+  struct ScreenSleep {
+    std::function<bool()> isNeverSleep = [] { return false; };
+    std::function<void(bool neverSleep)> setNeverSleep = [](bool) {};
+  };
+  static void setScreenSleep(ScreenSleep sleep);
+  // Whether the primary pointer went down in this frame; until wired, never.
+  static void setPointerWentDown(std::function<bool()> wentDown);
+
+  static inline int32_t currentSceneIndex = -1;
+  static inline int32_t lastSceneIndex = -1;
+  static QmSceneManager* instance() { return _instance; }
+
+  // The screens, handed over by the scene builder; the puzzle board may stay unassigned, and then
+  // puzzles play on the board screen.
+  Screen* mainMenuGO = nullptr;
+  Screen* gameMenuGO = nullptr;
+  Screen* gameGO = nullptr;
+  Screen* gamePuzzlesGO = nullptr;
+  Screen* puzzlesMenuMenuGO = nullptr;
+  Screen* settingsMenuGO = nullptr;
+  Screen* dailyPuzzlesMenuGO = nullptr;
+  Screen* leaderBoardMenuGO = nullptr;
+  Screen* lessonsMenuGO = nullptr;
+
+  static void loadMainMenu();
+  static void loadGameMenu();
+  static void loadGameScene();
+  static void loadPuzzlesMenu();
+  static void loadSettings();
+  static void loadDailyPuzzles();
+  static void loadLeaderBoard();
+  static void loadLessons();
+  static void startGame(int32_t color, int32_t difficulty, const std::string& gameTitle,
+                        const std::string& gameSubTitle, const std::string& gameInitialFen,
+                        std::optional<std::vector<tarnlock::Move>> moves, bool isUserWhite);
+  static void startGame(int32_t color, int32_t difficulty, const std::string& gameTitle,
+                        const std::string& gameSubTitle);
+  static void startPuzzle(int32_t iButton, int32_t idxPuzzle, int32_t level,
+                          std::shared_ptr<Chess::Puzzles::Puzzle> puzzle, const std::string& title,
+                          const std::string& subtitle);
+  static void loadScene(int32_t idx, bool additive);
+  // The back command: quits from the main menu; otherwise shows the screen it returns to and records it
+  // as current, so that a second back goes on from there.
+  static void loadPreviousScene();
+  // The Escape key: the back command, except on the main menu, where it does nothing.
+  static void onEscapeKey();
+  static void unloadCurrentScene();
+  static void unloadLastScene();
+
+  static bool hasLastScene() { return lastSceneIndex >= 0; }
+  static bool isCurrentSceneSettingsMenu() { return currentSceneIndex == scene_Settings; }
+  static bool isLastSceneGame() { return lastSceneIndex == scene_GameScene; }
+
+  // The display step: shows the screen of idx and hides every other, the settings overlay included.
+  void selectGOIndex(int32_t idx);
+  // The overlay step: shows or hides only the screen of idx.
+  void selectGOIndexAdditif(int32_t idx, bool select);
+  void onEnterGame();
+  void onExitGame();
+
+  void remapAfterClone(const platform::CloneMap& map) override;
+
+ protected:
+  void onCreated() override;
+  void onStarted() override;
+  void onUpdate() override;
+  void onDestroyed() override;
+
+ private:
+  struct Entry {
+    Screen* screen;
+    bool shown;
+  };
+  // Every screen in the order the display step calls them, each with whether idx shows it.
+  std::vector<Entry> screensFor(int32_t idx) const;
+  platform::Routine keepAwake();
+  void setKeptAwake(bool awake);
+  static void show(int32_t idx);
+
+  platform::RoutineHandle keepAwakeRoutine_;
+  bool keptAwake_ = false;  // this manager set the device to never sleep and has not set it back
+  static inline QmSceneManager* _instance = nullptr;
+};
