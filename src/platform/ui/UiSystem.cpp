@@ -226,6 +226,10 @@ std::unordered_set<const GameObject*> UiSystem::liveObjects() const {
   return live;
 }
 
+void UiSystem::forEachActiveObject(const std::function<void(GameObject&)>& visit) const {
+  eachObject(runtime_, visit);
+}
+
 void UiSystem::handleInput() {
   std::vector<InputEvent> events;
   events.swap(queue_);
