@@ -41,6 +41,8 @@ class ScriptRunner {
   // 0 when every command succeeded; otherwise 1, and when the program quit before the script ended,
   // that is reported as the failure of the line it was at.
   int conclude();
+  // True once the script ended or, not interactive, failed.
+  bool ended() const { return ended_; }
 
  private:
   struct Outcome {

@@ -71,7 +71,7 @@ std::string quoted(const std::string& text) {
 std::string shownText(const GameObject& object) {
   const Text* text = object.getComponent<Text>();
   if (!text) return {};
-  if (!text->richText()) return text->text();
+  if (!text->richText() || text->escaped()) return text->text();
   std::string plain;
   for (const render::TextSpan& span : parseRichText(text->text(), text->fontSize()).spans) plain += span.text;
   return plain;
