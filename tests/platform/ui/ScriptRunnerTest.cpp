@@ -22,27 +22,6 @@ namespace {
 
 using testing::UiTest;
 
-// Notes the drag events it gets as "name:event".
-class DragProbe : public Clonable<DragProbe>,
-                  public BeginDragHandler,
-                  public DragHandler,
-                  public EndDragHandler,
-                  public DropHandler {
- public:
-  DragProbe(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
-  void onBeginDrag(PointerEventData&) override { note("begin"); }
-  void onDrag(PointerEventData&) override { note("drag"); }
-  void onEndDrag(PointerEventData&) override { note("end"); }
-  void onDrop(PointerEventData&) override { note("drop"); }
-
- private:
-  void note(const char* what) {
-    if (log_->empty() || log_->back() != name_ + ":" + what) log_->push_back(name_ + ":" + what);
-  }
-  std::vector<std::string>* log_;
-  std::string name_;
-};
-
 // A screen with a button that reveals "Done", an input field, a drag source and a drop target, an
 // object that appears after 20 frames and one off screen.
 class ScriptRunnerTest : public UiTest {
@@ -62,8 +41,10 @@ class ScriptRunnerTest : public UiTest {
     field.addComponent<InputField>().textComponent =
         &box(field, "Typed", {0, 0, 600, 100}, false).gameObject().addComponent<Text>();
 
-    box(screen, "Source", {100, 600, 100, 100}).gameObject().addComponent<DragProbe>(&drags_, "Source");
-    box(screen, "Sink", {600, 900, 100, 100}).gameObject().addComponent<DragProbe>(&drags_, "Sink");
+    box(screen, "Source", {100, 600, 100, 100})
+        .gameObject()
+        .addComponent<testing::Probe>(&pointer_, "Source");
+    box(screen, "Sink", {600, 900, 100, 100}).gameObject().addComponent<testing::Probe>(&pointer_, "Sink");
     late_ = &box(screen, "Late", {100, 1200, 100, 100}).gameObject();
     late_->setActive(false);
     box(screen, "Far", {1500, 100, 100, 100});
@@ -90,7 +71,7 @@ class ScriptRunnerTest : public UiTest {
 
   int clicks_ = 0;
   int framesRun_ = 0;
-  std::vector<std::string> drags_;
+  std::vector<std::string> pointer_;  // what Source and Sink were told
   GameObject* done_ = nullptr;
   GameObject* late_ = nullptr;
   std::vector<std::string> shots_;
@@ -119,7 +100,16 @@ TEST_F(ScriptRunnerTest, TapsDragsTextAndKeysTakeThePointerAndKeyboardPath) {
   EXPECT_EQ(played.errors, "");
   EXPECT_EQ(played.status, 0);
   EXPECT_EQ(clicks_, 1);
-  EXPECT_EQ(drags_, (std::vector<std::string>{"Source:begin", "Source:drag", "Sink:drop", "Source:end"}));
+  // The pointer leaves the source on its first move; drag events come one a move (repeats folded).
+  std::vector<std::string> events;
+  for (const std::string& event : pointer_) {
+    if (event.ends_with(":drag") && !events.empty() && events.back() == event) continue;
+    events.push_back(event);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"Source:enter", "Source:down", "Source:exit", "Source:begin",
+                                              "Source:drag", "Sink:enter", "Source:drag", "Source:up",
+                                              "Sink:drop", "Source:end"}))
+      << "no click: the press became a drag";
   EXPECT_GE(framesRun_, 20) << "until waited for the late object";
   EXPECT_TRUE(runtime_.quitRequested()) << "the program ends with its script";
 }
