@@ -78,10 +78,15 @@ bool splitWords(std::string_view text, std::vector<std::string>& words) {
   }
 }
 
+// Far beyond any sensible wait, and small enough that a deadline this many milliseconds ahead cannot
+// overflow the clock.
+constexpr long kMaxCount = 1'000'000'000;
+
 std::optional<long> count(const std::string& word) {
   long value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value < 0) return std::nullopt;
+  if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kMaxCount)
+    return std::nullopt;
   return value;
 }
 
