@@ -75,7 +75,8 @@ class ScriptMode : public ::testing::Test {
 TEST_F(ScriptMode, EachCommandFromAPipeIsAnsweredBeforeTheNext) {
   start({"--offscreen", "--data-dir", data_, "--script", "-"});
   EXPECT_EQ(ask("until PlayButton 120"), std::vector<std::string>{"ok"});
-  EXPECT_EQ(ask("expect Nowhere"), std::vector<std::string>{"error 2: nothing is named or shows \"Nowhere\""});
+  EXPECT_EQ(ask("expect Nowhere"),
+            std::vector<std::string>{"error 2: nothing is named or shows \"Nowhere\""});
   EXPECT_EQ(ask("frobnicate"), std::vector<std::string>{"error 3: unknown command 'frobnicate'"});
   EXPECT_EQ(ask("tap NameField"), std::vector<std::string>{"ok"});
   EXPECT_EQ(ask("type Ada"), std::vector<std::string>{"ok"});
