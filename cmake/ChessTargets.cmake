@@ -111,3 +111,22 @@ function(chess_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_property(GLOBAL APPEND PROPERTY CHESS_FUZZERS ${name})
 endfunction()
+
+# chess_script_test(NAME SCRIPT FILE [EXIT_CODE N] [ERROR TEXT]): a ctest that runs the program headless
+# on a UI script, from the build folder (a script's `shot artefacts/x.png` lands in <build>/artefacts/)
+# with an empty data folder, and passes when it ends with EXIT_CODE (0 unless given) and, when given,
+# TEXT in what it wrote to standard error.
+function(chess_script_test name)
+  cmake_parse_arguments(ARG "" "SCRIPT;EXIT_CODE;ERROR" "" ${ARGN})
+  if(NOT DEFINED ARG_EXIT_CODE)
+    set(ARG_EXIT_CODE 0)
+  endif()
+  cmake_path(ABSOLUTE_PATH ARG_SCRIPT BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:chessgame> -DSCRIPT=${ARG_SCRIPT}
+                   -DDATA=${CMAKE_BINARY_DIR}/script-data/${name} -DEXIT_CODE=${ARG_EXIT_CODE}
+                   "-DERROR=${ARG_ERROR}" -P ${CMAKE_SOURCE_DIR}/cmake/RunUiScript.cmake
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # A script that never ends is stopped here.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+endfunction()

@@ -3,15 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <string>
 
+#include "Models/LanguageChoice.h"
 #include "Quillmarsh/utils/fps/FpsContext.h"
 #include "platform/app/Application.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/scene/Runtime.h"
+#include "platform/ui/ScriptRunner.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Window.h"
 #include "scenes/engine-console/EngineConsole.h"
@@ -25,13 +29,14 @@ struct Arguments {
   long frames = 0;  // 0: until the window is closed
   std::string screenshot;
   bool engineConsole = false;  // the developer screen instead of the first scene
+  std::string script;          // a UI script to play, "-" for standard input
   bool valid = true;
 };
 
 void usage() {
   std::puts(
       "usage: chessgame [--data-dir DIR] [--offscreen] [--frames N] [--screenshot FILE.png] "
-      "[--engine-console]");
+      "[--engine-console] [--script FILE|-]");
 }
 
 Arguments parse(int argc, char** argv) {
@@ -56,6 +61,9 @@ Arguments parse(int argc, char** argv) {
       if (text.empty() || *end != '\0' || args.frames <= 0) args.valid = false;
     } else if (arg.rfind("--screenshot", 0) == 0) {
       args.screenshot = value();
+    } else if (arg.rfind("--script", 0) == 0) {
+      args.script = value();
+      if (args.script.empty()) args.valid = false;
     } else if (arg.rfind("--data-dir", 0) == 0) {
       value();  // read by DataFolder::configure
     } else {
@@ -65,12 +73,33 @@ Arguments parse(int argc, char** argv) {
   return args;
 }
 
+// The script's lines, from standard input as they come or a whole file; none when the file cannot be read.
+std::optional<platform::ui::ScriptSource> scriptSource(const std::string& script) {
+  if (script == "-") return platform::ui::ScriptSource::fromDescriptor(0);
+  std::optional<std::string> text = platform::readWholeFile(script);
+  if (!text) return std::nullopt;
+  return platform::ui::ScriptSource::fromText(std::move(*text));
+}
+
+// A script's language command does what the settings do.
+std::string switchLanguage(const std::string& id) {
+  const std::optional<QmLanguage::Lang> language = offeredLanguageWithId(id);
+  if (!language) return "no language has the id '" + id + "'";
+  chooseLanguage(*language);
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Arguments args = parse(argc, argv);
   if (!args.valid) {
     usage();
+    return 2;
+  }
+  std::optional<platform::ui::ScriptSource> source;
+  if (!args.script.empty() && !(source = scriptSource(args.script))) {
+    std::cerr << "Cannot read the script " << args.script << "\n";
     return 2;
   }
   if (args.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -92,31 +121,41 @@ int main(int argc, char** argv) {
     target = std::make_unique<platform::render::OffscreenTarget>(540, 960);
     ui.setScreenSize({540, 960});
     if (target->valid()) ui.setPainter(&target->painter());
-    if (frames == 0) frames = 1;
+    if (frames == 0 && args.script.empty()) frames = 1;
   }
 
   long drawn = 0;
   runtime.addFrameHook(platform::Runtime::Phase::StoreCommit, [&] {
     if (frames > 0 && ++drawn >= frames) runtime.quit();
   });
+  // Draws the tree as it is now and writes that picture.
+  auto writeScreen = [&](const std::string& path) {
+    if (window) {
+      ui.drawTo(window->painter());
+      window->requestScreenshot(path);
+      return window->writeRequestedScreenshot();
+    }
+    if (!target || !target->valid()) return false;
+    ui.drawTo(target->painter());
+    return target->savePng(path);
+  };
   int status = 0;
   runtime.onQuit().subscribe([&] {
     if (args.screenshot.empty()) return;
     // The tree is still whole here: draw it once more and keep that picture.
-    bool written = false;
-    if (window) {
-      ui.drawTo(window->painter());
-      window->requestScreenshot(args.screenshot);
-      written = window->writeRequestedScreenshot();
-    } else if (target && target->valid()) {
-      ui.drawTo(target->painter());
-      written = target->savePng(args.screenshot);
-    }
-    if (!written) {
+    if (!writeScreen(args.screenshot)) {
       platform::logError("Cannot write the screenshot " + args.screenshot);
       status = 1;
     }
   });
+
+  std::unique_ptr<platform::ui::ScriptRunner> script;
+  if (source) {
+    script = std::make_unique<platform::ui::ScriptRunner>(
+        runtime, ui, std::move(*source), args.script == "-",
+        platform::ui::ScriptRunner::Hooks{writeScreen, switchLanguage},
+        platform::ui::ScriptRunner::Streams{std::cout, std::cerr});
+  }
 
   // The game's own sprites, made by name like the platform's.
   scenes::sprites::registerSpriteMakers();
@@ -124,6 +163,8 @@ int main(int argc, char** argv) {
   scenes::registerGalleryScene(runtime);
   scenes::registerEngineConsoleScene(runtime);
   const int ran = app.run(args.engineConsole ? scenes::kEngineConsoleSceneName : scenes::kGallerySceneName);
+  if (script && script->conclude() != 0) status = 1;
+  script.reset();
   platform::audio::SoundPlayer::shared().close();
   window.reset();
   SDL_Quit();

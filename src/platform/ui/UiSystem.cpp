@@ -230,6 +230,10 @@ bool UiSystem::pointerWentDownThisFrame() const {
   return pointerDownAt_ == runtime_.time().frameCount();
 }
 
+void UiSystem::forEachActiveObject(const std::function<void(GameObject&)>& visit) const {
+  eachObject(runtime_, visit);
+}
+
 void UiSystem::handleInput() {
   std::vector<InputEvent> events;
   events.swap(queue_);

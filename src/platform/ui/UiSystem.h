@@ -86,6 +86,8 @@ class UiSystem {
   std::unordered_set<const GameObject*> liveObjects() const;
   // Root canvases and sorted nested canvases, in drawing order.
   std::vector<Canvas*> layers() const;
+  // Every active object of the live scenes, parents before their children.
+  void forEachActiveObject(const std::function<void(GameObject&)>& visit) const;
 
  private:
   void handleInput();

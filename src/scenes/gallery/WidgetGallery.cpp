@@ -112,6 +112,7 @@ WidgetGallery WidgetGallery::build(Scene& scene) {
   // them.
   kit::Row controls = kit::row(page, theme::kSpacing3, {-1, theme::kMainButtonHeight});
   g.button = kit::primaryButton(controls.rect->gameObject(), "consent_accept", {420, -1}).button;
+  g.button->gameObject().setName("AcceptButton");
   RectTransform& toggleRect = kit::sizedWidget(controls.rect->gameObject(), "SoundToggle", {120, -1});
   auto& toggleBox = panel(toggleRect.gameObject(), theme::kSurfaceRaised, theme::kButtonRadius);
   g.toggle = &toggleRect.gameObject().addComponent<Toggle>();

@@ -9,36 +9,8 @@
 namespace platform::ui {
 namespace {
 
+using testing::Probe;
 using testing::UiTest;
-
-// Writes every pointer event it gets as "name:event".
-class Probe : public Clonable<Probe>,
-              public PointerDownHandler,
-              public PointerUpHandler,
-              public PointerClickHandler,
-              public PointerEnterHandler,
-              public PointerExitHandler,
-              public BeginDragHandler,
-              public DragHandler,
-              public EndDragHandler,
-              public DropHandler {
- public:
-  Probe(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
-  void onPointerDown(PointerEventData&) override { note("down"); }
-  void onPointerUp(PointerEventData&) override { note("up"); }
-  void onPointerClick(PointerEventData&) override { note("click"); }
-  void onPointerEnter(PointerEventData&) override { note("enter"); }
-  void onPointerExit(PointerEventData&) override { note("exit"); }
-  void onBeginDrag(PointerEventData&) override { note("begin"); }
-  void onDrag(PointerEventData&) override { note("drag"); }
-  void onEndDrag(PointerEventData&) override { note("end"); }
-  void onDrop(PointerEventData&) override { note("drop"); }
-
- private:
-  void note(const char* what) { log_->push_back(name_ + ":" + what); }
-  std::vector<std::string>* log_;
-  std::string name_;
-};
 
 // Takes presses and clicks but no drags.
 class Tapper : public Clonable<Tapper>,

@@ -4,16 +4,47 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform::ui::testing {
+
+// Writes every pointer event it gets as "name:event".
+class Probe : public Clonable<Probe>,
+              public PointerDownHandler,
+              public PointerUpHandler,
+              public PointerClickHandler,
+              public PointerEnterHandler,
+              public PointerExitHandler,
+              public BeginDragHandler,
+              public DragHandler,
+              public EndDragHandler,
+              public DropHandler {
+ public:
+  Probe(std::vector<std::string>* log, std::string name) : log_(log), name_(std::move(name)) {}
+  void onPointerDown(PointerEventData&) override { note("down"); }
+  void onPointerUp(PointerEventData&) override { note("up"); }
+  void onPointerClick(PointerEventData&) override { note("click"); }
+  void onPointerEnter(PointerEventData&) override { note("enter"); }
+  void onPointerExit(PointerEventData&) override { note("exit"); }
+  void onBeginDrag(PointerEventData&) override { note("begin"); }
+  void onDrag(PointerEventData&) override { note("drag"); }
+  void onEndDrag(PointerEventData&) override { note("end"); }
+  void onDrop(PointerEventData&) override { note("drop"); }
+
+ private:
+  void note(const char* what) { log_->push_back(name_ + ":" + what); }
+  std::vector<std::string>* log_;
+  std::string name_;
+};
 
 // A runtime on a clock the test moves, a widget layer on a 1000 x 2000 screen, an event system and a
 // root canvas at scale 1 (its rectangle is the screen).
