@@ -10,6 +10,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_ENGINE = "/usr/games/stockfish"
 
 
+def _sample_run_options(command):
+    """The options of the commands that play a seeded sample on several engines."""
+    command.add_argument("--workers", type=int, default=os.cpu_count())
+    command.add_argument("--seed", type=int, default=1)
+    command.add_argument("--engine", default=DEFAULT_ENGINE)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     sub = parser.add_subparsers(dest="command", required=True)
@@ -42,18 +49,14 @@ def main():
     again.add_argument("--depth", type=int, default=16)
     again.add_argument("--gap", type=float, action="append",
                        help="win-chance gaps to judge by (repeatable; default the generator's 0.45)")
-    again.add_argument("--workers", type=int, default=os.cpu_count())
-    again.add_argument("--seed", type=int, default=1)
-    again.add_argument("--engine", default=DEFAULT_ENGINE)
+    _sample_run_options(again)
 
     gauge = sub.add_parser("measure", help="median user moves and weak-engine solve share per band")
     gauge.add_argument("--chunks", required=True, help="folder of the chunk files")
     gauge.add_argument("--sample", type=int, default=300, help="puzzles drawn from each band")
     gauge.add_argument("--nodes", type=int, action="append",
                        help="node budget per move of the weak solver (repeatable; default 64, 256, 1024)")
-    gauge.add_argument("--workers", type=int, default=os.cpu_count())
-    gauge.add_argument("--seed", type=int, default=1)
-    gauge.add_argument("--engine", default=DEFAULT_ENGINE)
+    _sample_run_options(gauge)
 
     fit = sub.add_parser("calibrate", help="fit the difficulty weights to the weak solver's results")
     fit.add_argument("--checkpoint", required=True)
@@ -61,9 +64,7 @@ def main():
     fit.add_argument("--nodes", type=int, action="append",
                      help="node budgets per move of the weak solver (repeatable)")
     fit.add_argument("--games", type=int, help="use only the games numbered below this")
-    fit.add_argument("--workers", type=int, default=os.cpu_count())
-    fit.add_argument("--seed", type=int, default=1)
-    fit.add_argument("--engine", default=DEFAULT_ENGINE)
+    _sample_run_options(fit)
 
     args = parser.parse_args()
     if args.command == "generate":
