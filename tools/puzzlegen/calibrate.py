@@ -105,8 +105,10 @@ def report(held_out, budgets, slope, base, weights, bins=5):
 def run(folder, engine_path, count, budgets, workers, seed, games_below=None):
     puzzles = sample(recheck.candidates(folder, games_below), count, seed)
     parts = [(engine_path, budgets, puzzles[i::workers]) for i in range(workers)]
+    results = [None] * len(puzzles)
     with multiprocessing.Pool(workers) as pool:
-        results = [row for part in pool.map(_work, parts) for row in part]
+        for i, part in enumerate(pool.map(_work, parts)):
+            results[i::workers] = part  # the sample's order, so the halves do not depend on the workers
     fitted, held_out = results[0::2], results[1::2]
     slope, base, weights = to_difficulty(fit(_rows(fitted, budgets)))
     print(f"{len(results)} puzzles at {budgets} nodes; slope {slope:.3f} per doubling")
