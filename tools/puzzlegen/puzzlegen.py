@@ -36,6 +36,7 @@ def main():
     deep.add_argument("--depth", type=int, required=True, help="re-check depth, kept in the manifest")
     deep.add_argument("--workers", type=int, default=os.cpu_count())
     deep.add_argument("--games", type=int, help="check only the puzzles of the games numbered below this")
+    deep.add_argument("--batch", type=int, help="re-rank after this many checks (beside a running generation)")
     deep.add_argument("--engine", default=DEFAULT_ENGINE)
 
     build = sub.add_parser("build", help="rate, band and write the chunk files from the checkpoint")
@@ -99,7 +100,7 @@ def main():
         print(f"{len(puzzles)} distinct verified puzzles in the checkpoint")
     elif args.command == "recheck":
         import recheck
-        recheck.run(args.checkpoint, args.engine, args.depth, args.workers, args.games)
+        recheck.run(args.checkpoint, args.engine, args.depth, args.workers, args.games, args.batch)
     elif args.command == "calibrate":
         import calibrate
         calibrate.run(args.checkpoint, args.engine, args.sample, args.nodes or [64, 256, 1024, 4096, 16384],

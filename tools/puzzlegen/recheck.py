@@ -68,9 +68,10 @@ def _worker(index, folder, engine_path, depth, gap, todo):
             out.flush()
 
 
-def run(folder, engine_path, depth, workers, games_below=None):
+def run(folder, engine_path, depth, workers, games_below=None, batch=None):
     """Re-checks the banded puzzles until every one of them has passed: each round replaces the
-    ones that failed with the next in rank, and takes in the games finished since."""
+    ones that failed with the next in rank, and takes in the games finished since. Beside a running
+    generation a round of `batch` checks keeps the order close to the growing set's."""
     settings = generate.read_manifest(folder)
     if "gap" not in settings:
         raise SystemExit(f"{folder} holds no generation run")
@@ -79,7 +80,8 @@ def run(folder, engine_path, depth, workers, games_below=None):
         results = read_results(folder)
         bands = bands_of_survivors(candidates(folder, games_below), results)
         todo = [p for p in by_priority(bands) if p["id"] not in results] if bands[0] else []
-        print(f"{len(results)} puzzles re-checked; {len(todo)} banded ones to check at depth {depth}",
+        todo = todo[:batch]
+        print(f"{len(results)} puzzles re-checked; checking {len(todo)} banded ones at depth {depth}",
               flush=True)
         if not todo:
             return
