@@ -29,7 +29,7 @@ DIFFICULTY_WEIGHTS = {"extra user moves": 0.731, "hardest finder doublings": 0.8
                       "all finder doublings": -0.042, "quiet first move": 0.303, "quiet later moves": -0.117,
                       "pieces over 12, tens": -0.522, "not a mate in one": 9.734}
 # The rating shown: 100 points per doubling of the node budget the weak solver needs.
-RATING_AT_ONE_NODE = 800
+RATING_AT_ONE_NODE = 1000
 RATING_PER_DOUBLING = 100
 
 
