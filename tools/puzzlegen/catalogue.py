@@ -24,10 +24,10 @@ FINDER_FLOOR = NODE_LADDER[0]
 
 # Fitted by `calibrate` to the weak solver's results at several node budgets (tools/README.md): the
 # node budget per move a puzzle needs doubles DIFFICULTY_BASE + sum(weight * feature) times.
-DIFFICULTY_BASE = -6.023
-DIFFICULTY_WEIGHTS = {"extra user moves": 0.731, "hardest finder doublings": 0.808,
-                      "all finder doublings": -0.042, "quiet first move": 0.303, "quiet later moves": -0.117,
-                      "pieces over 12, tens": -0.522, "not a mate in one": 9.734}
+DIFFICULTY_BASE = -5.872
+DIFFICULTY_WEIGHTS = {"extra user moves": 0.676, "hardest finder doublings": 0.716,
+                      "all finder doublings": 0.025, "quiet first move": 0.397, "quiet later moves": 0.265,
+                      "pieces over 12, tens": -0.286, "not a mate in one": 9.488}
 # The rating shown: 100 points per doubling of the node budget the weak solver needs.
 RATING_AT_ONE_NODE = 1000
 RATING_PER_DOUBLING = 100
