@@ -36,7 +36,8 @@ def main():
     deep.add_argument("--depth", type=int, required=True, help="re-check depth, kept in the manifest")
     deep.add_argument("--workers", type=int, default=os.cpu_count())
     deep.add_argument("--games", type=int, help="check only the puzzles of the games numbered below this")
-    deep.add_argument("--batch", type=int, help="re-rank after this many checks (beside a running generation)")
+    deep.add_argument("--batch", type=int,
+                      help="re-rank after this many checks (beside a running generation)")
     deep.add_argument("--engine", default=DEFAULT_ENGINE)
 
     build = sub.add_parser("build", help="rate, band and write the chunk files from the checkpoint")
@@ -107,7 +108,8 @@ def main():
                       args.workers, args.seed, args.games)
     elif args.command == "measure":
         import measure
-        measure.run(args.chunks, args.engine, args.sample, args.nodes or [64, 256, 1024], args.workers, args.seed)
+        measure.run(args.chunks, args.engine, args.sample, args.nodes or [64, 256, 1024], args.workers,
+                    args.seed)
     elif args.command == "reverify":
         import reverify
         reverify.run(args.chunks, args.engine, args.sample, args.depth, args.gap or [0.45], args.workers,
