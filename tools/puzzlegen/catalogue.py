@@ -1,10 +1,10 @@
-"""From verified puzzles to the shipped chunk files: duplicates out, a rating each, five bands.
+"""From verified puzzles to the shipped chunk files: duplicates out, a difficulty each, five bands.
 
-The rating grows with what makes a puzzle hard: more user moves, a larger node budget before an
-engine with a cleared memory finds them, the depth it needs, quiet moves (no capture, no check), a
-long first move and a crowded board; a mate in one is the easiest kind. Bands are cut by rating rank, so each band
-holds the same number of puzzles; when there are more than needed, each band's rank slice keeps
-the puzzles whose moves stand most clearly above the alternatives.
+The difficulty is the node budget per move with which a weak engine solves the puzzle half the time,
+predicted from what makes a puzzle hard: more user moves, a larger node budget before an engine with a
+cleared memory finds each of them, quiet moves (no capture, no check) and a crowded board; a mate in
+one is the easiest kind. Its weights are fitted to measured solve rates (`calibrate`). Bands are cut
+by difficulty rank, and the rating shown is the difficulty on a familiar scale.
 """
 
 import hashlib
@@ -12,8 +12,7 @@ import math
 import os
 
 from fenutil import position_key
-from selfplay import win_chance
-from uci import Score
+from verify import NODE_LADDER
 
 BANDS = 5
 CHUNKS = 7
@@ -21,7 +20,17 @@ PER_CHUNK = 1000
 PER_BAND = CHUNKS * PER_CHUNK
 HEADER = "id,fen,moves,rating,type"
 BEST_LINE_TYPE = "L"
-DEPTH_CAP = 20  # a search that proves a mate early reports a huge depth that says nothing of difficulty
+FINDER_FLOOR = NODE_LADDER[0]
+
+# Fitted by `calibrate` to the weak solver's results at several node budgets (tools/README.md): the
+# node budget per move a puzzle needs doubles DIFFICULTY_BASE + sum(weight * feature) times.
+DIFFICULTY_BASE = -5.872
+DIFFICULTY_WEIGHTS = {"extra user moves": 0.676, "hardest finder doublings": 0.716,
+                      "all finder doublings": 0.025, "quiet first move": 0.397, "quiet later moves": 0.265,
+                      "pieces over 12, tens": -0.286, "not a mate in one": 9.488}
+# The rating shown: 100 points per doubling of the node budget the weak solver needs.
+RATING_AT_ONE_NODE = 1000
+RATING_PER_DOUBLING = 100
 
 
 def chunk_name(band, chunk):
@@ -35,41 +44,36 @@ def completion_type(puzzle):
     return {1: "1", 2: "2"}.get(user_moves, "M")
 
 
-def _reach(move):
-    """How far the first user move goes: a long move is easier to overlook."""
-    return max(abs(ord(move[0]) - ord(move[2])), abs(ord(move[1]) - ord(move[3])))
-
-
 def _is_quiet(step):
     return not step["capture"] and not step["check"]
 
 
-def rating(puzzle):
+def _doublings(nodes):
+    """How many times the smallest budget of the finder's ladder had to be doubled."""
+    return math.log2(nodes / FINDER_FLOOR)
+
+
+def features(puzzle):
+    """What a weak solver finds hard in a puzzle, each 0 for the easiest kind (the names of
+    DIFFICULTY_WEIGHTS, in that order)."""
     steps = puzzle["steps"]
-    hardest_find = max(step["finder"] for step in steps)
-    value = 650.0
-    value += 170 * (len(steps) - 1)
-    value += 55 * math.log2(hardest_find / 32)
-    value += 12 * sum(min(step["depth"], DEPTH_CAP) for step in steps)
-    value += 6 * _reach(puzzle["moves"][1])
-    value += 130 if _is_quiet(steps[0]) else 0
-    value += 45 * sum(1 for step in steps[1:] if _is_quiet(step))
-    value += 3 * max(0, puzzle["pieces"] - 12)
-    if puzzle["mate"] and len(steps) == 1:
-        value -= 120
+    return [len(steps) - 1,
+            _doublings(max(step["finder"] for step in steps)),
+            sum(_doublings(step["finder"]) for step in steps),
+            1.0 if _is_quiet(steps[0]) else 0.0,
+            sum(1 for step in steps[1:] if _is_quiet(step)),
+            max(0, puzzle["pieces"] - 12) / 10,
+            0.0 if puzzle["mate"] and len(steps) == 1 else 1.0]
+
+
+def difficulty(puzzle):
+    """log2 of the node budget per move at which the weak solver finds the whole line half the time."""
+    return DIFFICULTY_BASE + sum(w * x for w, x in zip(DIFFICULTY_WEIGHTS.values(), features(puzzle)))
+
+
+def rating(puzzle):
+    value = RATING_AT_ONE_NODE + RATING_PER_DOUBLING * difficulty(puzzle)
     return int(round(min(3000, max(400, value))))
-
-
-def clearness(puzzle):
-    """The smallest win-chance gap between a user move and its alternative (2 for a forced move)."""
-    gaps = []
-    for step in puzzle["steps"]:
-        if step["second"] is None:
-            gaps.append(2.0)
-            continue
-        best, second = Score.from_json(step["score"]), Score.from_json(step["second"])
-        gaps.append(win_chance(best) - win_chance(second))
-    return min(gaps)
 
 
 def puzzle_id(puzzle):
@@ -95,21 +99,22 @@ def unique_puzzles(records):
     return result
 
 
-def cut_bands(puzzles):
-    """Five lists of equal length, easiest first, each ordered by rating. Short of a full set, every
-    band loses its last puzzles alike: players meet a band's puzzles in order, so the missing ones
-    are the last they would reach."""
+def rank(puzzles):
+    """Rates the puzzles and gives them their ids; the easiest first."""
     for puzzle in puzzles:
         puzzle["rating"] = rating(puzzle)
         puzzle["id"] = puzzle_id(puzzle)
-    ranked = sorted(puzzles, key=lambda p: (p["rating"], p["id"]))
+    return sorted(puzzles, key=lambda p: (difficulty(p), p["id"]))
+
+
+def cut_bands(ranked):
+    """Five lists of equal length, easiest first, each ordered by difficulty. Band 0 takes the easiest
+    puzzles (the daily series draws from it), bands 4 down to 1 the hardest in turn; what lies between
+    is left out. Short of a full set, every band loses its last puzzles alike: players meet a band's
+    puzzles in order, so the missing ones are the last they would reach."""
     per_band = min(PER_BAND, len(ranked) // BANDS)
-    bands = []
-    for band in range(BANDS):
-        window = ranked[band * len(ranked) // BANDS:(band + 1) * len(ranked) // BANDS]
-        kept = sorted(window, key=lambda p: (-clearness(p), p["id"]))[:per_band]
-        bands.append(sorted(kept, key=lambda p: (p["rating"], p["id"])))
-    return bands
+    hardest = ranked[len(ranked) - (BANDS - 1) * per_band:]
+    return [ranked[:per_band]] + [hardest[i * per_band:(i + 1) * per_band] for i in range(BANDS - 1)]
 
 
 def line_of(puzzle):

@@ -123,7 +123,7 @@ def run_workers(target, arguments, progress):
         process.start()
     started = time.time()
     while any(p.is_alive() for p in processes):
-        time.sleep(60)
+        minute = time.time() + 60
+        for process in processes:
+            process.join(max(0.0, minute - time.time()))
         print(f"{time.time() - started:7.0f}s {progress()}", flush=True)
-    for process in processes:
-        process.join()

@@ -10,6 +10,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_ENGINE = "/usr/games/stockfish"
 
 
+def _sample_run_options(command):
+    """The options of the commands that play a seeded sample on several engines."""
+    command.add_argument("--workers", type=int, default=os.cpu_count())
+    command.add_argument("--seed", type=int, default=1)
+    command.add_argument("--engine", default=DEFAULT_ENGINE)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     sub = parser.add_subparsers(dest="command", required=True)
@@ -29,6 +36,8 @@ def main():
     deep.add_argument("--depth", type=int, required=True, help="re-check depth, kept in the manifest")
     deep.add_argument("--workers", type=int, default=os.cpu_count())
     deep.add_argument("--games", type=int, help="check only the puzzles of the games numbered below this")
+    deep.add_argument("--batch", type=int,
+                      help="re-rank after this many checks (beside a running generation)")
     deep.add_argument("--engine", default=DEFAULT_ENGINE)
 
     build = sub.add_parser("build", help="rate, band and write the chunk files from the checkpoint")
@@ -42,28 +51,43 @@ def main():
     again.add_argument("--depth", type=int, default=16)
     again.add_argument("--gap", type=float, action="append",
                        help="win-chance gaps to judge by (repeatable; default the generator's 0.45)")
-    again.add_argument("--workers", type=int, default=os.cpu_count())
-    again.add_argument("--seed", type=int, default=1)
-    again.add_argument("--engine", default=DEFAULT_ENGINE)
+    _sample_run_options(again)
+
+    gauge = sub.add_parser("measure", help="median user moves and weak-engine solve share per band")
+    gauge.add_argument("--chunks", required=True, help="folder of the chunk files")
+    gauge.add_argument("--sample", type=int, default=300, help="puzzles drawn from each band")
+    gauge.add_argument("--nodes", type=int, action="append",
+                       help="node budget per move of the weak solver (repeatable; default 64, 256, 1024)")
+    _sample_run_options(gauge)
+
+    fit = sub.add_parser("calibrate", help="fit the difficulty weights to the weak solver's results")
+    fit.add_argument("--checkpoint", required=True)
+    fit.add_argument("--sample", type=int, default=2000, help="puzzles, the same number of each length")
+    fit.add_argument("--nodes", type=int, action="append",
+                     help="node budgets per move of the weak solver (repeatable)")
+    fit.add_argument("--games", type=int, help="use only the games numbered below this")
+    _sample_run_options(fit)
 
     args = parser.parse_args()
     if args.command == "generate":
         import generate
-        settings = {"seed": args.seed, "depth": args.depth, "gap": args.gap, "engine": args.engine}
+        import verify
+        settings = {"seed": args.seed, "depth": args.depth, "gap": args.gap, "engine": args.engine,
+                    "line_rules": verify.LINE_RULES}
         generate.run(args.checkpoint, settings, args.workers, args.games)
     elif args.command == "build":
         import catalogue
         import generate
         import recheck
+        # The chunks depend only on which games are used: a run completed up to --games N gives the
+        # same chunks however it was split among workers or interrupted.
+        puzzles = recheck.candidates(args.checkpoint, args.games)
         games = generate.read_games(args.checkpoint)
         if args.games is not None:
             games = {g: record for g, record in games.items() if g < args.games}
-        # The chunks depend only on which games are used: a run completed up to --games N gives the
-        # same chunks however it was split among workers or interrupted.
-        puzzles = recheck.keep_passed(args.checkpoint, catalogue.unique_puzzles(games))
         missing = (max(games) + 1 - len(games)) if games else 0
         print(f"{len(games)} games up to game {max(games, default=-1)} ({missing} below it not played)")
-        bands = catalogue.cut_bands(puzzles)
+        bands = recheck.checked_bands(args.checkpoint, puzzles)
         catalogue.write_chunks(bands, args.out)
         for band, chosen in enumerate(bands):
             kinds = {}
@@ -71,11 +95,21 @@ def main():
                 kind = catalogue.completion_type(puzzle)
                 kinds[kind] = kinds.get(kind, 0) + 1
             ratings = [p["rating"] for p in chosen] or [0]
-            print(f"band {band}: {len(chosen)} puzzles, rating {min(ratings)}-{max(ratings)}, types {kinds}")
+            lengths = sorted(len(p["steps"]) for p in chosen) or [0]
+            print(f"band {band}: {len(chosen)} puzzles, rating {min(ratings)}-{max(ratings)}, "
+                  f"median user moves {lengths[len(lengths) // 2]}, types {kinds}")
         print(f"{len(puzzles)} distinct verified puzzles in the checkpoint")
     elif args.command == "recheck":
         import recheck
-        recheck.run(args.checkpoint, args.engine, args.depth, args.workers, args.games)
+        recheck.run(args.checkpoint, args.engine, args.depth, args.workers, args.games, args.batch)
+    elif args.command == "calibrate":
+        import calibrate
+        calibrate.run(args.checkpoint, args.engine, args.sample, args.nodes or [64, 256, 1024, 4096, 16384],
+                      args.workers, args.seed, args.games)
+    elif args.command == "measure":
+        import measure
+        measure.run(args.chunks, args.engine, args.sample, args.nodes or [64, 256, 1024], args.workers,
+                    args.seed)
     elif args.command == "reverify":
         import reverify
         reverify.run(args.chunks, args.engine, args.sample, args.depth, args.gap or [0.45], args.workers,

@@ -1,9 +1,11 @@
-"""Re-checks every verified puzzle of the checkpoint at a greater depth, before the build uses it.
+"""Re-checks the banded puzzles of the checkpoint at a greater depth, before the build uses them.
 
 At the generator's depth some best lines look unique only because the second best move's refutation
-lies just beyond the horizon. Every candidate is therefore searched again at the re-check depth with
-the generator's gap (the same check the sample re-check reports), and only the puzzles that keep a
-unique solution and whose scripted computer replies are still the engine's best defence are shipped.
+lies just beyond the horizon. Every puzzle the bands would take is therefore searched again at the
+re-check depth with the generator's gap (the same check the sample re-check reports), and only the
+puzzles that keep a unique solution and whose scripted computer replies are still the engine's best
+defence are shipped; one that fails gives its place to the next in rank, which is checked in turn.
+Puzzles the bands leave out are not checked: most one-move puzzles of the middle of the range.
 The depth is kept in the manifest. Worker w of n appends one JSON line per checked puzzle to
 `recheck-NN.jsonl`, so a stopped run resumes where it was; results are keyed by puzzle id.
 """
@@ -32,7 +34,7 @@ def recheck_one(engine, puzzle, depth, gap):
 
 
 def candidates(folder, games_below=None):
-    """The puzzles the build would choose among, each with its id."""
+    """The puzzles the build chooses among, each with its id."""
     games = generate.read_games(folder)
     if games_below is not None:
         games = {g: record for g, record in games.items() if g < games_below}
@@ -40,6 +42,21 @@ def candidates(folder, games_below=None):
     for puzzle in puzzles:
         puzzle["id"] = catalogue.puzzle_id(puzzle)
     return puzzles
+
+
+def bands_of_survivors(puzzles, results):
+    """The bands cut from the puzzles that have not failed the re-check (checked or not)."""
+    return catalogue.cut_bands(catalogue.rank([p for p in puzzles if results.get(p["id"], True)]))
+
+
+def by_priority(bands):
+    """The banded puzzles, the surest to stay in the bands first: the easiest of band 0 and the
+    hardest of the others, in step, so that a re-check running beside the generation spends little
+    on puzzles that later games push out."""
+    easy, hard = bands[0], [p for band in reversed(bands[1:]) for p in reversed(band)]
+    keyed = [(i / len(easy), p["id"], p) for i, p in enumerate(easy)]
+    keyed += [(i / len(hard), p["id"], p) for i, p in enumerate(hard)]
+    return [p for _, _, p in sorted(keyed, key=lambda k: k[:2])]
 
 
 def _worker(index, folder, engine_path, depth, gap, todo):
@@ -51,16 +68,25 @@ def _worker(index, folder, engine_path, depth, gap, todo):
             out.flush()
 
 
-def run(folder, engine_path, depth, workers, games_below=None):
+def run(folder, engine_path, depth, workers, games_below=None, batch=None):
+    """Re-checks the banded puzzles until every one of them has passed: each round replaces the
+    ones that failed with the next in rank, and takes in the games finished since. Beside a running
+    generation a round of `batch` checks keeps the order close to the growing set's."""
     settings = generate.read_manifest(folder)
     if "gap" not in settings:
         raise SystemExit(f"{folder} holds no generation run")
     generate.check_manifest(folder, {"recheck_depth": depth})
-    done = read_results(folder)
-    todo = [p for p in candidates(folder, games_below) if p["id"] not in done]
-    print(f"{len(done)} puzzles already re-checked; {len(todo)} to check at depth {depth}", flush=True)
-    parts = [(i, folder, engine_path, depth, settings["gap"], todo[i::workers]) for i in range(workers)]
-    generate.run_workers(_worker, parts, lambda: _progress(folder, len(done), len(todo)))
+    while True:
+        results = read_results(folder)
+        bands = bands_of_survivors(candidates(folder, games_below), results)
+        todo = [p for p in by_priority(bands) if p["id"] not in results] if bands[0] else []
+        todo = todo[:batch]
+        print(f"{len(results)} puzzles re-checked; checking {len(todo)} banded ones at depth {depth}",
+              flush=True)
+        if not todo:
+            return
+        parts = [(i, folder, engine_path, depth, settings["gap"], todo[i::workers]) for i in range(workers)]
+        generate.run_workers(_worker, parts, lambda: _progress(folder, len(results), len(todo)))
 
 
 def _progress(folder, done_before, todo):
@@ -69,16 +95,18 @@ def _progress(folder, done_before, todo):
             f"passed {sum(results.values())} of {len(results)}")
 
 
-def keep_passed(folder, puzzles):
-    """The puzzles that passed the re-check named in the manifest (all of them when it names none).
-    A candidate not re-checked yet stops the build: shipping it would skip the check unnoticed."""
+def checked_bands(folder, puzzles):
+    """The bands of the puzzles that passed the re-check named in the manifest (of all puzzles when it
+    names none). A banded puzzle not re-checked yet stops the build: shipping it would skip the check
+    unnoticed."""
     depth = generate.read_manifest(folder).get("recheck_depth")
     if depth is None:
-        return puzzles
+        return catalogue.cut_bands(catalogue.rank(puzzles))
     results = read_results(folder)
-    missing = [p for p in puzzles if catalogue.puzzle_id(p) not in results]
+    bands = bands_of_survivors(puzzles, results)
+    missing = sum(1 for band in bands for p in band if p["id"] not in results)
     if missing:
-        raise SystemExit(f"{len(missing)} puzzles not re-checked at depth {depth} yet: run recheck first")
-    kept = [p for p in puzzles if results[catalogue.puzzle_id(p)]]
-    print(f"re-check at depth {depth}: {len(kept)} of {len(puzzles)} puzzles kept")
-    return kept
+        raise SystemExit(f"{missing} banded puzzles not re-checked at depth {depth} yet: run recheck first")
+    failed = sum(1 for p in puzzles if results.get(p["id"]) is False)
+    print(f"re-check at depth {depth}: {failed} of {len(puzzles)} puzzles failed")
+    return bands

@@ -1,9 +1,11 @@
 """Turns a candidate mistake into a verified puzzle line, or rejects it.
 
 The line starts with the computer's mistake; from there every user move must be the only good
-one at the verification depth (the only mate, or a clear gap in winning chances to the second
-best) and every computer move is the engine's best defence. The line ends with a user move that
-mates, or that leaves a decisive material gain the engine confirms.
+one at the verification depth (the only mate within the line's count, or a clear gap in winning
+chances to the second best) and every computer move is the engine's best defence. The line ends
+with a user move that mates, or that leaves a decisive material gain the engine confirms. A gain
+line goes on past the gain while the next user move is still the only good one: such lines are
+what makes the hard bands, and the set would otherwise hold few puzzles longer than one move.
 """
 
 from dataclasses import dataclass
@@ -14,8 +16,12 @@ from selfplay import win_chance
 WIN_CP = 250          # the user's side must stand at least this well
 MATERIAL_GAIN = 2     # pawns won over the position before the mistake, kept after the best reply
 MAX_USER_MOVES_MATE = 10
-MAX_USER_MOVES_GAIN = 7
+MAX_USER_MOVES_GAIN = 7   # to reach the material gain
+MAX_USER_MOVES_LINE = 8   # in all, once the gain is reached
+MATE_MARGIN = 2       # a second move that mates this much slower does not reach the goal "mate in n"
 PREFILTER_NODES = 3000
+# Bumped whenever the rules above change what a line is: one checkpoint holds lines of one version.
+LINE_RULES = 2
 NODE_LADDER = (32, 128, 512, 2048, 8192, 32768, 131072)
 
 
@@ -31,7 +37,9 @@ class Criteria:
         if best.is_mate_for():
             if best.mate == 1 and final_mate_ok:
                 return True  # any mate wins, so other mates in one are no ambiguity
-            return not second.is_mate_for()
+            # The goal names the number of moves, so a slower mate misses it; the margin covers a
+            # second line whose mate the fixed depth reports a move too long.
+            return not second.is_mate_for() or second.mate >= best.mate + MATE_MARGIN
         if second.is_mate_for():
             return False
         return win_chance(best) - win_chance(second) >= self.gap
@@ -82,6 +90,7 @@ def build_line(engine, fen, first_move, criteria):
     line = [first_move]
     user_steps = []
     mate_line = None
+    gained = False  # the material gain has survived a best reply
     while True:
         if _status(engine, fen, line) != "play":
             raise Rejected("game over before the user moves")
@@ -94,7 +103,10 @@ def build_line(engine, fen, first_move, criteria):
         if mate_line and not best.score.is_mate_for():
             raise Rejected("mate lost")
         if not mate_line and best.score.is_mate_for():
-            raise Rejected("turns into mate midway")
+            if not gained:
+                raise Rejected("turns into mate midway")
+            line.pop()  # the gain line ends before the mate it has become
+            break
         final_ok = mate_line and best.score.mate == 1
         if not criteria.unique(best.score, second.score if second else None, final_ok):
             if mate_line or not user_steps:
@@ -133,19 +145,19 @@ def build_line(engine, fen, first_move, criteria):
         after_user = reply.best().score
         after_reply = engine.board(fen, line + [reply.bestmove])[0]
         if not mate_line:
-            gained = material(after_reply, user) - start_material
-            if gained >= MATERIAL_GAIN:
-                break
-            if len(user_steps) >= MAX_USER_MOVES_GAIN:
+            gained = gained or material(after_reply, user) - start_material >= MATERIAL_GAIN
+            if not gained and len(user_steps) >= MAX_USER_MOVES_GAIN:
                 raise Rejected("gain too slow")
+            if len(user_steps) >= MAX_USER_MOVES_LINE:
+                break
         line.append(reply.bestmove)
     if not mate_line:
         # after_user: the computer's best score once the last user move is made
         user_view = -after_user.as_cp()
         if user_view < WIN_CP:
             raise Rejected("gain not confirmed")
-        gained = material(engine.board(fen, line)[0], user) - start_material
-        if gained < MATERIAL_GAIN and user_view < 2 * WIN_CP:
+        won = material(engine.board(fen, line)[0], user) - start_material
+        if won < MATERIAL_GAIN and user_view < 2 * WIN_CP:
             raise Rejected("no decisive gain")
     check_fen = engine.board(fen, line[:1])[0]
     steps_fens = [step.pop("fen") for step in user_steps]
