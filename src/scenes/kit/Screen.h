@@ -17,7 +17,7 @@ struct Screen {
   KitScreen* screen = nullptr;
 };
 
-// A hidden screen filling `canvasRoot`, the scene's one canvas (buildScreenCanvas); screens of a scene
+// A hidden screen filling `canvasRoot` and taking the touches its widgets leave, the scene's one canvas (buildScreenCanvas); screens of a scene
 // are siblings under it.
 Screen screen(platform::GameObject& canvasRoot, const std::string& name);
 
