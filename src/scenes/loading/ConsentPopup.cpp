@@ -20,7 +20,7 @@ constexpr float kDescriptionHeight = 240;
 }  // namespace
 
 GameObject& buildConsentPopupTemplate(GameObject& parent) {
-  GameObject& root = parent.addChild("ConsentPopup");
+  GameObject& root = parent.addChild("popup_Consent");
   root.setActive(false);
   RectTransform& canvasRect = addWidget(root, "ConsentCanvas");
   GameObject& canvasObject = canvasRect.gameObject();
