@@ -6,6 +6,8 @@
 #include "platform/scene/Runtime.h"
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/kit/Containers.h"
+#include "scenes/kit/KitSprites.h"
+#include "scenes/sprites/PieceSprites.h"
 #include "scenes/sprites/SpriteMakers.h"
 #include "scenes/theme/Theme.h"
 
@@ -38,14 +40,19 @@ ChessGameScene ChessGameScene::build(Scene& scene) {
     if (root->name() == "EventSystem") root->addComponent<SceneEnabler>();
 
   s.mainMenu = MainMenu::build(canvas);
-  s.gameMenu = plainScreen(canvas, "scene_GameMenu", "menu_new_game", Icon::play, &back);
-  s.board = plainScreen(canvas, "scene_GameScene", "menu_play", Icon::crown, &back);
-  s.puzzlesMenu = plainScreen(canvas, "scene_PuzzlesMenu", "menu_puzzles", Icon::puzzlePiece, &back);
-  s.dailyPuzzles = plainScreen(canvas, "scene_DailyPuzzles", "menu_daily_puzzles", Icon::calendar, &back);
-  s.leaderBoard = plainScreen(canvas, "scene_LeaderBoard", "menu_league", Icon::trophy, &back);
-  s.lessons = plainScreen(canvas, "scene_Lessons", "menu_lessons", Icon::book, &back);
+  s.gameMenu = plainScreen(canvas, "scene_GameMenu", "menu_new_game", kit::sprites::icon(Icon::play), &back);
+  s.board = plainScreen(canvas, "scene_GameScene", "menu_play",
+                        kit::sprites::piece(sprites::kDefaultPieces, 'N'), &back);
+  s.puzzlesMenu =
+      plainScreen(canvas, "scene_PuzzlesMenu", "menu_puzzles", kit::sprites::icon(Icon::puzzlePiece), &back);
+  s.dailyPuzzles = plainScreen(canvas, "scene_DailyPuzzles", "menu_daily_puzzles",
+                               kit::sprites::icon(Icon::calendar), &back);
+  s.leaderBoard =
+      plainScreen(canvas, "scene_LeaderBoard", "menu_league", kit::sprites::icon(Icon::trophy), &back);
+  s.lessons = plainScreen(canvas, "scene_Lessons", "menu_lessons", kit::sprites::icon(Icon::book), &back);
   // Last, so that it draws over the others; opaque, so that the screen below does not show through.
-  s.settings = plainScreen(canvas, "scene_Settings", "menu_settings", Icon::gear, &closeSettings);
+  s.settings =
+      plainScreen(canvas, "scene_Settings", "menu_settings", kit::sprites::icon(Icon::gear), &closeSettings);
   kit::Panel backdrop = kit::panel(s.settings.screen.rect->gameObject(), theme::kBackgroundBottom, 0);
   backdrop.rect->gameObject().setName("Backdrop");
   backdrop.rect->stretchToParent();

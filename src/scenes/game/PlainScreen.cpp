@@ -1,8 +1,11 @@
 #include "scenes/game/PlainScreen.h"
 
+#include <utility>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "scenes/kit/Containers.h"
+#include "scenes/kit/KitSprites.h"
 #include "scenes/kit/RightToLeftMirror.h"
 #include "scenes/theme/Theme.h"
 
@@ -17,7 +20,7 @@ constexpr float kEmblemOpacity = 0.25f;
 }  // namespace
 
 PlainScreen plainScreen(GameObject& canvasRoot, const std::string& name, const std::string& titleKey,
-                        kit::sprites::Icon emblem, std::function<void()> onBack) {
+                        render::SpritePtr emblem, std::function<void()> onBack) {
   PlainScreen s;
   s.screen = kit::screen(canvasRoot, name);
   GameObject& screen = s.screen.rect->gameObject();
@@ -33,7 +36,7 @@ PlainScreen plainScreen(GameObject& canvasRoot, const std::string& name, const s
   mark.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   mark.setSizeDelta({kEmblemSize, kEmblemSize});
   auto& image = mark.gameObject().addComponent<Image>();
-  image.sprite = kit::sprites::icon(emblem);
+  image.sprite = std::move(emblem);
   image.preserveAspect = true;
   image.color = theme::kTextMuted;
   image.color.a = kEmblemOpacity;

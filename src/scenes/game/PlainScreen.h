@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/render/Sprite.h"
 #include "scenes/kit/Buttons.h"
-#include "scenes/kit/KitSprites.h"
 #include "scenes/kit/Screen.h"
 
 namespace scenes {
@@ -17,8 +17,10 @@ struct PlainScreen {
   kit::Label title;
 };
 
-// `name` is the screen's root object name; the back button runs `onBack`.
+// `name` is the screen's root object name; the emblem is drawn faintly in its middle; the back button runs
+// `onBack`.
 PlainScreen plainScreen(platform::GameObject& canvasRoot, const std::string& name,
-                        const std::string& titleKey, kit::sprites::Icon emblem, std::function<void()> onBack);
+                        const std::string& titleKey, platform::render::SpritePtr emblem,
+                        std::function<void()> onBack);
 
 }  // namespace scenes
