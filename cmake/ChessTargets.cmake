@@ -117,15 +117,24 @@ endfunction()
 # with an empty data folder, and passes when it ends with EXIT_CODE (0 unless given) and, when given,
 # TEXT in what it wrote to standard error.
 function(chess_script_test name)
-  cmake_parse_arguments(ARG "" "SCRIPT;EXIT_CODE;ERROR" "" ${ARGN})
+  # ARGS: more program options (e.g. --gallery); THEN: a second script run afterwards on the same data
+  # folder, as a second start of the program.
+  cmake_parse_arguments(ARG "" "SCRIPT;EXIT_CODE;ERROR;THEN" "ARGS" ${ARGN})
   if(NOT DEFINED ARG_EXIT_CODE)
     set(ARG_EXIT_CODE 0)
   endif()
   cmake_path(ABSOLUTE_PATH ARG_SCRIPT BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+  set(then "")
+  if(ARG_THEN)
+    cmake_path(ABSOLUTE_PATH ARG_THEN BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    set(then ${ARG_THEN})
+  endif()
+  string(REPLACE ";" " " extra "${ARG_ARGS}")
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:chessgame> -DSCRIPT=${ARG_SCRIPT}
                    -DDATA=${CMAKE_BINARY_DIR}/script-data/${name} -DEXIT_CODE=${ARG_EXIT_CODE}
-                   "-DERROR=${ARG_ERROR}" -P ${CMAKE_SOURCE_DIR}/cmake/RunUiScript.cmake
+                   "-DERROR=${ARG_ERROR}" "-DARGS=${extra}" "-DTHEN=${then}"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/RunUiScript.cmake
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   # A script that never ends is stopped here.
   set_tests_properties(${name} PROPERTIES TIMEOUT 120)

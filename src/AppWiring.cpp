@@ -6,7 +6,10 @@
 #include "Quillmarsh/language/widgets/LanguageCreateFontCache.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "Quillmarsh/utils/fps/FpsContext.h"
+#include "Ravelstone/consent/ConsentLinks.h"
 #include "Ravelstone/window/RavelstoneWindow.h"
+#include "platform/app/WebAddressOpener.h"
+#include "platform/ui/ScreenSleep.h"
 #include "platform/ui/UiSystem.h"
 
 namespace AppWiring {
@@ -23,6 +26,15 @@ void connect(platform::Runtime& runtime, platform::ui::UiSystem& ui) {
   connectPlayerSettings();
   ravelstone_window::connect(runtime);
   FpsContext::hookApplication(runtime);
+  QmSceneManager::setScreenSleep({&platform::ui::ScreenSleep::neverSleeps, [](bool neverSleep) {
+                                    if (neverSleep) {
+                                      platform::ui::ScreenSleep::setNeverSleep();
+                                    } else {
+                                      platform::ui::ScreenSleep::setSystemSetting();
+                                    }
+                                  }});
+  QmSceneManager::setPointerWentDown([&ui] { return ui.pointerWentDownThisFrame(); });
+  ConsentLinks::setWebOpener([](const std::string& address) { return platform::openWebAddress(address); });
   // For the whole run: the widget layer and the program end together.
   ui.onKeyDown().subscribe([](int key) {
     if (key == platform::ui::UiSystem::kEscapeKey) QmSceneManager::onEscapeKey();

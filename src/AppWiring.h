@@ -17,7 +17,8 @@ namespace AppWiring {
 void connectPlayerSettings();
 
 // Everything above, then the bridge's screen and advert overlay, the frame-rate registry's quitting
-// hook, and Escape as the back command (which does nothing on the main menu).
+// hook, the board screen's keep-awake (the screen-sleep setting and the pointer going down), the consent
+// links' web-address opener, and Escape as the back command (which does nothing on the main menu).
 void connect(platform::Runtime& runtime, platform::ui::UiSystem& ui);
 
 }  // namespace AppWiring

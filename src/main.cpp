@@ -6,9 +6,10 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "AppWiring.h"
 #include "Models/LanguageChoice.h"
-#include "Quillmarsh/utils/fps/FpsContext.h"
 #include "platform/app/Application.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/io/Files.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/Window.h"
 #include "scenes/engine-console/EngineConsole.h"
 #include "scenes/gallery/WidgetGallery.h"
+#include "scenes/game/ChessGameScene.h"
+#include "scenes/loading/LoadingScene.h"
 #include "scenes/sprites/SpriteMakers.h"
 
 namespace {
@@ -29,6 +32,7 @@ struct Arguments {
   long frames = 0;  // 0: until the window is closed
   std::string screenshot;
   bool engineConsole = false;  // the developer screen instead of the first scene
+  bool gallery = false;        // the widget gallery instead of the first scene
   std::string script;          // a UI script to play, "-" for standard input
   bool valid = true;
 };
@@ -36,7 +40,7 @@ struct Arguments {
 void usage() {
   std::puts(
       "usage: chessgame [--data-dir DIR] [--offscreen] [--frames N] [--screenshot FILE.png] "
-      "[--engine-console] [--script FILE|-]");
+      "[--engine-console] [--gallery] [--script FILE|-]");
 }
 
 Arguments parse(int argc, char** argv) {
@@ -54,6 +58,8 @@ Arguments parse(int argc, char** argv) {
       args.offscreen = true;
     } else if (arg == "--engine-console") {
       args.engineConsole = true;
+    } else if (arg == "--gallery") {
+      args.gallery = true;
     } else if (arg.rfind("--frames", 0) == 0) {
       char* end = nullptr;
       const std::string text = value();
@@ -103,11 +109,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (args.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  platform::Application app(argc, argv);
+  // Scenes are built on the main thread: their builders draw sprites and measure texts, which the sprite
+  // store and the fonts allow only there.
+  platform::Runtime::Options options;
+  options.buildScenesInBackground = false;
+  platform::Application app(argc, argv, std::move(options));
   platform::Runtime& runtime = app.runtime();
   platform::ui::UiSystem ui(runtime);
   platform::audio::SoundPlayer::shared().open();
-  FpsContext::hookApplication(runtime);
 
   std::string why;
   std::unique_ptr<platform::ui::Window> window = platform::ui::Window::open({}, &why);
@@ -123,6 +132,7 @@ int main(int argc, char** argv) {
     if (target->valid()) ui.setPainter(&target->painter());
     if (frames == 0 && args.script.empty()) frames = 1;
   }
+  AppWiring::connect(runtime, ui);
 
   long drawn = 0;
   runtime.addFrameHook(platform::Runtime::Phase::StoreCommit, [&] {
@@ -159,10 +169,14 @@ int main(int argc, char** argv) {
 
   // The game's own sprites, made by name like the platform's.
   scenes::sprites::registerSpriteMakers();
-  // Until the loading scene exists the program shows the widget gallery.
+  scenes::registerLoadingScene(runtime);
+  scenes::registerChessGameScene(runtime);
   scenes::registerGalleryScene(runtime);
   scenes::registerEngineConsoleScene(runtime);
-  const int ran = app.run(args.engineConsole ? scenes::kEngineConsoleSceneName : scenes::kGallerySceneName);
+  const char* first = args.engineConsole ? scenes::kEngineConsoleSceneName
+                      : args.gallery     ? scenes::kGallerySceneName
+                                         : scenes::kLoadingSceneName;
+  const int ran = app.run(first);
   if (script && script->conclude() != 0) status = 1;
   script.reset();
   platform::audio::SoundPlayer::shared().close();

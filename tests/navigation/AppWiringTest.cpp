@@ -7,6 +7,7 @@
 #include "NavigationFixture.h"
 #include "QmPlayerPrefs.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "platform/ui/ScreenSleep.h"
 #include "platform/ui/UiSystem.h"
 #include "support/PlayerDataFixture.h"
 
@@ -53,6 +54,32 @@ TEST_F(EscapeTest, EscapeGoesBackFromEveryScreenButTheMainMenu) {
   EXPECT_EQ(displayed(), std::vector<std::string>{"scene_MainMenu"});
   press(platform::ui::UiSystem::kEscapeKey);
   EXPECT_FALSE(app.runtime.quitRequested());
+}
+
+// The board's keep-awake goes through the platform's screen-sleep setting and opens a new window at the
+// first press the widget layer sees after the last one lapsed.
+TEST_F(EscapeTest, TheBoardKeepsTheScreenAwakeThroughThePlatformAndTheWidgetLayersPointer) {
+  bool never = false;
+  std::vector<bool> set;
+  platform::ui::ScreenSleep::setBackend({[&] { return never; },
+                                         [&](bool asked) {
+                                           never = asked;
+                                           set.push_back(asked);
+                                         }});
+  AppWiring::connect(app.runtime, ui);
+  start();
+  QmSceneManager::startGame(1, 3, "LEVEL 3", "(Elo 900)");
+  EXPECT_TRUE(never);
+  advance(QmSceneManager::kKeepAwakeSeconds + 1);
+  EXPECT_FALSE(never) << "the window lapsed";
+  ui.pointerPressed({10, 10});
+  frame();
+  EXPECT_TRUE(never) << "the first press after it opens a new one";
+  QmSceneManager::loadMainMenu();
+  EXPECT_FALSE(never);
+  // The main menu at the start sets the system's setting as well.
+  EXPECT_EQ(set, (std::vector<bool>{false, true, false, true, false}));
+  platform::ui::ScreenSleep::setBackend({});
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class ScriptMode : public ::testing::Test {
 };
 
 TEST_F(ScriptMode, EachCommandFromAPipeIsAnsweredBeforeTheNext) {
-  start({"--offscreen", "--data-dir", data_, "--script", "-"});
+  start({"--offscreen", "--gallery", "--data-dir", data_, "--script", "-"});
   EXPECT_EQ(ask("until AcceptButton 120"), std::vector<std::string>{"ok"});
   EXPECT_EQ(ask("expect Nowhere"),
             std::vector<std::string>{"error 2: nothing is named or shows \"Nowhere\""});

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <utility>
 
 #include "platform/device/DeviceInfo.h"
 #include "platform/io/DataFolder.h"
@@ -21,12 +22,12 @@ extern "C" void askTermination(int) {
 
 }  // namespace
 
-Application::Application(int argc, const char* const* argv) {
+Application::Application(int argc, const char* const* argv, Runtime::Options options) {
   DataFolder::configure(argc, argv);
   DataFolder::startLog();
   logInfo("Starting version " + DeviceInfo::applicationVersion() + " with data in " +
           DataFolder::path().string());
-  runtime_ = std::make_unique<Runtime>();
+  runtime_ = std::make_unique<Runtime>(std::move(options));
   PreferenceStore::shared().commitWith(*runtime_);
   // Ending the session or pressing Ctrl+C quits like the quit command, so the last frame is saved.
   std::signal(SIGTERM, askTermination);

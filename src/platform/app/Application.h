@@ -11,7 +11,7 @@ namespace platform {
 // the log file in it, the runtime, and the preference store committing with the frames.
 class Application {
  public:
-  Application(int argc, const char* const* argv);
+  Application(int argc, const char* const* argv, Runtime::Options options = {});
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 

@@ -14,7 +14,8 @@ namespace scenes::kit {
 
 // The shade behind a popup: it takes every touch, press, drag and wheel, so nothing under the popup
 // reacts. A tap closes the popup only where the screen allows it (closesOnTap); it is raised either way.
-class PopupShade : public platform::Component,
+// Clonable, so that a popup can serve as a template (the consent popup).
+class PopupShade : public platform::Clonable<PopupShade>,
                    public platform::ui::PointerDownHandler,
                    public platform::ui::PointerClickHandler,
                    public platform::ui::BeginDragHandler,
@@ -32,6 +33,7 @@ class PopupShade : public platform::Component,
   void onDrag(platform::ui::PointerEventData&) override {}
   void onEndDrag(platform::ui::PointerEventData&) override {}
   void onScroll(platform::ui::PointerEventData&) override {}
+  void remapAfterClone(const platform::CloneMap& map) override { fader = map.map(fader); }
 };
 
 // A popup over its screen: a nested canvas sorted above the screen, the shade, a card in the centre

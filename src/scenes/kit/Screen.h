@@ -17,8 +17,8 @@ struct Screen {
   KitScreen* screen = nullptr;
 };
 
-// A hidden screen filling `canvasRoot`, the scene's one canvas (buildScreenCanvas); screens of a scene
-// are siblings under it.
+// A hidden screen filling `canvasRoot`, the scene's one canvas (buildScreenCanvas); screens of a scene are
+// siblings under it. A shown screen takes the touches its widgets leave.
 Screen screen(platform::GameObject& canvasRoot, const std::string& name);
 
 }  // namespace scenes::kit

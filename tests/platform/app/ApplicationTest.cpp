@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <thread>
+#include <utility>
 
 #include "../TempFolder.h"
 #include "platform/app/Application.h"
@@ -37,6 +40,41 @@ TEST(Application, RunsTheFirstSceneWithItsDataInTheChosenFolder) {
   const auto log = readWholeFile(data.path() / "chessgame.log");
   ASSERT_TRUE(log.has_value());
   EXPECT_NE(log->find("Starting version 1.2.00"), std::string::npos);
+}
+
+// Loads the scene "Later" in the background in its first frame, then quits once that scene is in.
+class LoadLater : public Component {
+ protected:
+  void onUpdate() override {
+    if (!load_) load_ = Runtime::current().loadSceneAsync("Later");
+  }
+
+ private:
+  std::shared_ptr<SceneLoad> load_;
+};
+
+// The program builds every scene on the main thread, where its builders may draw sprites and measure texts.
+TEST(Application, BuildsBackgroundLoadsOnTheMainThreadWhenAsked) {
+  testing::TempFolder data;
+  const std::string folder = data.path().string();
+  const char* argv[] = {"game", "--data-dir", folder.c_str()};
+  ScopedLogCapture quiet;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::thread::id builtOn;
+  {
+    Runtime::Options options;
+    options.buildScenesInBackground = false;
+    Application app(3, argv, std::move(options));
+    app.runtime().registerScene("Start",
+                                [](Scene& scene) { scene.createRoot("Loader").addComponent<LoadLater>(); });
+    app.runtime().registerScene("Later", [&](Scene& scene) {
+      builtOn = std::this_thread::get_id();
+      scene.createRoot("Quitter").addComponent<QuitAtOnce>();
+    });
+    EXPECT_EQ(app.run("Start"), 0);
+  }
+  setLogFile({});
+  EXPECT_EQ(builtOn, mainThread);
 }
 
 // Stores a value each frame and counts the frames; never quits by itself.

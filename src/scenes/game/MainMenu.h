@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/Selectable.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Screen.h"
+
+namespace scenes {
+
+// The home screen: the header with the game's title and the settings button, a large Play card with the
+// player's level and a board preview, the new-game button, and a two-column grid of cards for the daily
+// puzzles, the puzzles, the lessons and the league. Each entry runs its navigation command.
+struct MainMenu {
+  kit::Screen screen;
+  kit::IconButton settings;
+  platform::ui::Button* play = nullptr;
+  kit::TextButton newGame;
+  platform::ui::Button* dailyPuzzles = nullptr;
+  platform::ui::Button* puzzles = nullptr;
+  platform::ui::Button* lessons = nullptr;
+  platform::ui::Button* league = nullptr;
+
+  static MainMenu build(platform::GameObject& canvasRoot);
+};
+
+}  // namespace scenes
