@@ -16,7 +16,7 @@ using V = ChessVictoryTests;
 TEST(ChessVictoryTestsTest, TheEndTestNamesEachWayAGameEnds) {
   struct Case {
     const char* fen;
-    int repeats;  // how often the position was recorded before
+    int repeats;  // how often the position stood on the board before
     V::GameFinished result;
     const char* reason;
   };
@@ -27,14 +27,16 @@ TEST(ChessVictoryTestsTest, TheEndTestNamesEachWayAGameEnds) {
       {"8/8/4k3/8/8/4K3/8/8 w - - 0 1", 0, V::YOU_DRAW, "lack of pieces"},
       {"4k3/8/8/8/8/8/4P3/4K3 w - - 100 80", 0, V::YOU_DRAW, "50 moves draw"},
       {"4k3/8/8/8/8/8/4P3/4K3 w - - 99 80", 0, V::NOT_FINISHED, ""},
-      {"4k3/8/8/8/8/8/4P3/4K3 w - - 12 30", 3, V::YOU_DRAW, "position repetition"},
-      {"4k3/8/8/8/8/8/4P3/4K3 w - - 12 30", 2, V::NOT_FINISHED, ""},
+      {"4k3/8/8/8/8/8/4P3/4K3 w - - 12 30", 2, V::YOU_DRAW, "position repetition"},
+      {"4k3/8/8/8/8/8/4P3/4K3 w - - 12 30", 1, V::NOT_FINISHED, ""},
+      // A mate on the hundredth half-move without capture or pawn move wins, as in the game.
+      {"7k/6Q1/6K1/8/8/8/8/8 b - - 100 90", 0, V::YOU_WIN, "checkmate"},
   };
   for (const Case& c : cases) {
     const tarnlock::ChessBoard board{tarnlock::Fen(c.fen)};
     // Earlier occurrences differ in their clocks only: placement and side make the repetition.
-    const std::vector<std::string> positions(static_cast<std::size_t>(c.repeats),
-                                             "4k3/8/8/8/8/8/4P3/4K3 w - - 4 26");
+    const std::vector<tarnlock::Fen> positions(static_cast<std::size_t>(c.repeats),
+                                               tarnlock::Fen("4k3/8/8/8/8/8/4P3/4K3 w - - 4 26"));
     std::string reason = "unchanged";
     EXPECT_EQ(V::isGameFinished(board, positions, reason), c.result) << c.fen;
     EXPECT_EQ(reason, c.reason) << c.fen;
