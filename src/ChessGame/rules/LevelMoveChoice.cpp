@@ -1,5 +1,6 @@
 #include "ChessGame/rules/LevelMoveChoice.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 

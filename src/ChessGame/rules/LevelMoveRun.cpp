@@ -63,19 +63,21 @@ std::optional<std::string> LevelMoveRun::askEngine(const std::string& fen,
   const auto started = std::chrono::steady_clock::now();
   std::unique_lock lock(_answerMutex);
   const auto answered = [&] { return _answer.has_value(); };
-  // Soft stop: the engine gives its best move so far, at once when the client asks for it.
-  if (!_answered.wait_until(lock, started + attempt.softStop, [&] { return answered() || _stopRequested; })) {
+  const auto answeredOrStopped = [&] { return answered() || _stopRequested; };
+  // Soft stop at one and a half think times, at once when the client asks: the best move so far.
+  _answered.wait_until(lock, started + attempt.softStop, answeredOrStopped);
+  if (!answered()) {
     lock.unlock();
     _uci->uci_stop(false);
     lock.lock();
-  } else if (!answered()) {
-    lock.unlock();
-    _uci->uci_stop(false);
-    lock.lock();
-    if (_answered.wait_for(lock, kStopGrace, answered)) return _answer;
+    // Given up at the watchdog; a client who asked for the move waits a short grace at most.
+    const auto watchdog = started + attempt.watchdog;
+    _answered.wait_until(lock, watchdog, answeredOrStopped);
+    if (!answered() && _stopRequested)
+      _answered.wait_until(lock, std::min(watchdog, std::chrono::steady_clock::now() + kStopGrace), answered);
   }
-  // Hard stop at the watchdog: the late answer is swallowed.
-  if (_answered.wait_until(lock, started + attempt.watchdog, answered)) return _answer;
+  if (answered()) return _answer;
+  // Hard stop: the late answer is swallowed.
   lock.unlock();
   _uci->uci_stop(true);
   return std::nullopt;

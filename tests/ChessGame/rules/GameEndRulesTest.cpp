@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ChessGame/rules/GameEndRules.h"
 #include "support/PlayerDataFixture.h"
+
+void PrintTo(const GameEndRules::Verdict& verdict, std::ostream* out) {
+  *out << "result " << verdict.result << ", draw reason " << verdict.drawReason;
+}
 
 namespace {
 
@@ -58,7 +63,7 @@ TEST_F(GameEndRulesTest, EachRuleWithTheDefaultLimits) {
       {"even with white pawns only", "r3k3/8/8/8/8/8/P7/RB2K3 w - - 30 70", 0, none},
       {"even with pawns of both", "r3k3/p7/8/8/8/8/P7/R3K3 w - - 30 70", 0, none},
       {"even with black pawns only", "rb2k3/p7/8/8/8/8/8/R3K3 w - - 30 70", 0, none},
-      {"uneven, 6 men: the long limit", "rb2k3/8/8/8/8/8/8/RN2K3 w - - 30 70", 0, none},
+      {"uneven, 6 men: the long limit", "rr2k3/8/8/8/8/8/8/RN2K3 w - - 30 70", 0, none},
       {"stalemate", "7k/5Q2/6K1/8/8/8/8/8 b - - 59 70", 0, pat},
       {"stalemate at the limit", "7k/5Q2/6K1/8/8/8/8/8 b - - 60 70", 0, poor},
       {"bare kings", "8/8/4k3/8/8/4K3/8/8 w - - 0 1", 0, lack},

@@ -226,20 +226,29 @@ TEST_F(LevelMoveRunTest, AWonEndingIsPlayedAtFullStrength) {
 }
 
 TEST_F(LevelMoveRunTest, AClientStopEndsALongSearchAtOnce) {
-  fresh({{{}, "e2e4"}});
-  LevelMoveRun& run = newRun(5);
-  const tarnlock::ChessBoard board{tarnlock::Fen(kPawnEnding)};
-  const std::vector<tarnlock::Move> moves;
-  std::thread client([&] {
-    std::this_thread::sleep_for(50ms);
-    run.stop();
-  });
-  const auto started = std::chrono::steady_clock::now();
-  const LevelMoveRun::Choice choice = run.choose({board, moves, false}, 600000);
-  client.join();
-  EXPECT_EQ(choice.path, Path::Engine);
-  EXPECT_EQ(choice.move, "e2e4");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+  struct Case {
+    const char* name;
+    Search search;
+    Path path;
+  };
+  const Case cases[] = {{"the engine answers the stop", {{}, "e2e4"}, Path::Engine},
+                        {"the engine stays silent", {}, Path::Backup}};
+  for (const Case& c : cases) {
+    fresh({c.search});
+    LevelMoveRun& run = newRun(5);
+    const tarnlock::ChessBoard board{tarnlock::Fen(kPawnEnding)};
+    const std::vector<tarnlock::Move> moves;
+    std::thread client([&] {
+      std::this_thread::sleep_for(50ms);
+      run.stop();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const LevelMoveRun::Choice choice = run.choose({board, moves, false}, 600000);
+    client.join();
+    EXPECT_EQ(choice.path, c.path) << c.name;
+    EXPECT_EQ(written("go").size(), 1u) << c.name << ": no retry after the client's stop";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << c.name;
+  }
 }
 
 }  // namespace
