@@ -98,7 +98,7 @@ class LevelMoveRunTest : public testsupport::PlayerDataTest {
     run_.reset();
     QmSingleton::Instance().game_difficulty = level;
     auto book = std::make_shared<ChessBook>();
-    book->loadFromBinary(kBook);
+    EXPECT_TRUE(book->loadFromBinary(bookBytes));
     ChessEngineFactory::Override scripted([&](bool) { return std::make_unique<ScriptedEngine>(script); });
     auto uci = std::make_unique<UciHandle>(ChessEngineFactory::Create({}));
     uci->start();
@@ -122,6 +122,7 @@ class LevelMoveRunTest : public testsupport::PlayerDataTest {
     return lines;
   }
 
+  std::vector<std::uint8_t> bookBytes = kBook;
   ScriptedEngine::Script script;
   std::unique_ptr<LevelMoveRun> run_;  // after the script, which its engine writes to
 };
@@ -194,6 +195,18 @@ TEST_F(LevelMoveRunTest, EachPathOfTheMove) {
     }
     EXPECT_EQ(written("go"), c.goes) << c.name;
   }
+}
+
+TEST_F(LevelMoveRunTest, ABookReplyIsPlayedOnlyWhenLegal) {
+  // A damaged book whose one reply to the start position is e2e5.
+  const std::uint16_t code = ChessBook::moveToShort(
+      tarnlock::Move(tarnlock::Piece::Pawn(), tarnlock::Position("e2"), tarnlock::Position("e5")));
+  bookBytes = {0x00, 0x00, 0x01, static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(code >> 8),
+               0x00};
+  fresh({{"d2d4", {}}});
+  const LevelMoveRun::Choice choice = choose(5, tarnlock::Fen::StartPosition, true);
+  EXPECT_EQ(choice.path, Path::Engine);
+  EXPECT_EQ(choice.move, "d2d4");
 }
 
 TEST_F(LevelMoveRunTest, ASilentEngineIsStoppedSoftlyThenGivenUpAtItsWatchdog) {
