@@ -73,8 +73,11 @@ std::optional<std::string> LevelMoveRun::askEngine(const std::string& fen,
     // Given up at the watchdog; a client who asked for the move waits a short grace at most.
     const auto watchdog = started + attempt.watchdog;
     _answered.wait_until(lock, watchdog, answeredOrStopped);
-    if (!answered() && _stopRequested)
-      _answered.wait_until(lock, std::min(watchdog, std::chrono::steady_clock::now() + kStopGrace), answered);
+    if (!answered() && _stopRequested) {
+      const std::chrono::steady_clock::time_point graceEnd =
+          std::min(watchdog, std::chrono::steady_clock::now() + kStopGrace);
+      _answered.wait_until(lock, graceEnd, answered);
+    }
   }
   if (answered()) return _answer;
   // Hard stop: the late answer is swallowed.
