@@ -210,10 +210,13 @@ bool QmPlayerPrefs::useLogs() {
 }
 
 int QmPlayerPrefs::getNumTurnDraw(int index) {
+  constexpr int kDefaults[3] = {15, 30, 50};
   const std::vector<std::string> parts =
       playerprefs::split(QmSingleton::GetConfigParam(ParameterKey::DRAW_TURNS, "15-30-50"), '-');
   if (parts.size() != 3 || index < 0 || index > 2) return 30;
-  return Utils::toInt(parts[static_cast<size_t>(index)]);
+  // A limit of no move would draw a game before its first move.
+  const int turns = Utils::toInt(parts[static_cast<size_t>(index)]);
+  return turns > 0 ? turns : kDefaults[index];
 }
 
 int QmPlayerPrefs::getFreeStalemateUndoLimit() {

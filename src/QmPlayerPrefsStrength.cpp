@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "QmPlayerPrefs.h"
@@ -24,6 +25,9 @@ constexpr std::array<float, kLevels> kCorvaneRandom{0.5f, 0.5f, 0.5f, 0.1f};
 constexpr int kMinElo = 600;
 constexpr int kMaxElo = 2400;
 constexpr int kCorvaneBaseElo = 3200;
+// A think time outside these bounds would make the computer answer at once or leave the player waiting.
+constexpr int kMinThinkMillis = 100;
+constexpr int kMaxThinkMillis = 30000;
 
 ParameterKey levelKey(ParameterKey first, int index) {
   return static_cast<ParameterKey>(static_cast<int32_t>(first) + index);
@@ -37,6 +41,13 @@ std::pair<int, float> readLevel(ParameterKey key, int defaultValue, float defaul
   if (parts.size() == 2) return {Utils::toInt(parts[0]), static_cast<float>(Utils::toInt(parts[1])) / 100.0f};
   if (parts.size() == 1) return {Utils::toInt(parts[0]), 0.0f};
   return {defaultValue, defaultRandom};
+}
+
+// A remote think time, kept within sane bounds; the default when it does not read as a number.
+int remoteThinkMillis(ParameterKey key, int defaultMillis) {
+  const std::optional<int64_t> millis = playerprefs::parseInt64(QmSingleton::GetConfigParam(key, ""));
+  if (!millis) return defaultMillis;
+  return static_cast<int>(std::clamp<int64_t>(*millis, kMinThinkMillis, kMaxThinkMillis));
 }
 
 std::string lowered(std::string text) {
@@ -77,13 +88,13 @@ std::pair<int, float> QmPlayerPrefs::getCorvaneDifficulty(int index) {
 }
 
 int QmPlayerPrefs::getEngineMoveTime1() {
-  return Utils::toInt(QmSingleton::GetConfigParam(ParameterKey::QM_ENGINE_MOVE_1, "1600"));
+  return remoteThinkMillis(ParameterKey::QM_ENGINE_MOVE_1, 1600);
 }
 int QmPlayerPrefs::getEngineMoveTime2() {
-  return Utils::toInt(QmSingleton::GetConfigParam(ParameterKey::QM_ENGINE_MOVE_2, "2500"));
+  return remoteThinkMillis(ParameterKey::QM_ENGINE_MOVE_2, 2500);
 }
 int QmPlayerPrefs::getEngineMoveTime3() {
-  return Utils::toInt(QmSingleton::GetConfigParam(ParameterKey::QM_ENGINE_MOVE_3, "3000"));
+  return remoteThinkMillis(ParameterKey::QM_ENGINE_MOVE_3, 3000);
 }
 
 std::optional<QmPlayerPrefs::AutoAdjust> QmPlayerPrefs::getAutoAdjust() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ChessGame/rules/GameEndRules.h"
 #include "chessapi/ChessBoard.h"
 
 // Older path: kept only because the design keeps it; the running game never calls it. Wire no screen to it.
@@ -13,8 +14,8 @@
 // end-of-game rules over many games.
 class ChessVictoryTests {
  public:
-  // How a game ended, seen from the user's side as the game screen counts it.
-  enum GameFinished : int32_t { NOT_FINISHED = 0, YOU_WIN = 1, YOU_LOSE = 2, YOU_DRAW = 3 };
+  // How a game ended, seen from the user's side (White here) as the game screen counts it.
+  using GameFinished = GameEndRules::GameFinished;
 
   std::string outputFolder;  // empty: the data folder
   std::string fileName = "games.txt";
@@ -25,11 +26,11 @@ class ChessVictoryTests {
   // Plays nIterationsMax games into the file; false when it cannot be written.
   bool run(std::uint64_t seed);
 
-  // The end test, in this order: a third repetition (placement and side), too little material, the
-  // fifty-move rule, mate (a loss when White is to move), stalemate.
+  // The game's end test (the user plays White); `positionsBefore` are the positions before each move.
   static GameFinished isGameFinished(const tarnlock::ChessBoard& board,
-                                     const std::vector<std::string>& positions, std::string& reason);
+                                     const std::vector<tarnlock::Fen>& positionsBefore, std::string& reason);
   static const char* name(GameFinished result);
+  static const char* reasonText(GameEndRules::DrawReason reason);
   // One game's record: the last three plies, newest first, then the result and the reason.
   static std::string playRandomGame(std::mt19937_64& random);
 };

@@ -104,8 +104,9 @@ TEST_F(SettingsTest, DrawTurnsNeedExactlyThreeParts) {
     const char* value;
     int turns[3];
   };
-  const Case cases[] = {
-      {nullptr, {15, 30, 50}}, {"20-40", {30, 30, 30}}, {"10-x-60", {10, 0, 60}}, {"1-2-3-4", {30, 30, 30}}};
+  const Case cases[] = {{nullptr, {15, 30, 50}},   {"20-40", {30, 30, 30}},   {"10-x-60", {10, 30, 60}},
+                        {"1-2-3-4", {30, 30, 30}}, {"15-0-50", {15, 30, 50}}, {"0-0-0", {15, 30, 50}},
+                        {"1-1-1", {1, 1, 1}}};
   for (const Case& c : cases) {
     setRemote(c.value ? RemoteConfig{{K::DRAW_TURNS, c.value}} : RemoteConfig{});
     for (int i = 0; i < 3; ++i)

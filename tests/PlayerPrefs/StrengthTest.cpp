@@ -109,10 +109,29 @@ TEST_F(StrengthTest, ThinkTimesAreRemoteWithDefaults) {
   EXPECT_EQ(P::getEngineMoveTime1(), 1600);
   EXPECT_EQ(P::getEngineMoveTime2(), 2500);
   EXPECT_EQ(P::getEngineMoveTime3(), 3000);
-  setRemote({{K::QM_ENGINE_MOVE_1, "900"}, {K::QM_ENGINE_MOVE_2, "soon"}});
-  EXPECT_EQ(P::getEngineMoveTime1(), 900);
-  EXPECT_EQ(P::getEngineMoveTime2(), 0);
-  EXPECT_EQ(P::getEngineMoveTime3(), 3000);
+  // Within 100-30000 ms; a value that does not read as a number is the default.
+  struct Case {
+    const char* value;
+    int expected;  // for a number; the defaults otherwise
+  };
+  const Case cases[] = {{"900", 900},
+                        {"100", 100},
+                        {"99", 100},
+                        {"0", 100},
+                        {"-5", 100},
+                        {"30000", 30000},
+                        {"30001", 30000},
+                        {"soon", 0},
+                        {"900ms", 0},
+                        {" 900", 0},
+                        {"99999999999999999999", 0}};
+  for (const Case& c : cases) {
+    setRemote(
+        {{K::QM_ENGINE_MOVE_1, c.value}, {K::QM_ENGINE_MOVE_2, c.value}, {K::QM_ENGINE_MOVE_3, c.value}});
+    EXPECT_EQ(P::getEngineMoveTime1(), c.expected ? c.expected : 1600) << c.value;
+    EXPECT_EQ(P::getEngineMoveTime2(), c.expected ? c.expected : 2500) << c.value;
+    EXPECT_EQ(P::getEngineMoveTime3(), c.expected ? c.expected : 3000) << c.value;
+  }
 }
 
 TEST_F(StrengthTest, TheAutoAdjustmentMovesTheFirstEnginesEloWithinItsBound) {

@@ -2,27 +2,16 @@
 
 #include <sstream>
 
-#include "Models/EngineWait.h"
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
 #include "chessapi/book/OpeningBookResource.h"
 #include "chessapi/endpoint/ChessEngineFactory.h"
 
-namespace {
-
-int material(int queens, int rooks, int bishops, int knights, int pawns) {
-  return 9 * queens + 5 * rooks + 3 * bishops + 3 * knights + pawns;
-}
-
-// How long a stopped engine may take to give its best move so far.
-constexpr std::chrono::seconds kStopGrace{2};
-
-}  // namespace
-
-LevelPlayer::LevelPlayer(int level) : _level(level) {
+LevelPlayer::LevelPlayer(int level) {
   QmSingleton::Instance().game_difficulty = level;  // the engine choice reads the level handed over
+  std::shared_ptr<ChessBook> book;
   try {
-    _book = OpeningBookResource::Instance();
+    book = OpeningBookResource::Instance();
   } catch (const ChessBook::FormatError& error) {
     // As the game does: a damaged book only costs the opening replies.
     _bookProblem = error.what();
@@ -30,15 +19,11 @@ LevelPlayer::LevelPlayer(int level) : _level(level) {
   std::unique_ptr<IChessEngine> engine =
       ChessEngineFactory::Create({QmPlayerPrefs::useCorvane(), QmPlayerPrefs::getCorvaneBaseElo()});
   IChessEngine* engineLink = engine.get();
-  _uci = std::make_unique<UciHandle>(std::move(engine));
-  _uci->start();
-  _uci->setDifficulty(level);
-  waitUntilReady(*engineLink);
-  _uci->onBestMove = [this](const std::string& move) {
-    std::lock_guard lock(_answerMutex);
-    _answer = move.substr(0, move.find(' '));
-    _answered.notify_all();
-  };
+  auto uci = std::make_unique<UciHandle>(std::move(engine));
+  uci->start();
+  uci->setDifficulty(level);
+  waitUntilReady(*uci, *engineLink);
+  _run = std::make_unique<LevelMoveRun>(std::move(uci), level, std::move(book), std::random_device{}());
 }
 
 LevelPlayer::~LevelPlayer() {
@@ -47,17 +32,14 @@ LevelPlayer::~LevelPlayer() {
 
 void LevelPlayer::go(std::int64_t moveTimeMs, Answer answer) {
   finish();
-  {
-    std::lock_guard lock(_answerMutex);
-    _stopRequested = false;
-  }
-  _search = std::thread([this, moveTimeMs, answer = std::move(answer)] { answer(bestMove(moveTimeMs)); });
+  _run->clearStop();
+  _search = std::thread([this, moveTimeMs, answer = std::move(answer)] {
+    answer(_run->choose({_board, _moves, _fromStart}, moveTimeMs).move);
+  });
 }
 
 void LevelPlayer::stop() {
-  std::lock_guard lock(_answerMutex);
-  _stopRequested = true;
-  _answered.notify_all();
+  _run->stop();
 }
 
 void LevelPlayer::finish() {
@@ -66,23 +48,18 @@ void LevelPlayer::finish() {
   _search.join();
 }
 
-bool LevelPlayer::stopRequested() {
-  std::lock_guard lock(_answerMutex);
-  return _stopRequested;
-}
-
-void LevelPlayer::waitUntilReady(IChessEngine& engine) {
+void LevelPlayer::waitUntilReady(UciHandle& uci, IChessEngine& engine) {
   // The engine loads its evaluation when it starts; a game's first search must not pay for that, as the
   // game's own start-up warms the engines up before the first move.
-  _uci->onNewLine = [this](const std::string& line) {
+  uci.onNewLine = [this](const std::string& line) {
     if (line != "readyok") return;
-    std::lock_guard lock(_answerMutex);
+    std::lock_guard lock(_readyMutex);
     _ready = true;
-    _answered.notify_all();
+    _readyChanged.notify_all();
   };
   engine.write("isready");
-  std::unique_lock lock(_answerMutex);
-  _answered.wait_for(lock, std::chrono::seconds(30), [&] { return _ready; });
+  std::unique_lock lock(_readyMutex);
+  _readyChanged.wait_for(lock, std::chrono::seconds(30), [&] { return _ready; });
 }
 
 bool LevelPlayer::setPosition(const std::string& command) {
@@ -113,76 +90,4 @@ bool LevelPlayer::setPosition(const std::string& command) {
   _board = board;
   _moves = std::move(moves);
   return true;
-}
-
-int LevelPlayer::thinkTime() const {
-  if (_board.toFenString() == tarnlock::Fen::StartPosition || _level < 13)
-    return QmPlayerPrefs::getEngineMoveTime1();
-  return _level < 16 ? QmPlayerPrefs::getEngineMoveTime2() : QmPlayerPrefs::getEngineMoveTime3();
-}
-
-int LevelPlayer::strength() const {
-  if (_level >= 18) return -1;
-  int level = QmPlayerPrefs::useCorvane() ? QmPlayerPrefs::getCorvaneDifficulty(_level - 1).first
-                                          : QmPlayerPrefs::getSablecrestDifficulty(_level - 1).first;
-  // In a won ending against few men the computer plays at full strength, as in a game.
-  int qW, rW, bW, nW, pW, qB, rB, bB, nB, pB;
-  _board.countPieces(qW, rW, bW, nW, pW, qB, rB, bB, nB, pB);
-  const bool white = _board.isWhiteTurn();
-  const int own = white ? material(qW, rW, bW, nW, pW) : material(qB, rB, bB, nB, pB);
-  const int theirs = white ? material(qB, rB, bB, nB, pB) : material(qW, rW, bW, nW, pW);
-  const int theirMen = white ? qB + rB + bB + nB + pB : qW + rW + bW + nW + pW;
-  const int lead = own - theirs;
-  if (theirMen <= 3 && _moves.size() >= 20 && (lead >= 15 || (theirMen == 0 && lead >= 5))) level = -1;
-  return level;
-}
-
-std::string LevelPlayer::randomMove(const std::vector<tarnlock::Move>& moves) {
-  if (moves.empty()) return "0000";
-  std::uniform_int_distribution<std::size_t> pick(0, moves.size() - 1);
-  return moves[pick(_random)].toEngineString();
-}
-
-std::string LevelPlayer::askEngine(int millis, int strength) {
-  {
-    std::lock_guard lock(_answerMutex);
-    _answer.reset();
-  }
-  _uci->uci_position(_board.toFenString());
-  _uci->uci_go_millis(millis, strength);
-  std::unique_lock lock(_answerMutex);
-  const auto answered = [&] { return _answer.has_value(); };
-  // The game's watchdog: a hard stop at four times the think time, then a backup move.
-  const bool woken = _answered.wait_for(lock, engine_wait::watchdogFor(millis),
-                                        [&] { return answered() || _stopRequested; });
-  if (woken && !answered()) {
-    // Stopped by the client: the engine's best move so far.
-    lock.unlock();
-    _uci->uci_stop(false);
-    lock.lock();
-    if (_answered.wait_for(lock, kStopGrace, answered)) return *_answer;
-  }
-  if (answered()) return *_answer;
-  lock.unlock();
-  _uci->uci_stop(true);
-  return "0000";
-}
-
-std::string LevelPlayer::bestMove(std::int64_t moveTimeMs) {
-  if (_fromStart && _book) {
-    if (auto book = _book->randLegalNextMoveFor(_board, _moves, false)) return *book;
-  }
-  const std::vector<tarnlock::Move> legal = _board.getLegalMoves();
-  const float share = QmPlayerPrefs::useCorvane() ? QmPlayerPrefs::getCorvaneDifficulty(_level - 1).second
-                                                  : QmPlayerPrefs::getSablecrestDifficulty(_level - 1).second;
-  if (std::uniform_real_distribution<double>(0.0, 1.0)(_random) < share && !legal.empty())
-    return randomMove(legal);
-  if (legal.size() == 1) return legal.front().toEngineString();
-  const std::int64_t think = engine_wait::thinkMillis(moveTimeMs > 0 ? moveTimeMs : thinkTime());
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::string move = askEngine(engine_wait::thinkMillis(think * (attempt + 1)), strength());
-    if (!move.empty() && move != "0000") return move;
-    if (stopRequested()) break;  // the client wants a move now, not another search
-  }
-  return randomMove(legal);
 }

@@ -6,19 +6,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ChessGame/rules/LevelMoveRun.h"
 #include "chessapi/ChessBoard.h"
-#include "chessapi/ChessBook.h"
-#include "chessapi/endpoint/UciHandle.h"
 
-// The computer of one level, as the game screen makes its moves: an opening-book reply while the game is
-// in the book, the level's share of random legal moves, the only legal move, else the level's engine at
-// the level's strength for the level's think time, asked again on "0000" and replaced by a random move
-// after the third. Each search runs on a thread of its own, so that the caller stays free to stop it.
+// The computer of one level, as the game screen makes its moves (the game's own move choice). Each search
+// runs on a thread of its own, so that the caller stays free to stop it.
 class LevelPlayer {
  public:
   using Answer = std::function<void(const std::string& move)>;
@@ -42,28 +38,17 @@ class LevelPlayer {
   const std::optional<std::string>& bookProblem() const { return _bookProblem; }
 
  private:
-  void waitUntilReady(IChessEngine& engine);
-  int thinkTime() const;
-  int strength() const;
-  std::string randomMove(const std::vector<tarnlock::Move>& moves);
-  std::string askEngine(int millis, int strength);
-  std::string bestMove(std::int64_t moveTimeMs);
-  bool stopRequested();
+  void waitUntilReady(UciHandle& uci, IChessEngine& engine);
 
-  int _level;
   bool _fromStart = true;
   tarnlock::ChessBoard _board;
   std::vector<tarnlock::Move> _moves;
-  std::mt19937_64 _random{std::random_device{}()};
-  std::shared_ptr<ChessBook> _book;
   std::optional<std::string> _bookProblem;
 
-  // Before the handle: its callbacks, on the engine's thread, use them until the handle is gone.
-  std::mutex _answerMutex;
-  std::condition_variable _answered;
-  std::optional<std::string> _answer;
+  // Before the run: the engine's start-up callback uses them until the ready line has come.
+  std::mutex _readyMutex;
+  std::condition_variable _readyChanged;
   bool _ready = false;
-  bool _stopRequested = false;
-  std::unique_ptr<UciHandle> _uci;
+  std::unique_ptr<LevelMoveRun> _run;
   std::thread _search;  // last: it uses every member above
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "chessapi/endpoint/CorvaneEngine.h"
@@ -18,4 +19,15 @@ class ChessEngineFactory {
   static std::unique_ptr<IChessEngine> Create(const EngineChoice& choice);
   static std::unique_ptr<IChessEngine> CreateCorvane(int baseElo);
   static std::unique_ptr<IChessEngine> CreateSablecrest();
+
+  // While one lives, every engine made here is what `maker` makes (given whether the second engine was
+  // asked for): tests put a scripted engine behind the code that asks for a real one.
+  class Override {
+   public:
+    using Maker = std::function<std::unique_ptr<IChessEngine>(bool corvane)>;
+    explicit Override(Maker maker);
+    ~Override();
+    Override(const Override&) = delete;
+    Override& operator=(const Override&) = delete;
+  };
 };
