@@ -18,6 +18,7 @@
 #include "platform/ui/ScriptRunner.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Window.h"
+#include "scenes/board/BoardView.h"
 #include "scenes/engine-console/EngineConsole.h"
 #include "scenes/gallery/WidgetGallery.h"
 #include "scenes/sprites/SpriteMakers.h"
@@ -29,6 +30,7 @@ struct Arguments {
   long frames = 0;  // 0: until the window is closed
   std::string screenshot;
   bool engineConsole = false;  // the developer screen instead of the first scene
+  bool boardTest = false;      // a board alone instead of the first scene
   std::string script;          // a UI script to play, "-" for standard input
   bool valid = true;
 };
@@ -36,7 +38,7 @@ struct Arguments {
 void usage() {
   std::puts(
       "usage: chessgame [--data-dir DIR] [--offscreen] [--frames N] [--screenshot FILE.png] "
-      "[--engine-console] [--script FILE|-]");
+      "[--engine-console] [--board-test] [--script FILE|-]");
 }
 
 Arguments parse(int argc, char** argv) {
@@ -54,6 +56,8 @@ Arguments parse(int argc, char** argv) {
       args.offscreen = true;
     } else if (arg == "--engine-console") {
       args.engineConsole = true;
+    } else if (arg == "--board-test") {
+      args.boardTest = true;
     } else if (arg.rfind("--frames", 0) == 0) {
       char* end = nullptr;
       const std::string text = value();
@@ -162,7 +166,10 @@ int main(int argc, char** argv) {
   // Until the loading scene exists the program shows the widget gallery.
   scenes::registerGalleryScene(runtime);
   scenes::registerEngineConsoleScene(runtime);
-  const int ran = app.run(args.engineConsole ? scenes::kEngineConsoleSceneName : scenes::kGallerySceneName);
+  scenes::board::registerBoardTestScene(runtime);
+  const int ran = app.run(args.engineConsole ? scenes::kEngineConsoleSceneName
+                          : args.boardTest   ? scenes::board::kBoardTestSceneName
+                                             : scenes::kGallerySceneName);
   if (script && script->conclude() != 0) status = 1;
   script.reset();
   platform::audio::SoundPlayer::shared().close();

@@ -96,7 +96,7 @@ void ChessPiecesEaten::updateChessPiecesEaten() {
   if (count >= 2) gameObject().child(count - 2).setActive(true);
   if (count >= 1) gameObject().child(count - 1).setActive(true);
   if (_scoreText != nullptr && shownLead != _currentScore) {
-    _scoreText->setText(shownLead > 0 ? "+" + std::to_string(shownLead) : std::string());
+    _scoreText->setText(shownLead > 0 ? std::string("+").append(std::to_string(shownLead)) : std::string());
   }
   _currentScore = shownLead;
   if (changes > 0 && _layout != nullptr) {

@@ -19,6 +19,7 @@
 #include "chessapi/Fen.h"
 #include "chessapi/Position.h"
 #include "platform/render/Sprites.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/Image.h"
@@ -285,6 +286,15 @@ GameObject& moveDotTemplate(GameObject& templates) {
   return rect.gameObject();
 }
 
+// Puts the test scene's board on the start position once the scene is live and its pool is known.
+class StartPosition : public platform::Clonable<StartPosition> {
+ public:
+  ChessBoardObject* board = nullptr;
+
+ protected:
+  void onStarted() override { board->setFen(tarnlock::Fen::startpos().toString()); }
+};
+
 }  // namespace
 
 PiecePool buildPiecePool(GameObject& parent) {
@@ -397,8 +407,12 @@ BoardView buildBoardTestScene(platform::Scene& scene) {
   area.setOffsetMax({-theme::kSpacing2, -theme::kSpacing2});
   BoardView view = buildBoardView(area.gameObject(), pool);
   screen.screen->Show();
-  view.board->setFen(tarnlock::Fen::startpos().toString());
+  area.gameObject().addComponent<StartPosition>().board = view.board;
   return view;
+}
+
+void registerBoardTestScene(platform::Runtime& runtime) {
+  runtime.registerScene(kBoardTestSceneName, [](platform::Scene& scene) { buildBoardTestScene(scene); });
 }
 
 }  // namespace scenes::board

@@ -11,8 +11,9 @@ namespace Chess::Util::Pooling {
 class GlobalPool;
 }
 namespace platform {
+class Runtime;
 class Scene;
-}
+}  // namespace platform
 
 // The board's widget tree, declared once for every screen that shows a board.
 namespace scenes::board {
@@ -42,5 +43,7 @@ BoardView buildBoardView(platform::GameObject& parent, const PiecePool& pool);
 
 // A screen canvas showing one board alone, on the start position: the board test scene.
 BoardView buildBoardTestScene(platform::Scene& scene);
+inline constexpr const char* kBoardTestSceneName = "BoardTest";
+void registerBoardTestScene(platform::Runtime& runtime);
 
 }  // namespace scenes::board
