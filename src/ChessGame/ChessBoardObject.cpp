@@ -38,7 +38,8 @@ constexpr std::string_view kPieceLetters = "KQRBNPkqrbnp";
 
 platform::ui::GraphicRaycaster* parentReceiver(const platform::GameObject& board) {
   platform::GameObject* parent = board.parent();
-  return parent != nullptr ? parent->getComponentInParent<platform::ui::GraphicRaycaster>() : nullptr;
+  // Only the parent's own: a receiver further up serves the whole screen, not just the board.
+  return parent != nullptr ? parent->getComponent<platform::ui::GraphicRaycaster>() : nullptr;
 }
 
 }  // namespace
@@ -687,11 +688,9 @@ void ChessBoardObject::flipBoard(bool whiteAtBottom) {
 // ---- Pictures
 
 ChessPiecesTheme* ChessBoardObject::theme() {
-  if (_chessPiecesTheme == nullptr) {
-    platform::GameObject* root = &gameObject();
-    while (root->parent() != nullptr) root = root->parent();
-    _chessPiecesTheme = Utils::findComponentRecursively<ChessPiecesTheme>(root);
-  }
+  if (_chessPiecesTheme == nullptr)
+    _chessPiecesTheme =
+        Utils::findComponentRecursively<ChessPiecesTheme>(Utils::getTopLevelGameObject(&gameObject()));
   return _chessPiecesTheme;
 }
 

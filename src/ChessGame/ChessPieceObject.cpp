@@ -196,11 +196,9 @@ std::string ChessPieceObject::getThemeId() const {
 }
 
 ChessPiecesTheme* ChessPieceObject::theme() {
-  if (_chessPiecesTheme == nullptr) {
-    platform::GameObject* root = &gameObject();
-    while (root->parent() != nullptr) root = root->parent();
-    _chessPiecesTheme = Utils::findComponentRecursively<ChessPiecesTheme>(root);
-  }
+  if (_chessPiecesTheme == nullptr)
+    _chessPiecesTheme =
+        Utils::findComponentRecursively<ChessPiecesTheme>(Utils::getTopLevelGameObject(&gameObject()));
   return _chessPiecesTheme;
 }
 

@@ -5,6 +5,8 @@
 #include "ChessGame/ChessPieceButton.h"
 #include "ChessGame/ChessPromotionPanel.h"
 #include "Quillmarsh/utils/fps/FpsContext.h"
+#include "UI/Abstractions/SceneCanvasUI.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Selectable.h"
 
 namespace {
@@ -212,6 +214,31 @@ TEST_F(BoardInputTest, ADragEndAfterTheDraggedPieceWasTakenStillEndsTheCellsDrag
   // It takes taps again.
   tap("e1");
   EXPECT_TRUE(widget("e1")->isSelected());
+}
+
+TEST_F(BoardInputTest, TheBoardTakesTapsAgainAfterAnOverlayClosed) {
+  platform::ui::EventSystem* events = nullptr;
+  for (platform::GameObject* root : scene_.rootObjects()) {
+    if (auto* found = root->getComponent<platform::ui::EventSystem>()) events = found;
+  }
+  ASSERT_NE(events, nullptr);
+  // The screen switches input off while its settings overlay is open, and hides while another shows.
+  events->setEnabled(false);
+  tap("e2");
+  EXPECT_FALSE(widget("e2")->isSelected());
+  events->setEnabled(true);
+  ASSERT_NE(board().handler(), nullptr);
+  board().handler()->Hide();
+  frame();
+  EXPECT_FALSE(board().IsActive());
+  board().handler()->Show();
+  frame();
+  EXPECT_TRUE(board().IsActive());
+  tap("e2");
+  EXPECT_TRUE(widget("e2")->isSelected());
+  tap("e4");
+  frames(0.3);
+  EXPECT_EQ(shown("e4"), 'P');
 }
 
 }  // namespace
