@@ -11,6 +11,7 @@
 #include "ChessGame/ChessPiecesTheme.h"
 #include "ChessGame/ChessPromotionPanel.h"
 #include "QmPlayerPrefs.h"
+#include "QmSceneManager.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/layout/QmGridLayout.h"
 #include "Quillmarsh/layout/QmGridLayoutPosition.h"
@@ -128,6 +129,23 @@ void ChessBoardObject::onUpdate() {
       platform::logWarning("Board: the queued computer move " + move.toEngineString() + " is not legal on " +
                            _fen + "; dropped");
     }
+  }
+  if (QmSceneManager::isCurrentSceneSettingsMenu()) followSettings();
+}
+
+// The two settings can change only on the settings screen, where the board still shows behind it.
+void ChessBoardObject::followSettings() {
+  const bool movable = QmPlayerPrefs::getHighlightingPiecesWithMoves();
+  if (movable != _showMovablePieces) {
+    _showMovablePieces = movable;
+    setShowMovablePieces(movable);
+    if (!movable) showCellsLegalMovesPreview(Position::end());
+  }
+  const bool moves = QmPlayerPrefs::getShowingPieceMove();
+  if (moves != _showPiecesMoves) {
+    _showPiecesMoves = moves;
+    showCellsLegalMovesPreview(moves && _gridPieces != nullptr ? _gridPieces->findSelectedPosition()
+                                                               : Position::end());
   }
 }
 

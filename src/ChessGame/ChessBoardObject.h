@@ -135,6 +135,7 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
 
  private:
   bool IsUserTurn() const;
+  void followSettings();
   bool hasPermission(bool white) const { return white ? _canUserMoveWhitePieces : _canUserMoveBlackPieces; }
   void playUserMove(tarnlock::Position source, tarnlock::Position destination, bool highlight, bool notify,
                     bool animate);

@@ -4,6 +4,8 @@
 #include "BoardFixture.h"
 #include "ChessGame/ChessPieceButton.h"
 #include "ChessGame/ChessPromotionPanel.h"
+#include "QmPlayerPrefs.h"
+#include "QmSceneManager.h"
 #include "Quillmarsh/utils/fps/FpsContext.h"
 #include "UI/Abstractions/SceneCanvasUI.h"
 #include "platform/ui/EventSystem.h"
@@ -239,6 +241,31 @@ TEST_F(BoardInputTest, TheBoardTakesTapsAgainAfterAnOverlayClosed) {
   tap("e4");
   frames(0.3);
   EXPECT_EQ(shown("e4"), 'P');
+}
+
+TEST_F(BoardInputTest, OnTheSettingsScreenTheBoardFollowsTheMovableAndMovesSettings) {
+  QmSceneManager::currentSceneIndex = QmSceneManager::scene_Settings;
+  QmPlayerPrefs::setHighlightingPiecesWithMoves(false);
+  QmPlayerPrefs::setShowingPieceMove(true);
+  frame();
+  QmPlayerPrefs::setHighlightingPiecesWithMoves(true);
+  frame();
+  // White's pieces that can move show it: the pawns and the knights.
+  EXPECT_TRUE(widget("b1")->isShowingSelection());
+  EXPECT_TRUE(widget("e2")->isShowingSelection());
+  EXPECT_FALSE(widget("e1")->isShowingSelection());
+  EXPECT_FALSE(widget("b1")->isSelected());
+  QmPlayerPrefs::setHighlightingPiecesWithMoves(false);
+  frame();
+  EXPECT_FALSE(widget("b1")->isShowingSelection());
+  tap("e2");
+  QmPlayerPrefs::setShowingPieceMove(false);
+  frame();
+  EXPECT_FALSE(dotShown("e4"));
+  QmPlayerPrefs::setShowingPieceMove(true);
+  frame();
+  EXPECT_TRUE(dotShown("e4"));
+  QmSceneManager::currentSceneIndex = -1;
 }
 
 }  // namespace
