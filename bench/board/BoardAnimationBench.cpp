@@ -49,7 +49,8 @@ bool measure(int width, int height, Figures& figures) {
     do {
       const auto start = std::chrono::steady_clock::now();
       frame();
-      millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      millis.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     } while (!board.hasMoveFullyFinished());
   }
   std::sort(millis.begin(), millis.end());
@@ -73,9 +74,10 @@ int main() {
     }
     const bool met = figures.median < kTargetMillis;
     ok = ok && met;
-    std::printf("board animation %dx%d: %d moves, %d frames, median %.2f ms, worst %.2f ms (target < %.0f ms) %s\n",
-                width, height, kMoves, figures.frames, figures.median, figures.worst, kTargetMillis,
-                met ? "met" : "MISSED");
+    std::printf(
+        "board animation %dx%d: %d moves, %d frames, median %.2f ms, worst %.2f ms (target < %.0f ms) %s\n",
+        width, height, kMoves, figures.frames, figures.median, figures.worst, kTargetMillis,
+        met ? "met" : "MISSED");
   }
   std::filesystem::remove_all(data);
   return ok ? 0 : 1;
