@@ -25,7 +25,8 @@ void ChessCellHintObject::SetSprites(const platform::render::SpritePtr& regularD
 }
 
 void ChessCellHintObject::setBackground() {
-  const float alpha = QmPlayerPrefs::getShowingPieceMove() ? _color.a * _ratio : 0.0f;
+  // A hidden dot reads no setting: dots are also hidden while their scene is torn down.
+  const float alpha = _ratio > 0 && QmPlayerPrefs::getShowingPieceMove() ? _color.a * _ratio : 0.0f;
   if (_bg != nullptr) _bg->color = {1, 1, 1, _alternative ? 0.0f : alpha};
   if (_bg2 != nullptr) _bg2->color = {1, 1, 1, _alternative ? alpha : 0.0f};
 }
