@@ -37,7 +37,6 @@ class ChessCellObject : public platform::Clonable<ChessCellObject, CustomQuellan
   tarnlock::Piece getPiece() const;
   platform::ui::Vec2 getPiecePosition() const;
   void setPiece(tarnlock::Piece piece, bool hardClear);
-  void clearPiece() { setPiece(tarnlock::Piece::empty(), false); }
   void movePieceFrom(tarnlock::Position source, tarnlock::Piece piece, bool animate);
   void forceEndAnimation();
   // Runs once when this cell's next move animation finishes or is stopped.
@@ -49,7 +48,6 @@ class ChessCellObject : public platform::Clonable<ChessCellObject, CustomQuellan
   bool isShowingYellowHint() const { return _yellowHint != nullptr; }
   bool isYellowHintShown() const;
   void triggerClickAction();
-  AnimatedRatio* RMovePiece() const { return _rMovePiece; }
   bool isDragging() const { return _dragging; }
   int GetFps() override { return kFps; }
 

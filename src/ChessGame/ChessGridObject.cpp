@@ -70,16 +70,6 @@ ChessPieceObject* ChessGridObject::getChessPieceObject(Position square) {
   return cell != nullptr ? cell->getChessPieceObject() : nullptr;
 }
 
-tarnlock::Piece ChessGridObject::getPiece(Position square) {
-  ChessPieceObject* widget = getChessPieceObject(square);
-  return widget != nullptr ? widget->getPiece() : tarnlock::Piece::empty();
-}
-
-platform::ui::Vec2 ChessGridObject::getCellCentrePosition(Position square) {
-  GameObject* cell = getCellGameObject(square);
-  return cell != nullptr ? platform::ui::rectOf(*cell).worldPosition() : platform::ui::Vec2{};
-}
-
 Position ChessGridObject::findSelectedPosition() {
   initIfRequired();
   for (int y = 0; y < 8; ++y) {

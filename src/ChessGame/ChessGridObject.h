@@ -34,8 +34,6 @@ class ChessGridObject : public platform::Clonable<ChessGridObject, CustomQuellan
   ChessCellObject* getCellObject(tarnlock::Position square);
   platform::GameObject* getCellGameObject(tarnlock::Position square);
   ChessPieceObject* getChessPieceObject(tarnlock::Position square);
-  tarnlock::Piece getPiece(tarnlock::Position square);
-  platform::ui::Vec2 getCellCentrePosition(tarnlock::Position square);
   tarnlock::Position findSelectedPosition();
   tarnlock::Position getMousePositionCell(platform::ui::Vec2 pointer);
   bool setPiece(tarnlock::Piece piece, tarnlock::Position square);
