@@ -19,6 +19,7 @@
 #include "platform/ui/ScriptRunner.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Window.h"
+#include "scenes/board/BoardView.h"
 #include "scenes/engine-console/EngineConsole.h"
 #include "scenes/gallery/WidgetGallery.h"
 #include "scenes/game/ChessGameScene.h"
@@ -33,6 +34,7 @@ struct Arguments {
   std::string screenshot;
   bool engineConsole = false;  // the developer screen instead of the first scene
   bool gallery = false;        // the widget gallery instead of the first scene
+  bool boardTest = false;      // a board alone instead of the first scene
   std::string script;          // a UI script to play, "-" for standard input
   bool valid = true;
 };
@@ -40,7 +42,7 @@ struct Arguments {
 void usage() {
   std::puts(
       "usage: chessgame [--data-dir DIR] [--offscreen] [--frames N] [--screenshot FILE.png] "
-      "[--engine-console] [--gallery] [--script FILE|-]");
+      "[--engine-console] [--gallery] [--board-test] [--script FILE|-]");
 }
 
 Arguments parse(int argc, char** argv) {
@@ -60,6 +62,8 @@ Arguments parse(int argc, char** argv) {
       args.engineConsole = true;
     } else if (arg == "--gallery") {
       args.gallery = true;
+    } else if (arg == "--board-test") {
+      args.boardTest = true;
     } else if (arg.rfind("--frames", 0) == 0) {
       char* end = nullptr;
       const std::string text = value();
@@ -173,8 +177,10 @@ int main(int argc, char** argv) {
   scenes::registerChessGameScene(runtime);
   scenes::registerGalleryScene(runtime);
   scenes::registerEngineConsoleScene(runtime);
+  scenes::board::registerBoardTestScene(runtime);
   const char* first = args.engineConsole ? scenes::kEngineConsoleSceneName
                       : args.gallery     ? scenes::kGallerySceneName
+                      : args.boardTest   ? scenes::board::kBoardTestSceneName
                                          : scenes::kLoadingSceneName;
   const int ran = app.run(first);
   if (script && script->conclude() != 0) status = 1;
