@@ -147,6 +147,15 @@ void QmSceneManager::loadPreviousScene() {
 }
 
 void QmSceneManager::onEscapeKey() {
+  // An open settings overlay is what the player sees on top: Escape takes it away first.
+  if (_instance != nullptr) {
+    for (const Entry& entry : _instance->screensFor(scene_Settings)) {
+      if (entry.shown && entry.screen != nullptr && entry.screen->IsDisplayed()) {
+        _instance->selectGOIndexAdditif(scene_Settings, false);
+        return;
+      }
+    }
+  }
   if (currentSceneIndex != scene_MainMenu) loadPreviousScene();
 }
 

@@ -82,7 +82,8 @@ class QmSceneManager : public platform::Clonable<QmSceneManager> {
   // The back command: quits from the main menu; otherwise shows the screen it returns to and records it
   // as current, so that a second back goes on from there.
   static void loadPreviousScene();
-  // The Escape key: the back command, except on the main menu, where it does nothing.
+  // The Escape key: closes the settings overlay when it is open, else the back command, except on the
+  // main menu, where it does nothing.
   static void onEscapeKey();
   static void unloadCurrentScene();
   static void unloadLastScene();

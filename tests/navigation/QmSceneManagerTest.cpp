@@ -190,6 +190,15 @@ TEST_F(NavigationTest, EscapeIsTheBackCommandExceptOnTheMainMenu) {
   M::onEscapeKey();
   EXPECT_EQ(displayed(), Screens{"scene_MainMenu"});
   EXPECT_FALSE(app.runtime.quitRequested());
+  // Over the main menu too, Escape takes the settings overlay away and stays on the screen below.
+  M::loadSettings();
+  EXPECT_EQ(displayed(), (Screens{"scene_MainMenu", "scene_Settings"}));
+  M::onEscapeKey();
+  EXPECT_EQ(displayed(), Screens{"scene_MainMenu"});
+  M::loadLessons();
+  M::loadSettings();
+  M::onEscapeKey();
+  EXPECT_EQ(displayed(), Screens{"scene_Lessons"});
 }
 
 TEST_F(NavigationTest, TheBoardKeepsTheDeviceAwakeUntilItIsLeft) {
