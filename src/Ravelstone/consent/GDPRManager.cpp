@@ -75,7 +75,9 @@ void GDPRManager::InstantiatePopup() {
   const std::string acceptLabel = LanguageDictionary::get("consent_accept");
   const std::vector<std::string> filled{LanguageDictionary::get("consent_welcome"), description(),
                                         acceptLabel, acceptLabel};
-  if (texts.size() < filled.size()) platform::logWarning("The consent popup has fewer texts than it shows");
+  // The second accept label is for templates whose button has two faces; a single-faced one is complete.
+  if (texts.size() < filled.size() - 1)
+    platform::logWarning("The consent popup has fewer texts than it shows");
   for (size_t i = 0; i < texts.size() && i < filled.size(); ++i) texts[i]->setText(filled[i]);
   std::vector<platform::ui::Button*> buttons;
   collectInTreeOrder(copy, buttons);
