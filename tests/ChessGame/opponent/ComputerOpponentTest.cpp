@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ChessGame/opponent/OpponentFixture.h"
+#include "engines/sablecrest/UciStream.h"
 
 namespace {
 
@@ -88,6 +89,166 @@ TEST_F(OpponentTest, EachPathOfTheComputersMove) {
     EXPECT_EQ(host.uploads, c.uploads);
     EXPECT_FALSE(opponent->isThinking());
   }
+}
+
+TEST_F(OpponentTest, ALostEngineIsStartedOnceMoreThenTheOtherPlaysThenRandomMoves) {
+  // Each engine stops working after one search; the first one's restart works, the second's does not.
+  first.searchesBeforeDeath = 1;
+  first.starting = 2;
+  second.searchesBeforeDeath = 1;
+  second.starting = 1;
+  first.reset({{"e1d1"}, {"d1e1"}});
+  second.reset({{"e1d1"}});
+  start(5, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  struct Turn {
+    const char* name;
+    int firstMade, secondMade;
+    Lines messages;
+  };
+  const Turn turns[] = {
+      {"the first engine", 1, 0, {}},
+      {"the first engine started again", 2, 0, {}},
+      {"the second engine", 2, 1, {ComputerOpponent::kOtherEngineKey}},
+      {"random moves", 2, 2, {ComputerOpponent::kOtherEngineKey, ComputerOpponent::kRandomMovesKey}},
+      {"random moves again, without a new message",
+       2,
+       2,
+       {ComputerOpponent::kOtherEngineKey, ComputerOpponent::kRandomMovesKey}},
+  };
+  for (const Turn& t : turns) {
+    SCOPED_TRACE(t.name);
+    const std::string before = host.fen;
+    turn();
+    ASSERT_FALSE(host.played.empty());
+    EXPECT_TRUE(host.legalNow(host.played.back(), before)) << host.played.back();
+    EXPECT_EQ(first.made, t.firstMade);
+    EXPECT_EQ(second.made, t.secondMade);
+    EXPECT_EQ(host.messages, t.messages);
+    // The user's reply, so that the computer is to move again.
+    tarnlock::ChessBoard board{tarnlock::Fen(host.fen)};
+    ASSERT_TRUE(board.playAt(board.getLegalMoves().front(), true));
+    host.fen = board.toFenString();
+  }
+  EXPECT_EQ(first.writtenWith("go").size(), 2u);
+  EXPECT_EQ(second.writtenWith("go").size(), 1u);
+}
+
+TEST_F(OpponentTest, ADamagedNetworkGivesTheLevelToTheFirstEngine) {
+  corvaneDamaged = true;
+  first.reset({{"e2e4"}});
+  start(16, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  turn();
+  EXPECT_EQ(host.played, Lines{"e2e4"});
+  EXPECT_EQ(corvaneRefusals, 2) << "made once and once more";
+  EXPECT_EQ(host.messages, Lines{ComputerOpponent::kOtherEngineKey});
+  EXPECT_EQ(first.writtenWith("go"), Lines{"go movetime 100"});
+}
+
+TEST_F(OpponentTest, AStreamThatGaveUpIsTreatedAsALostEngine) {
+  const Search gaveUp{"0000", std::nullopt, {sablecrest::UciStream::kGaveUpLine}};
+  first.reset({gaveUp, gaveUp});
+  second.reset({{"e2e4"}});
+  start(5, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  turn();
+  EXPECT_EQ(host.played, Lines{"e2e4"});
+  EXPECT_EQ(first.made, 2) << "started once more after it gave up";
+  EXPECT_EQ(host.messages, Lines{ComputerOpponent::kOtherEngineKey});
+  EXPECT_TRUE(host.marked("@CGO.sablecrestAgain2"));
+}
+
+TEST_F(OpponentTest, AnAnswerOfAnAbandonedTurnIsNeverPlayed) {
+  // The engine keeps the first search until it is stopped, and answers the stop.
+  first.reset({{std::nullopt, "e2e3"}, {"e1d1"}});
+  start(5, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  opponent->triggerEngine();
+  frame();
+  opponent->resetEngine();  // a restart of the game: the search is stopped and its answer dropped
+  EXPECT_FALSE(opponent->isThinking());
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_TRUE(host.played.empty());
+  turn();
+  EXPECT_EQ(host.played, Lines{"e1d1"});
+}
+
+TEST_F(OpponentTest, NoMoveIsPlayedOnceTheGameHasEnded) {
+  struct Case {
+    const char* name;
+    std::vector<Search> searches;
+    bool endWhileWaiting;  // else while the engine thinks
+  };
+  const Case cases[] = {{"the engine thinks", {{std::nullopt, "e2e3"}}, false},
+                        {"the move waits for its time", {{"e2e3"}}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newHost();
+    first.reset(c.searches);
+    start(5, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+    opponent->triggerEngine();
+    frame();
+    if (c.endWhileWaiting) frame();
+    host.finished = true;  // a draw accepted, say
+    opponent->stopThinking();
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_TRUE(host.played.empty());
+    EXPECT_FALSE(opponent->isThinking());
+    EXPECT_FALSE(opponent->player().isPending());
+  }
+}
+
+TEST_F(OpponentTest, AMoveThatNoLongerFitsTheBoardIsDroppedAndTheTurnEnds) {
+  first.reset({{"e2e4"}});
+  start(5, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  opponent->triggerEngine();
+  frame();  // the answer is handed to the delayed player
+  host.fen = "4k3/8/8/8/8/8/8/4K3 w - - 0 1";  // the pawn is gone (an undo, say)
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_TRUE(host.played.empty());
+  EXPECT_TRUE(host.marked("@stale-engine-move e2e4"));
+  EXPECT_EQ(host.thinkingEnded, 1) << "the thinking state ends";
+}
+
+TEST_F(OpponentTest, TheWatchdogIsReportedOncePerExpiry) {
+  first.reset({{std::nullopt}});
+  start(5, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+  opponent->triggerEngine();
+  int reports = 0;
+  for (int i = 0; i < 100 && host.played.empty(); ++i) {
+    frame();
+    if (opponent->takeFreezeReport(QmTimer::now())) ++reports;
+  }
+  EXPECT_EQ(host.played.size(), 1u) << "the backup move";
+  EXPECT_LE(reports, 1);
+  EXPECT_FALSE(opponent->takeFreezeReport(QmTimer::now())) << "a played move clears the watchdog";
+}
+
+TEST_F(OpponentTest, DrawOffers) {
+  // King and rook each: the engine's best line is level.
+  const char* kEven = "4k3/r7/8/8/8/8/R7/4K3 w - - 0 30";
+  const Search level{"e1d1", std::nullopt, {"info depth 9 multipv 1 score cp 0 pv e1d1 e8d8"}};
+  first.reset({level, level});
+  start(5, kEven);
+  turn();
+  EXPECT_EQ(host.drawButtons, 1);
+  EXPECT_TRUE(host.marked("@move-draw-proposal" + std::string("e1d1")));
+  opponent->setCanAskDrawProposal(false);  // refused
+  host.fen = kEven;
+  turn();
+  EXPECT_EQ(host.drawButtons, 1) << "a refused offer is not made again";
+
+  // The user a pawn down with five men: the tenth computer move after the countdown starts offers.
+  const char* kPawnDown = "4k3/3p4/8/8/8/8/3PP3/4K3 w - - 0 30";
+  newHost();
+  first.reset({});
+  start(1, kPawnDown);
+  turn();  // the countdown starts with this move
+  EXPECT_EQ(host.drawButtons, 0);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(host.drawButtons, 0) << i;
+    opponent->countRecordedMove(host.gameMoves.back(), true);
+    host.fen = kPawnDown;
+    turn();
+  }
+  EXPECT_EQ(host.drawButtons, 1);
 }
 
 }  // namespace
