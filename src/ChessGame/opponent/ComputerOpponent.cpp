@@ -59,7 +59,8 @@ struct ComputerOpponent::Attempt {
     }
     if (index < 0 || index >= kMaxVariations) return;
     std::lock_guard lock(mutex);
-    if (pvs.size() <= static_cast<std::size_t>(index)) pvs.resize(static_cast<std::size_t>(index) + 1, {"", 0});
+    if (pvs.size() <= static_cast<std::size_t>(index))
+      pvs.resize(static_cast<std::size_t>(index) + 1, {"", 0});
     pvs[static_cast<std::size_t>(index)] = {move, score};
   }
 };
@@ -214,7 +215,8 @@ void ComputerOpponent::triggerEngine() {
   endRun();
   if (_host.isGameFinished()) return;
   const std::string fen = _host.boardFen();
-  _host.printLog(std::string("Engine thinking for ").append(whiteToMove(fen) ? "white" : "black").append("..."));
+  _host.printLog(
+      std::string("Engine thinking for ").append(whiteToMove(fen) ? "white" : "black").append("..."));
   _host.printLog(std::string("rValue ").append(
       std::to_string(100.0 * std::uniform_real_distribution<double>(0.0, 1.0)(_random))));
   _lastPlayTime = QmTimer::now();
@@ -370,7 +372,8 @@ void ComputerOpponent::handOver(const std::string& move, std::int64_t delayMs) {
 
 void ComputerOpponent::playBackup() {
   _host.addLog("@move-backup-random");
-  const std::vector<tarnlock::Move> legal = tarnlock::ChessBoard{tarnlock::Fen(_host.boardFen())}.getLegalMoves();
+  const std::vector<tarnlock::Move> legal =
+      tarnlock::ChessBoard{tarnlock::Fen(_host.boardFen())}.getLegalMoves();
   if (legal.empty()) {
     _host.addLog("@move-backup-fail");
     endRun();

@@ -43,9 +43,8 @@ TEST_F(AsyncEnginePlayerTest, AMoveIsPlayedWhenItsDelayHasPassed) {
     std::int64_t playedAfter;  // ms after the set
   };
   // Frames of 4 ms: the default delay counts from the frame that took the move.
-  const Case cases[] = {{"its own delay", 500, 0, 500},
-                        {"the default delay", 0, 300, 304},
-                        {"no delay left", -1, 0, 4}};
+  const Case cases[] = {
+      {"its own delay", 500, 0, 500}, {"the default delay", 0, 300, 304}, {"no delay left", -1, 0, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     script.played.clear();

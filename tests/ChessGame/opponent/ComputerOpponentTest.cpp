@@ -55,7 +55,14 @@ TEST_F(OpponentTest, EachPathOfTheComputersMove) {
        "e2e3",
        {"go movetime 100", "go movetime 200", "go movetime 300"},
        2},
-      {"soft stop", 5, kPawnEnding, {{std::nullopt, "e1d2"}}, {"@move-softstop0"}, "e1d2", {"go movetime 100"}, 0},
+      {"soft stop",
+       5,
+       kPawnEnding,
+       {{std::nullopt, "e1d2"}},
+       {"@move-softstop0"},
+       "e1d2",
+       {"go movetime 100"},
+       0},
       {"hard stop then the backup move",
        5,
        kPawnEnding,
@@ -199,7 +206,7 @@ TEST_F(OpponentTest, AMoveThatNoLongerFitsTheBoardIsDroppedAndTheTurnEnds) {
   first.reset({{"e2e4"}});
   start(5, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
   opponent->triggerEngine();
-  frame();  // the answer is handed to the delayed player
+  frame();                                     // the answer is handed to the delayed player
   host.fen = "4k3/8/8/8/8/8/8/4K3 w - - 0 1";  // the pawn is gone (an undo, say)
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_TRUE(host.played.empty());

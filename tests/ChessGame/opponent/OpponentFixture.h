@@ -102,7 +102,8 @@ class OpponentTest : public PlayerDataTest {
   }
 
   // A new opponent at `level` on `fen` (the computer to move), its engine started.
-  ComputerOpponent& start(int level, const std::string& fen, std::shared_ptr<const ChessBook> book = nullptr) {
+  ComputerOpponent& start(int level, const std::string& fen,
+                          std::shared_ptr<const ChessBook> book = nullptr) {
     opponent.reset();
     host.gameLevel = level;
     host.fen = fen;
