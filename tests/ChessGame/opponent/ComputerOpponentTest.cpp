@@ -258,4 +258,45 @@ TEST_F(OpponentTest, DrawOffers) {
   EXPECT_EQ(host.drawButtons, 1);
 }
 
+TEST_F(OpponentTest, AnEarlyMoveThatAllowsAQueenMateOnTheEdgeIsReported) {
+  // After 1. f3 e5 the computer (white) answers; g4 lets the queen mate on h4.
+  const char* kFen = "rnbqkbnr/pppp1ppp/8/4p3/8/5P2/PPPPP1PP/RNBQKBNR w KQkq - 0 2";
+  struct Case {
+    const char* move;
+    int reports;
+  };
+  const Case cases[] = {{"g2g4", 1}, {"d2d4", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.move);
+    newHost();
+    first.reset({{c.move}});
+    start(5, kFen);
+    turn();
+    EXPECT_EQ(host.played, Lines{c.move});
+    EXPECT_EQ(host.blunders, c.reports);
+  }
+}
+
+TEST_F(OpponentTest, ADepthBoundedSearchIsStillStoppedByTheLevelsTimes) {
+  host.gameTimes.whiteGoType = OpponentHost::GoType::depth;
+  host.gameTimes.whiteDepth = 3;
+  first.reset({{std::nullopt, "e1d2"}});
+  start(5, kPawnEnding);
+  turn();
+  EXPECT_EQ(first.writtenWith("go"), Lines{"go depth 3"});
+  EXPECT_TRUE(host.marked("@move-softstop0"));
+  EXPECT_EQ(host.played, Lines{"e1d2"});
+}
+
+TEST_F(OpponentTest, AScriptedReplyWaitsTheSidesMinimumTime) {
+  host.gameTimes.whiteMinMaxTime = 400;
+  start(5, kPawnEnding);
+  const std::int64_t asked = QmTimer::now();
+  opponent->playScriptedMove("e2e4");
+  playUntil(1);
+  EXPECT_EQ(host.played, Lines{"e2e4"});
+  EXPECT_GE(host.playedAt[0] - asked, 400);
+  EXPECT_TRUE(first.writtenWith("go").empty());
+}
+
 }  // namespace
