@@ -68,10 +68,9 @@ struct ComputerOpponent::Attempt {
 ComputerOpponent::ComputerOpponent(OpponentHost& host, AsyncEnginePlayer::Post post,
                                    std::shared_ptr<const ChessBook> book, std::uint64_t seed)
     : _host(host),
-      _post(std::move(post)),
       _book(std::move(book)),
       _random(seed),
-      _player(std::make_unique<AsyncEnginePlayer>(*this, _post)) {}
+      _player(std::make_unique<AsyncEnginePlayer>(*this, std::move(post))) {}
 
 ComputerOpponent::~ComputerOpponent() {
   cleanUp();

@@ -37,10 +37,6 @@ bool EngineSlot::make() {
   }
 }
 
-bool EngineSlot::ensureStarted() {
-  return healthy() != nullptr;
-}
-
 UciHandle* EngineSlot::healthy() {
   if (_lost) return nullptr;
   if (_handle && _handle->isOpen() && !_handle->hasGivenUp()) return _handle.get();

@@ -299,4 +299,19 @@ TEST_F(OpponentTest, AScriptedReplyWaitsTheSidesMinimumTime) {
   EXPECT_TRUE(first.writtenWith("go").empty());
 }
 
+TEST_F(OpponentTest, WithTheSmartSwitchARandomMoveTakesBackABishopThatTookAKnight) {
+  setRemote({{ParameterKey::SMART_RANDOM, "true"}});
+  tarnlock::ChessBoard board{tarnlock::Fen("4k3/6p1/5n2/6B1/8/8/8/4K3 w - - 0 1")};
+  const tarnlock::Move capture = board.getMoveFromEngineString("g5f6");
+  ASSERT_TRUE(board.playAt(capture, true));
+  // Without the filter most of the seven legal moves would be drawn.
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    newHost();
+    start(1, board.toFenString(), nullptr, seed);
+    host.gameMoves = {capture};
+    turn();
+    EXPECT_EQ(host.played, Lines{"g7f6"}) << seed;
+  }
+}
+
 }  // namespace

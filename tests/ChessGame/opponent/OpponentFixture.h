@@ -101,9 +101,10 @@ class OpponentTest : public PlayerDataTest {
     PlayerDataTest::TearDown();
   }
 
-  // A new opponent at `level` on `fen` (the computer to move), its engine started.
-  ComputerOpponent& start(int level, const std::string& fen,
-                          std::shared_ptr<const ChessBook> book = nullptr) {
+  // A new opponent at `level` on `fen` (the computer to move), its engine started, its random moves drawn
+  // from `seed`.
+  ComputerOpponent& start(int level, const std::string& fen, std::shared_ptr<const ChessBook> book = nullptr,
+                          std::uint64_t seed = 7) {
     opponent.reset();
     host.gameLevel = level;
     host.fen = fen;
@@ -112,7 +113,8 @@ class OpponentTest : public PlayerDataTest {
     host.white = !tarnlock::Fen(fen).isWhiteTurn();
     QmSingleton::Instance().game_difficulty = level;
     opponent = std::make_unique<ComputerOpponent>(
-        host, [this](std::function<void()> task) { dispatcher.post(std::move(task)); }, std::move(book), 7);
+        host, [this](std::function<void()> task) { dispatcher.post(std::move(task)); }, std::move(book),
+        seed);
     opponent->initEngine();
     return *opponent;
   }
