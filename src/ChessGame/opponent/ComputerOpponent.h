@@ -23,7 +23,7 @@
 // threads into per-search slots that the frame update reads, so their callbacks touch nothing else.
 //
 // One object serves one showing of the game screen. The controller calls:
-//   initEngine()                       when a game is initialised
+//   initEngine()                       when a game is initialised (after ExecuteOnMainThread::clear())
 //   resetEngine(), resetDrawOffer()    when a game starts over (restart, undo, new game)
 //   triggerEngine()                    at the computer's turn
 //   playScriptedMove()                 for a puzzle's scripted reply
@@ -46,7 +46,8 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
   ComputerOpponent(const ComputerOpponent&) = delete;
   ComputerOpponent& operator=(const ComputerOpponent&) = delete;
 
-  // Makes and starts the engine handles that do not exist yet.
+  // Makes and starts the level's engine when there is none yet (the other one is made only when the
+  // level's is lost) and sets the level's strength.
   void initEngine();
   // The level's strength (Elo of the first engine, temperature of the second; -1 no limit).
   void updateEngineDifficulty();
