@@ -55,6 +55,9 @@ using sprites::names::Overlay;
 constexpr std::string_view kPieceLetters = "KQRBNPkqrbnp";
 // The captured pieces a strip can show, in the order they appear, with a separator between kinds.
 constexpr std::string_view kStripLetters = "Q|RR|BB|NN|PPPPPPPP";
+// A captured piece's width for its height: narrow enough that fifteen, the gaps and the lead fit a row.
+constexpr float kCapturedAspect = 0.6f;
+constexpr float kScoreWidth = 120;
 
 platform::render::SpritePtr sprite(const std::string& name) {
   return platform::render::SpriteStore::shared().get(name);
@@ -168,7 +171,7 @@ ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Ve
   for (char letter : kStripLetters) {
     if (letter == '|') {
       RectTransform& gap = platform::ui::addWidget(object, "Separator" + std::to_string(separators++));
-      gap.gameObject().addComponent<platform::ui::LayoutElement>().preferredWidthValue = theme::kSpacing1;
+      gap.setSizeDelta({theme::kSpacing2, 0});
       continue;
     }
     ChessPieceObject& widget = *platform::instantiate(pool.pool->_chessPiecePrefab->gameObject(), &object)
@@ -177,17 +180,14 @@ ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Ve
     widget._pieceChar = letter;
     widget.themeId = "default";
     widget.Show();
-    // Captured pieces overlap a little, as they lie beside the board.
     auto& fitter = widget.gameObject().addComponent<platform::ui::AspectRatioFitter>();
     fitter.aspectMode = platform::ui::AspectRatioFitter::Mode::HeightControlsWidth;
-    fitter.setAspectRatio(0.55f);
+    fitter.setAspectRatio(kCapturedAspect);
   }
-  platform::ui::addWidget(object, "Spacer")
-      .gameObject()
-      .addComponent<platform::ui::LayoutElement>()
-      .preferredWidthValue = theme::kSpacing2;
+  // The row leaves widths alone (the pieces size themselves): the gaps and the lead have theirs.
+  platform::ui::addWidget(object, "Spacer").setSizeDelta({theme::kSpacing3, 0});
   RectTransform& score = platform::ui::addWidget(object, "Score");
-  score.gameObject().addComponent<platform::ui::LayoutElement>().preferredWidthValue = 120;
+  score.setSizeDelta({kScoreWidth, 0});
   auto& text = score.gameObject().addComponent<platform::ui::Text>();
   text.setFontSize(theme::kBodySize);
   text.setBold(true);
@@ -205,6 +205,10 @@ ChessPieceButton& pieceButton(GameObject& row, const std::string& name, const Pi
   Image& full = stretchedImage(object, "Full", overlaySprite(Overlay::ButtonFull), kWhite);
   full.type = Image::Type::Sliced;
   auto& button = object.addComponent<platform::ui::Button>();
+  // The four share the row alike, whichever face shows.
+  auto& share = object.addComponent<platform::ui::LayoutElement>();
+  share.preferredWidthValue = 0;
+  share.flexibleWidthValue = 1;
   GameObject& piece = platform::instantiate(pool.pool->_chessPiecePrefab->gameObject(), &object);
   piece.setName("ChessPiece");
   // The choices show the player's own set, in the style the button takes when it starts.
