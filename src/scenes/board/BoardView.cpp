@@ -408,6 +408,7 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
   }
   board._star = sprite(sprites::names::piece("", 's'));
   board._legalDotMoveSprite = overlaySprite(Overlay::MoveDot);
+  board._captureDotMoveSprite = overlaySprite(Overlay::CaptureRing);
   board._castleDotMoveSprite = overlaySprite(Overlay::CastleDot);
   board._previewDotMoveSprite = overlaySprite(Overlay::PreviewDot);
   board._userHintSprite = board._engineHintSprite = overlaySprite(Overlay::LastMove);
