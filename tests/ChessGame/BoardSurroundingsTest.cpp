@@ -49,6 +49,8 @@ TEST_F(BoardSurroundingsTest, TheBackgroundShowsThePictureOfTheRemoteIndexWhenTh
   // The board test scene's own background, on the default index.
   auto* shown = Utils::findComponentRecursively<ChessBackground>(&canvasRoot());
   ASSERT_NE(shown, nullptr);
+  ASSERT_NE(backgroundSprite(5), nullptr);
+  ASSERT_NE(backgroundSprite(2), backgroundSprite(5));
   EXPECT_EQ(shown->bgIndex, 5);
   EXPECT_EQ(shown->gameObject().getComponent<platform::ui::Image>()->overrideSprite, backgroundSprite(5));
 

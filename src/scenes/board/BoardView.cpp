@@ -440,6 +440,7 @@ PreviewBoardPopup& buildPreviewBoardPopup(GameObject& screen, const PiecePool& p
 }
 
 void addChessBackground(GameObject& canvasRoot) {
+  sprites::registerSpriteMakers();
   for (GameObject* child : canvasRoot.children()) {
     if (child->name() != "Background") continue;
     auto& background = child->addComponent<ChessBackground>();
