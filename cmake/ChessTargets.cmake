@@ -122,8 +122,9 @@ endfunction()
 # TEXT in what it wrote to standard error.
 function(chess_script_test name)
   # ARGS: more program options (e.g. --gallery); THEN: a second script run afterwards on the same data
-  # folder, as a second start of the program.
-  cmake_parse_arguments(ARG "" "SCRIPT;EXIT_CODE;ERROR;THEN" "ARGS" ${ARGN})
+  # folder, as a second start of the program; OUTPUT: texts the script's standard output holds in this
+  # order (what `dump -` wrote, say), none holding a "|".
+  cmake_parse_arguments(ARG "" "SCRIPT;EXIT_CODE;ERROR;THEN" "ARGS;OUTPUT" ${ARGN})
   if(NOT DEFINED ARG_EXIT_CODE)
     set(ARG_EXIT_CODE 0)
   endif()
@@ -134,10 +135,11 @@ function(chess_script_test name)
     set(then ${ARG_THEN})
   endif()
   string(REPLACE ";" " " extra "${ARG_ARGS}")
+  string(REPLACE ";" "|" output "${ARG_OUTPUT}")
   add_test(NAME ${name}
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:chessgame> -DSCRIPT=${ARG_SCRIPT}
                    -DDATA=${CMAKE_BINARY_DIR}/script-data/${name} -DEXIT_CODE=${ARG_EXIT_CODE}
-                   "-DERROR=${ARG_ERROR}" "-DARGS=${extra}" "-DTHEN=${then}"
+                   "-DERROR=${ARG_ERROR}" "-DARGS=${extra}" "-DTHEN=${then}" "-DOUTPUT=${output}"
                    -P ${CMAKE_SOURCE_DIR}/cmake/RunUiScript.cmake
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   # A script that never ends is stopped here.

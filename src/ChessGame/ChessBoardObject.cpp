@@ -67,6 +67,7 @@ ChessBoardObject::ChessBoardObject(const ChessBoardObject& other)
       _legalDotMoveSprite(other._legalDotMoveSprite),
       _castleDotMoveSprite(other._castleDotMoveSprite),
       _previewDotMoveSprite(other._previewDotMoveSprite),
+      _captureDotMoveSprite(other._captureDotMoveSprite),
       _chessArrowPrefab(other._chessArrowPrefab),
       chessPiecesEatenTop(other.chessPiecesEatenTop),
       chessPiecesEatenBot(other.chessPiecesEatenBot),
@@ -729,8 +730,9 @@ platform::render::SpritePtr ChessBoardObject::getPieceSpritePrefab(Piece piece, 
   return is2D ? _sprites2D[index] : _sprites3D[index];
 }
 
-platform::render::SpritePtr ChessBoardObject::getMoveDotSprite() const {
-  return IsUserTurn() ? _legalDotMoveSprite : _previewDotMoveSprite;
+platform::render::SpritePtr ChessBoardObject::getMoveDotSprite(bool capture) const {
+  if (!IsUserTurn()) return _previewDotMoveSprite;
+  return capture && _captureDotMoveSprite ? _captureDotMoveSprite : _legalDotMoveSprite;
 }
 
 platform::render::SpritePtr ChessBoardObject::getCastleMoveDotSprite() const {

@@ -58,6 +58,8 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
   platform::GameObject* _yellowCellHintPrefab = nullptr;
   platform::render::SpritePtr _userHintSprite, _engineHintSprite;
   platform::render::SpritePtr _legalDotMoveSprite, _castleDotMoveSprite, _previewDotMoveSprite;
+  // The legal destination that takes a piece: a ring around it rather than a dot over it.
+  platform::render::SpritePtr _captureDotMoveSprite;
   platform::GameObject* _chessArrowPrefab = nullptr;
   ChessPiecesEaten* chessPiecesEatenTop = nullptr;
   ChessPiecesEaten* chessPiecesEatenBot = nullptr;
@@ -122,7 +124,7 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
   bool isDragging() const;
   platform::render::SpritePtr getPieceSpritePrefab(tarnlock::Piece piece, float& scale,
                                                    platform::ui::Vec2& offset, bool& is2D);
-  platform::render::SpritePtr getMoveDotSprite() const;
+  platform::render::SpritePtr getMoveDotSprite(bool capture) const;
   platform::render::SpritePtr getCastleMoveDotSprite() const;
   platform::render::SpritePtr getYellowCellHintSprite() const;
 

@@ -213,7 +213,9 @@ void ChessCellObject::setShowMoveDot(bool show, bool alternative) {
       dot->_color.a = 1;
       dot->_alternative = alternative;
       dot->setShown(true, false);
-      dot->SetSprites(owner->getMoveDotSprite(), owner->getCastleMoveDotSprite());
+      ChessPieceObject* held = getChessPieceObject();
+      const bool capture = held != nullptr && !held->getPiece().isEmpty();
+      dot->SetSprites(owner->getMoveDotSprite(capture), owner->getCastleMoveDotSprite());
     }
   } else if (_moveDot != nullptr) {
     if (auto* dot = _moveDot->getComponent<ChessCellHintObject>()) dot->setShown(false, false);

@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "ChessGame/ChessCellHintObject.h"
 #include "ChessGame/ChessPieceButton.h"
 #include "ChessGame/ChessPromotionPanel.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
+#include "Quillmarsh/utils/UtilsSceneTree.h"
 #include "Quillmarsh/utils/fps/FpsContext.h"
 #include "UI/Abstractions/SceneCanvasUI.h"
 #include "platform/ui/EventSystem.h"
@@ -93,6 +95,19 @@ TEST_F(BoardInputTest, ADropOnItsOwnSquareKeepsTheSelectionAndOffTheBoardClearsI
   EXPECT_TRUE(events_.empty());
   EXPECT_EQ(pieces().findSelectedPosition(), Position::end());
   EXPECT_FALSE(widget("b1")->IsHidden());
+}
+
+TEST_F(BoardInputTest, ATakeIsMarkedByARingAndAMoveToAnEmptySquareByADot) {
+  load("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1");
+  tap("e4");
+  auto picture = [&](const char* square) {
+    platform::GameObject* cell = &pieces().getCellObject(Position::fromString(square))->gameObject();
+    auto* dot = Utils::findComponentRecursively<ChessCellHintObject>(cell);
+    return dot != nullptr && dot->isShown() ? dot->_bg->sprite : nullptr;
+  };
+  EXPECT_EQ(picture("d5"), board()._captureDotMoveSprite);
+  EXPECT_EQ(picture("e5"), board()._legalDotMoveSprite);
+  EXPECT_NE(board()._captureDotMoveSprite, board()._legalDotMoveSprite);
 }
 
 TEST_F(BoardInputTest, RefusedTapsPlayASoundAndShakeTheSelectedPiece) {

@@ -150,6 +150,30 @@ TEST_F(BoardMovesTest, TheStripsShowTheCapturedPiecesAndTheLead) {
   }
 }
 
+TEST_F(BoardMovesTest, CapturedPiecesLineUpInTheirOrderBeforeTheLead) {
+  // Each capture shows a widget for the first time.
+  for (const char* move : {"e2e4", "d7d5", "e4d5", "d8d5", "b1c3", "d5a2", "a1a2"}) {
+    play(move);
+    frames(0.2);
+  }
+  std::vector<std::pair<char, platform::ui::Rect>> shown;
+  for (platform::GameObject* child : view_.stripBottom->gameObject().children()) {
+    auto* w = child->getComponent<ChessPieceObject>();
+    if (w != nullptr && child->activeSelf())
+      shown.emplace_back(w->getPiece().toChar(), platform::ui::rectOf(*child).worldBounds());
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].first, 'q');
+  EXPECT_EQ(shown[1].first, 'p');
+  const platform::ui::Rect strip = platform::ui::rectOf(view_.stripBottom->gameObject()).worldBounds();
+  const platform::ui::Rect score =
+      platform::ui::rectOf(view_.stripBottom->scoreText()->gameObject()).worldBounds();
+  EXPECT_NEAR(shown[0].second.x, strip.x, 1);
+  EXPECT_LE(shown[0].second.x + shown[0].second.width, shown[1].second.x);
+  EXPECT_LE(shown[1].second.x + shown[1].second.width, score.x);
+  EXPECT_EQ(view_.stripBottom->scoreText()->text(), "+8");
+}
+
 TEST_F(BoardMovesTest, AnInvalidPositionIsRefusedOnceAndTheBoardKeepsItsOwn) {
   const std::string before = board().getFen();
   const int loads = board().numSetFens;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ChessGame/ChessArrowLayout.h"
+#include "ChessGame/ChessBackground.h"
 #include "ChessGame/ChessBoardObject.h"
 #include "ChessGame/ChessCellHintObject.h"
 #include "ChessGame/ChessCellObject.h"
@@ -14,6 +15,7 @@
 #include "ChessGame/ChessPiecesEaten.h"
 #include "ChessGame/ChessPiecesTheme.h"
 #include "ChessGame/ChessPromotionPanel.h"
+#include "ChessGame/PreviewBoardPopup.h"
 #include "Quillmarsh/layout/QmGridLayout.h"
 #include "Quillmarsh/layout/QmGridLayoutPosition.h"
 #include "chessapi/Fen.h"
@@ -30,6 +32,7 @@
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/KitSprites.h"
+#include "scenes/kit/Popup.h"
 #include "scenes/kit/Screen.h"
 #include "scenes/sprites/BoardSprites.h"
 #include "scenes/sprites/PieceSprites.h"
@@ -52,6 +55,9 @@ using sprites::names::Overlay;
 constexpr std::string_view kPieceLetters = "KQRBNPkqrbnp";
 // The captured pieces a strip can show, in the order they appear, with a separator between kinds.
 constexpr std::string_view kStripLetters = "Q|RR|BB|NN|PPPPPPPP";
+// A captured piece's width for its height: narrow enough that fifteen, the gaps and the lead fit a row.
+constexpr float kCapturedAspect = 0.6f;
+constexpr float kScoreWidth = 120;
 
 platform::render::SpritePtr sprite(const std::string& name) {
   return platform::render::SpriteStore::shared().get(name);
@@ -165,7 +171,7 @@ ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Ve
   for (char letter : kStripLetters) {
     if (letter == '|') {
       RectTransform& gap = platform::ui::addWidget(object, "Separator" + std::to_string(separators++));
-      gap.gameObject().addComponent<platform::ui::LayoutElement>().preferredWidthValue = theme::kSpacing1;
+      gap.setSizeDelta({theme::kSpacing2, 0});
       continue;
     }
     ChessPieceObject& widget = *platform::instantiate(pool.pool->_chessPiecePrefab->gameObject(), &object)
@@ -174,17 +180,14 @@ ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Ve
     widget._pieceChar = letter;
     widget.themeId = "default";
     widget.Show();
-    // Captured pieces overlap a little, as they lie beside the board.
     auto& fitter = widget.gameObject().addComponent<platform::ui::AspectRatioFitter>();
     fitter.aspectMode = platform::ui::AspectRatioFitter::Mode::HeightControlsWidth;
-    fitter.setAspectRatio(0.55f);
+    fitter.setAspectRatio(kCapturedAspect);
   }
-  platform::ui::addWidget(object, "Spacer")
-      .gameObject()
-      .addComponent<platform::ui::LayoutElement>()
-      .preferredWidthValue = theme::kSpacing2;
+  // The row leaves widths alone (the pieces size themselves): the gaps and the lead have theirs.
+  platform::ui::addWidget(object, "Spacer").setSizeDelta({theme::kSpacing3, 0});
   RectTransform& score = platform::ui::addWidget(object, "Score");
-  score.gameObject().addComponent<platform::ui::LayoutElement>().preferredWidthValue = 120;
+  score.setSizeDelta({kScoreWidth, 0});
   auto& text = score.gameObject().addComponent<platform::ui::Text>();
   text.setFontSize(theme::kBodySize);
   text.setBold(true);
@@ -202,12 +205,14 @@ ChessPieceButton& pieceButton(GameObject& row, const std::string& name, const Pi
   Image& full = stretchedImage(object, "Full", overlaySprite(Overlay::ButtonFull), kWhite);
   full.type = Image::Type::Sliced;
   auto& button = object.addComponent<platform::ui::Button>();
+  // The four share the row alike, whichever face shows.
+  auto& share = object.addComponent<platform::ui::LayoutElement>();
+  share.preferredWidthValue = 0;
+  share.flexibleWidthValue = 1;
   GameObject& piece = platform::instantiate(pool.pool->_chessPiecePrefab->gameObject(), &object);
   piece.setName("ChessPiece");
-  auto* widget = piece.getComponent<ChessPieceObject>();
-  widget->is2DPiece = ChessPieceObject::Force2D::force_2d;
-  widget->themeId = "default";
-  widget->Show();
+  // The choices show the player's own set, in the style the button takes when it starts.
+  piece.getComponent<ChessPieceObject>()->Show();
   // Taps on the picture are the button's.
   for (GameObject* child : piece.children()) {
     if (auto* each = child->getComponent<Image>()) each->raycastTarget = false;
@@ -286,13 +291,26 @@ GameObject& moveDotTemplate(GameObject& templates) {
   return rect.gameObject();
 }
 
-// Puts the test scene's board on the start position once the scene is live and its pool is known.
-class StartPosition : public platform::Clonable<StartPosition> {
+// The test scene's owner: it puts the board on the start position once the scene is live and its pool
+// is known, and after every move hands the board to the side to move, so that one player plays both.
+class HotSeat : public platform::Clonable<HotSeat> {
  public:
   ChessBoardObject* board = nullptr;
 
  protected:
-  void onStarted() override { board->setFen(tarnlock::Fen::startpos().toString()); }
+  void onStarted() override {
+    board->setFen(tarnlock::Fen::startpos().toString());
+    board->onPlayAt = [this](const tarnlock::Move&, const tarnlock::Fen&) { handOver(); };
+    handOver();
+  }
+
+ private:
+  void handOver() {
+    const bool white = board->isWhiteTurn();
+    board->setUserMovePieceFromBoard(true, white);
+    board->setUserMovePieceFromBoard(false, !white);
+    board->updatePlayableStateOfPiece();
+  }
 };
 
 }  // namespace
@@ -366,6 +384,8 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
     if (auto* each = child->getComponent<Image>()) each->raycastTarget = false;
   }
   board._dragPiece = &drag;
+  // Shown only while a piece is dragged.
+  drag.gameObject().setActive(false);
 
   GameObject& templates = platform::ui::addWidget(boardObject, "Templates").gameObject();
   templates.setActive(false);
@@ -388,6 +408,7 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
   }
   board._star = sprite(sprites::names::piece("", 's'));
   board._legalDotMoveSprite = overlaySprite(Overlay::MoveDot);
+  board._captureDotMoveSprite = overlaySprite(Overlay::CaptureRing);
   board._castleDotMoveSprite = overlaySprite(Overlay::CastleDot);
   board._previewDotMoveSprite = overlaySprite(Overlay::PreviewDot);
   board._userHintSprite = board._engineHintSprite = overlaySprite(Overlay::LastMove);
@@ -398,8 +419,40 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
   return view;
 }
 
+PreviewBoardPopup& buildPreviewBoardPopup(GameObject& screen, const PiecePool& pool) {
+  kit::Popup popup = kit::popup(screen, "shop_preview");
+  popup.root->setName("popup_PreviewBoard");
+  // The board spans the card's width; the strips above and below it stay empty on the start position.
+  const float width = kit::kPopupCardWidth - 2 * theme::kCardPadding;
+  RectTransform& area = kit::sizedWidget(popup.card.column->gameObject(), "PreviewArea",
+                                         {width, width * (1 + 2 * kStripShare)});
+  BoardView view = buildBoardView(area.gameObject(), pool);
+  view.board->setClickBlocker(true);
+  auto& preview = popup.root->addComponent<PreviewBoardPopup>();
+  preview.chessCustomBoard = view.skin;
+  preview.chessBoardObject = view.board;
+  preview.fader = popup.fader;
+  // The preview closes through its own handler, which also hides its pieces.
+  popup.close.button->onClick().clear();
+  popup.close.rect->gameObject().setName("PreviewCloseButton");
+  preview.closeButton = popup.close.button;
+  return preview;
+}
+
+void addChessBackground(GameObject& canvasRoot) {
+  sprites::registerSpriteMakers();
+  for (GameObject* child : canvasRoot.children()) {
+    if (child->name() != "Background") continue;
+    auto& background = child->addComponent<ChessBackground>();
+    for (int i = 0; i < sprites::kBackgroundCount; ++i)
+      background.sprites.push_back(sprite(sprites::names::background(i)));
+    return;
+  }
+}
+
 BoardView buildBoardTestScene(platform::Scene& scene) {
   GameObject& canvasRoot = buildScreenCanvas(scene, "BoardTest");
+  addChessBackground(canvasRoot);
   const PiecePool pool = buildPiecePool(canvasRoot);
   kit::Screen screen = kit::screen(canvasRoot, "BoardScreen");
   RectTransform& area = stretched(screen.rect->gameObject(), "BoardArea");
@@ -407,7 +460,7 @@ BoardView buildBoardTestScene(platform::Scene& scene) {
   area.setOffsetMax({-theme::kSpacing2, -theme::kSpacing2});
   BoardView view = buildBoardView(area.gameObject(), pool);
   screen.screen->Show();
-  area.gameObject().addComponent<StartPosition>().board = view.board;
+  area.gameObject().addComponent<HotSeat>().board = view.board;
   return view;
 }
 

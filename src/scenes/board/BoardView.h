@@ -7,6 +7,7 @@ class ChessBoardObject;
 class ChessCustomBoard;
 class ChessPiecesEaten;
 class ChessPiecesTheme;
+class PreviewBoardPopup;
 namespace Chess::Util::Pooling {
 class GlobalPool;
 }
@@ -40,6 +41,12 @@ struct BoardView {
 // A board with its three grids of 64 cells, labels, drag piece, blocker, promotion chooser, hand hint and
 // both strips. The scene needs a piece pool (buildPiecePool).
 BoardView buildBoardView(platform::GameObject& parent, const PiecePool& pool);
+
+// The shop's preview of a skin or a piece set: a popup over `screen` holding a board that takes no taps.
+PreviewBoardPopup& buildPreviewBoardPopup(platform::GameObject& screen, const PiecePool& pool);
+
+// Shows the background picture of the remote background index on a screen canvas's background.
+void addChessBackground(platform::GameObject& canvasRoot);
 
 // A screen canvas showing one board alone, on the start position: the board test scene.
 BoardView buildBoardTestScene(platform::Scene& scene);
