@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ChessGame/rules/LegalMoveText.h"
+
 namespace {
 
 // How long a search stopped by the client may take to give its best move so far.
@@ -99,9 +101,7 @@ LevelMoveRun::Choice LevelMoveRun::choose(const Game& game, std::int64_t thinkMi
                   LevelMoveChoice::strength(_level, game.board, game.moves.size()));
     if (!move) break;  // hard stop
     // Only a legal move of the side to move is played: junk counts as "0000".
-    if (std::any_of(legal.begin(), legal.end(),
-                    [&](const tarnlock::Move& m) { return m.toEngineString() == *move; }))
-      return {*move, Path::Engine};
+    if (isLegalMoveText(legal, *move)) return {*move, Path::Engine};
     std::lock_guard lock(_answerMutex);
     if (_stopRequested) break;  // the client wants a move now, not another search
   }
