@@ -143,22 +143,9 @@ GameSetupScreen GameSetupScreen::build(GameObject& canvasRoot, std::function<voi
   GameSetupScreen s;
   s.screen = kit::screen(canvasRoot, "scene_GameMenu");
   GameObject& screen = s.screen.rect->gameObject();
-  kit::Row header = kit::headerSlot(screen);
-  s.back = kit::iconButton(header.rect->gameObject(), Icon::arrowLeft);
-  s.back.rect->gameObject().setName("BackButton");
-  s.back.icon->gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
-  s.back.button->onClick().subscribe([onBack = std::move(onBack)] { onBack(); });
-  kit::label(header.rect->gameObject(), "menu_new_game", kit::kHeadingStyle, {-1, -1, 1});
+  s.back = kit::backHeader(screen, "menu_new_game", std::move(onBack)).back;
 
-  kit::Column body = kit::column(screen, theme::kSpacing4);
-  body.rect->gameObject().setName("Body");
-  body.rect->setAnchors({0, 0}, {1, 1});
-  body.rect->setPivot({0.5f, 1});
-  body.rect->setOffsetMin({0, 0});
-  body.rect->setOffsetMax({0, -kit::kHeaderHeight});
-  const float side = theme::kSpacing4;
-  body.group->padding = {side, side, theme::kSpacing3, side};
-  body.group->childForceExpandHeight = false;
+  kit::Column body = kit::screenBody(screen);
   GameObject& page = body.rect->gameObject();
   auto& choice = screen.addComponent<GameSetupChoice>();
   s.choice = &choice;

@@ -125,15 +125,7 @@ MainMenu MainMenu::build(GameObject& canvasRoot) {
   m.settings.rect->gameObject().setName("SettingsButton");
   m.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
 
-  kit::Column body = kit::column(screen, theme::kSpacing4);
-  body.rect->gameObject().setName("Body");
-  body.rect->setAnchors({0, 0}, {1, 1});
-  body.rect->setPivot({0.5f, 1});
-  body.rect->setOffsetMin({0, 0});
-  body.rect->setOffsetMax({0, -kit::kHeaderHeight});
-  const float side = theme::kSpacing4;
-  body.group->padding = {side, side, theme::kSpacing3, side};
-  body.group->childForceExpandHeight = false;
+  kit::Column body = kit::screenBody(screen);
   GameObject& page = body.rect->gameObject();
 
   m.play = &playCard(page);
