@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Menu/loader/SceneEnabler.h"
+#include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
 #include "QmSingleton.h"
@@ -146,6 +147,30 @@ TEST_F(ChessGameSceneTest, TheSetUpHandsTheChosenColourAndLevelToTheBoardScreenA
   tapOn(*game.board.back.rect);
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameMenu);
   EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_18_upper");
+}
+
+TEST_F(ChessGameSceneTest, APuzzleBandStartsTheOneAfterItsLastSolvedOnItsPageOfTheGrid) {
+  QmPlayerPrefs::AddLastSolvedPuzzleNewSystem(1, 36);
+  tapOn(*game.mainMenu.play->gameObject().getComponent<platform::ui::RectTransform>());
+  struct Case {
+    int band, inBand;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 37}}) {
+    SCOPED_TRACE(c.band);
+    QmSceneManager::loadGameMenu();
+    frame(0.5);
+    tapOn(*game.gameMenu.puzzleBands[static_cast<std::size_t>(c.band)]
+               ->gameObject()
+               .getComponent<platform::ui::RectTransform>());
+    const QmSingleton& state = QmSingleton::Instance();
+    EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameScene);
+    ASSERT_NE(state.game_puzzle, nullptr);
+    EXPECT_EQ(state.game_puzzleIndex, PuzzlesFile::getDifficultyStartIndex(c.band) + c.inBand);
+    EXPECT_EQ(state.game_puzzle->index, state.game_puzzleIndex);
+    EXPECT_EQ(state.game_puzzleIndexButton, c.inBand % PuzzleLayout::NUM_PUZZLES_BY_LEVEL);
+    EXPECT_EQ(state.game_puzzleLevel, c.inBand / PuzzleLayout::NUM_PUZZLES_BY_LEVEL);
+  }
+  QmSingleton::Instance().game_puzzle.reset();
 }
 
 TEST_F(ChessGameSceneTest, PlayOffersTheSavedGameAndContinuesItOrStartsOver) {
