@@ -40,7 +40,7 @@ ChessGameScene ChessGameScene::build(Scene& scene) {
     if (root->name() == "EventSystem") root->addComponent<SceneEnabler>();
 
   s.mainMenu = MainMenu::build(canvas);
-  s.gameMenu = plainScreen(canvas, "scene_GameMenu", "menu_new_game", kit::sprites::icon(Icon::play), &back);
+  s.gameMenu = GameSetupScreen::build(canvas, &back);
   s.board = plainScreen(canvas, "scene_GameScene", "menu_play",
                         kit::sprites::piece(sprites::kDefaultPieces, 'N'), &back);
   s.puzzlesMenu =

@@ -2,6 +2,7 @@
 
 #include "QmSceneManager.h"
 #include "platform/scene/Scene.h"
+#include "scenes/game/GameSetupScreen.h"
 #include "scenes/game/MainMenu.h"
 #include "scenes/game/PlainScreen.h"
 
@@ -16,7 +17,7 @@ namespace scenes {
 // settings above the current one), and the right-to-left marking of the scene's rich texts.
 struct ChessGameScene {
   MainMenu mainMenu;
-  PlainScreen gameMenu;
+  GameSetupScreen gameMenu;
   PlainScreen board;
   PlainScreen puzzlesMenu;
   PlainScreen dailyPuzzles;
