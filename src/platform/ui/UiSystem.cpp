@@ -200,7 +200,7 @@ void UiSystem::drawTo(render::Painter& painter) const {
     }
   };
   painter.setScreenSize(screenSize_);
-  painter.clear(clearColour);
+  painter.beginFrame(clearColour);
   if (beforeDraw) beforeDraw(painter);
   for (Canvas* layer : layers()) {
     Draw draw{painter, {}};
@@ -208,6 +208,7 @@ void UiSystem::drawTo(render::Painter& painter) const {
     GameObject& object = layer->gameObject();
     walkLayer(object, object, stateAbove(object), std::nullopt, depth, draw);
   }
+  painter.endFrame();
   painter.trimCache();
 }
 
