@@ -236,6 +236,7 @@ void UiSystem::forEachActiveObject(const std::function<void(GameObject&)>& visit
 }
 
 void UiSystem::handleInput() {
+  if (queue_.empty()) return;
   std::vector<InputEvent> events;
   events.swap(queue_);
   EventSystem* system = nullptr;
@@ -244,7 +245,7 @@ void UiSystem::handleInput() {
     EventSystem* candidate = object.getComponent<EventSystem>();
     if (candidate && candidate->isActiveAndEnabled()) system = candidate;
   });
-  if (!events.empty()) layoutNow();
+  layoutNow();
   for (const InputEvent& event : events) {
     if (event.kind == InputEvent::Kind::Key) onKeyDown_.raise(event.key);
     if (event.kind == InputEvent::Kind::Press && event.button == 0)

@@ -59,9 +59,10 @@ void PrintTo(const Change& change, std::ostream* out) {
   *out << change.name;
 }
 
-class PartialRedrawTest : public UiTest, public ::testing::WithParamInterface<Change> {
+class PartialRedrawTest : public UiTest {
  protected:
   PartialRedrawTest() { ui_.setScreenSize({kWidth, kHeight}); }
+  ~PartialRedrawTest() override { ui_.setPainter(nullptr); }
 
   Tree build() {
     Tree tree;
@@ -104,35 +105,63 @@ class PartialRedrawTest : public UiTest, public ::testing::WithParamInterface<Ch
   Image& image(GameObject& parent, Rect r) {
     return *box(parent, "Image", r).gameObject().getComponent<Image>();
   }
+
+  int64_t redrawnArea() {
+    int64_t area = 0;
+    for (const render::PixelRect& r : kept_.painter().redrawn()) area += r.area();
+    return area;
+  }
+
+  // The kept target's picture against the same tree drawn whole on a new target.
+  void expectSameAsDrawnWhole() {
+    render::OffscreenTarget fresh(kWidth, kHeight);
+    ASSERT_TRUE(fresh.valid());
+    ui_.drawTo(fresh.painter());
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (kept_.pixels().pixel(x, y) == fresh.pixels().pixel(x, y)) continue;
+        if (wrong++ == 0) first = std::to_string(x).append(",").append(std::to_string(y));
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "pixels left stale, the first at " << first;
+  }
+
+  static constexpr int64_t kScreenArea = int64_t{kWidth} * kHeight;
+  render::OffscreenTarget kept_{kWidth, kHeight};
 };
 
-TEST_P(PartialRedrawTest, AFrameDrawnAgainInPartsMatchesTheSameFrameDrawnWhole) {
+class PartialRedrawChangeTest : public PartialRedrawTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(PartialRedrawChangeTest, FramesDrawnAgainInPartsMatchTheSameFramesDrawnWhole) {
+  ASSERT_TRUE(kept_.valid() && kept_.painter().keepsPixels());
   Tree tree = build();
-  render::OffscreenTarget kept(kWidth, kHeight);
-  ASSERT_TRUE(kept.valid());
-  ASSERT_TRUE(kept.painter().keepsPixels());
-  ui_.setPainter(&kept.painter());
+  ui_.setPainter(&kept_.painter());
   frame();
   GetParam().apply(tree, ui_);
   frame();
-  int64_t redrawn = 0;
-  for (const render::PixelRect& r : kept.painter().redrawn()) redrawn += r.area();
   if (GetParam().whole) {
-    EXPECT_EQ(redrawn == int64_t{kWidth} * kHeight, *GetParam().whole) << redrawn << " pixels drawn again";
+    EXPECT_EQ(redrawnArea() == kScreenArea, *GetParam().whole) << redrawnArea();
   }
-  render::OffscreenTarget fresh(kWidth, kHeight);
-  ASSERT_TRUE(fresh.valid());
-  ui_.drawTo(fresh.painter());
-  int wrong = 0;
-  std::string first;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      if (kept.pixels().pixel(x, y) == fresh.pixels().pixel(x, y)) continue;
-      if (wrong++ == 0) first = std::to_string(x).append(",").append(std::to_string(y));
-    }
-  }
-  EXPECT_EQ(wrong, 0) << "pixels left stale, the first at " << first;
-  ui_.setPainter(nullptr);
+  expectSameAsDrawnWhole();
+  // Once more from a frame that was itself drawn in parts.
+  GetParam().apply(tree, ui_);
+  frame();
+  expectSameAsDrawnWhole();
+}
+
+TEST_F(PartialRedrawTest, AFrameAfterDrawingOutsideFramesIsDrawnWhole) {
+  ASSERT_TRUE(kept_.valid() && kept_.painter().keepsPixels());
+  build();
+  ui_.setPainter(&kept_.painter());
+  frame();
+  kept_.painter().fillQuad({Vec2{0, 0}, Vec2{0, 100}, Vec2{100, 100}, Vec2{100, 0}}, {1, 0, 0, 1});
+  frame();
+  EXPECT_EQ(redrawnArea(), kScreenArea);
+  expectSameAsDrawnWhole();
+  frame();
+  EXPECT_EQ(redrawnArea(), 0) << "nothing changed";
 }
 
 // A rectangle's own setters, so that only the one change happens.
@@ -141,7 +170,7 @@ void moveBy(RectTransform& rect, Vec2 by) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, PartialRedrawTest,
+    Changes, PartialRedrawChangeTest,
     ::testing::Values(
         Change{"Nothing", [](Tree&, UiSystem&) {}, false},
         Change{"Move",
