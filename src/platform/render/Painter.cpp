@@ -8,8 +8,10 @@
 namespace platform::render {
 namespace {
 
-// Frames a scaled picture stays cached after it was last drawn.
+// Frames a scaled picture stays cached after it was last drawn, and the most memory the cache keeps
+// beyond what the last frame drew (an animated scale makes a new size each frame).
 constexpr uint64_t kScaledKeptFrames = 120;
+constexpr int64_t kScaledBudgetBytes = int64_t{64} << 20;
 
 Uint8 channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -171,11 +173,25 @@ std::shared_ptr<const Bitmap> Painter::scaled(const Bitmap& bitmap, const PixelR
 }
 
 void Painter::trimCache() {
+  auto bytesOf = [](const Scaled& s) { return int64_t{s.bitmap->width()} * s.bitmap->height() * 4; };
+  int64_t bytes = 0;
+  std::vector<decltype(scaled_)::iterator> kept;
   for (auto it = scaled_.begin(); it != scaled_.end();) {
-    if (it->second.original.expired() || it->second.usedAt + kScaledKeptFrames < frame_)
+    if (it->second.original.expired() || it->second.usedAt + kScaledKeptFrames < frame_) {
       it = scaled_.erase(it);
-    else
-      ++it;
+    } else {
+      bytes += bytesOf(it->second);
+      kept.push_back(it++);
+    }
+  }
+  if (bytes > kScaledBudgetBytes) {
+    std::sort(kept.begin(), kept.end(), [](auto a, auto b) { return a->second.usedAt < b->second.usedAt; });
+    for (auto it : kept) {
+      // What the last frame drew stays, whatever it weighs.
+      if (bytes <= kScaledBudgetBytes || it->second.usedAt + 1 >= frame_) break;
+      bytes -= bytesOf(it->second);
+      scaled_.erase(it);
+    }
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {

@@ -164,6 +164,23 @@ TEST_F(PartialRedrawTest, AFrameAfterDrawingOutsideFramesIsDrawnWhole) {
   EXPECT_EQ(redrawnArea(), 0) << "nothing changed";
 }
 
+TEST_F(PartialRedrawTest, APictureScaledAnewEveryFrameKeepsItsCacheBounded) {
+  ASSERT_TRUE(kept_.valid());
+  Tree tree = build();
+  ui_.setPainter(&kept_.painter());
+  Image& growing = image(*tree.screen, {0, 0, 1000, 1000});
+  growing.sprite = patternSprite();
+  frame();
+  const size_t before = kept_.painter().cachedTextures();
+  // Each size is a new scaled copy of about 4 MB: 40 of them would hold 160 MB.
+  for (int i = 1; i <= 40; ++i) {
+    growing.rectTransform().setSizeDelta({1000.0f + static_cast<float>(i), 1000});
+    frame();
+  }
+  EXPECT_LE(kept_.painter().cachedTextures(), before + 20);
+  expectSameAsDrawnWhole();
+}
+
 // A rectangle's own setters, so that only the one change happens.
 void moveBy(RectTransform& rect, Vec2 by) {
   rect.setAnchoredPosition(rect.anchoredPosition() + by);
