@@ -8,12 +8,27 @@
 namespace platform::render {
 namespace {
 
+// Frames a scaled picture stays cached after it was last drawn, and the most memory the cache keeps
+// beyond what the last frame drew (an animated scale makes a new size each frame).
+constexpr uint64_t kScaledKeptFrames = 120;
+constexpr int64_t kScaledBudgetBytes = int64_t{64} << 20;
+
 Uint8 channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color toSdl(ui::Color c) {
-  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+uint32_t argb(ui::Color c) {
+  return (uint32_t{channel(c.a)} << 24) | (uint32_t{channel(c.r)} << 16) | (uint32_t{channel(c.g)} << 8) |
+         channel(c.b);
+}
+
+SDL_Color toSdl(uint32_t argb) {
+  return {static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+          static_cast<Uint8>(argb >> 24)};
+}
+
+SDL_Rect toSdl(const PixelRect& r) {
+  return {r.x, r.y, r.width, r.height};
 }
 
 bool axisAligned(const Quad& q) {
@@ -24,16 +39,111 @@ bool axisAligned(const Quad& q) {
 
 Painter::Painter(SDL_Renderer* renderer, ui::Vec2 screenSize) : renderer_(renderer), screenSize_(screenSize) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Painter::~Painter() {
   for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
 }
 
+PixelRect Painter::outputRect() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {0, 0, w, h};
+}
+
+PixelRect Painter::clipRect() const {
+  if (clips_.empty()) return outputRect();
+  const ui::Rect& r = clips_.back();
+  return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(screenSize_.y - r.y - r.height)),
+          static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+}
+
+void Painter::beginFrame(ui::Color background) {
+  recording_ = true;
+  clips_.clear();
+  clear(background);
+}
+
 void Painter::clear(ui::Color colour) {
-  const SDL_Color c = toSdl(colour);
+  if (recording_) {
+    next_.reset(argb(colour), outputRect());
+    return;
+  }
+  const SDL_Color c = toSdl(argb(colour));
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+  kept_ = false;
+}
+
+void Painter::endFrame() {
+  if (!recording_) return;
+  recording_ = false;
+  const bool whole = !keepsPixels_ || !kept_ || screenSize_ != keptSize_ ||
+                     next_.screen() != last_.screen() || next_.background() != last_.background();
+  redrawn_ =
+      whole ? std::vector<PixelRect>{next_.screen()} : coalesce(next_.changesSince(last_), next_.screen());
+  for (const PixelRect& area : redrawn_) redraw(area);
+  std::swap(last_, next_);
+  next_.reset(0, {});
+  kept_ = true;
+  keptSize_ = screenSize_;
+  ++frame_;
+}
+
+void Painter::redraw(const PixelRect& area) {
+  // The background replaces what was there, as a clear does.
+  const SDL_Color c = toSdl(next_.background());
+  const SDL_Rect rect = toSdl(area);
+  SDL_RenderSetClipRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawOp& op : next_.ops()) {
+    if (op.bounds.intersects(area)) run(op, next_.verticesOf(op), area);
+  }
+}
+
+void Painter::submit(DrawOp op, std::span<const PixelVertex> vertices) {
+  op.clip = clipRect();
+  if (recording_) return next_.add(std::move(op), vertices);
+  kept_ = false;
+  run(op, vertices, outputRect());
+}
+
+void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const PixelRect& area) {
+  const SDL_Rect clip = toSdl(op.clip.intersected(area));
+  SDL_RenderSetClipRect(renderer_, &clip);
+  const SDL_Color c = toSdl(op.colour);
+  switch (op.kind) {
+    case DrawOp::Kind::Fill: {
+      const SDL_Rect target = toSdl(op.target);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(renderer_, &target);
+      break;
+    }
+    case DrawOp::Kind::Copy: {
+      const SDL_Rect source = toSdl(op.source), target = toSdl(op.target);
+      SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(op.texture, c.a);
+      SDL_RenderCopy(renderer_, op.texture, &source, &target);
+      break;
+    }
+    case DrawOp::Kind::Triangles: {
+      if (op.texture) {
+        SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(op.texture, 255);
+      }
+      std::vector<SDL_Vertex> out;
+      out.reserve(vertices.size());
+      for (const PixelVertex& v : vertices) out.push_back({{v.x, v.y}, c, {v.u, v.v}});
+      SDL_RenderGeometry(renderer_, op.texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+      break;
+    }
+  }
 }
 
 SDL_Texture* Painter::textureOf(const Bitmap& bitmap) {
@@ -47,7 +157,42 @@ SDL_Texture* Painter::textureOf(const Bitmap& bitmap) {
   return texture;
 }
 
+std::shared_ptr<const Bitmap> Painter::scaled(const Bitmap& bitmap, const PixelRect& source, int width,
+                                              int height) {
+  const auto key = std::tuple{bitmap.id(), source.x, source.y, source.width, source.height, width, height};
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.usedAt = frame_;
+    return it->second.bitmap;
+  }
+  // Linear filtering, as the renderer itself scales a blended copy: stretched first, then blended.
+  std::shared_ptr<Bitmap> out = Bitmap::create(width, height);
+  const SDL_Rect from = toSdl(source);
+  if (!out || SDL_SoftStretchLinear(bitmap.surface(), &from, out->surface(), nullptr) != 0) return nullptr;
+  scaled_[key] = {out, bitmap.weak_from_this(), frame_};
+  return out;
+}
+
 void Painter::trimCache() {
+  auto bytesOf = [](const Scaled& s) { return int64_t{s.bitmap->width()} * s.bitmap->height() * 4; };
+  int64_t bytes = 0;
+  std::vector<decltype(scaled_)::iterator> kept;
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (it->second.original.expired() || it->second.usedAt + kScaledKeptFrames < frame_) {
+      it = scaled_.erase(it);
+    } else {
+      bytes += bytesOf(it->second);
+      kept.push_back(it++);
+    }
+  }
+  if (bytes > kScaledBudgetBytes) {
+    std::sort(kept.begin(), kept.end(), [](auto a, auto b) { return a->second.usedAt < b->second.usedAt; });
+    for (auto it : kept) {
+      // What the last frame drew stays, whatever it weighs.
+      if (bytes <= kScaledBudgetBytes || it->second.usedAt + 1 >= frame_) break;
+      bytes -= bytesOf(it->second);
+      scaled_.erase(it);
+    }
+  }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
       SDL_DestroyTexture(it->second.texture);
@@ -74,16 +219,15 @@ bool Painter::visible(const Quad& quad) const {
 void Painter::fillQuad(const Quad& quad, ui::Color colour) {
   if (colour.a <= 0 || !visible(quad)) return;
   if (axisAligned(quad)) {
-    const SDL_Color c = toSdl(colour);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const int left = static_cast<int>(std::lround(std::min(quad[0].x, quad[2].x)));
     const int right = static_cast<int>(std::lround(std::max(quad[0].x, quad[2].x)));
     const int top = static_cast<int>(std::lround(screenSize_.y - std::max(quad[0].y, quad[2].y)));
     const int bottom = static_cast<int>(std::lround(screenSize_.y - std::min(quad[0].y, quad[2].y)));
     if (right <= left || bottom <= top) return;
-    const SDL_Rect rect{left, top, right - left, bottom - top};
-    SDL_RenderFillRect(renderer_, &rect);
-    return;
+    DrawOp op;
+    op.colour = argb(colour);
+    op.target = {left, top, right - left, bottom - top};
+    return submit(std::move(op));
   }
   drawTriangles(nullptr,
                 {{quad[0], {}}, {quad[1], {}}, {quad[2], {}}, {quad[0], {}}, {quad[2], {}}, {quad[3], {}}},
@@ -92,26 +236,40 @@ void Painter::fillQuad(const Quad& quad, ui::Color colour) {
 
 void Painter::drawBitmap(const Bitmap& bitmap, const Region& region, const Quad& quad, ui::Color tint) {
   if (tint.a <= 0 || region.width <= 0 || region.height <= 0 || !visible(quad)) return;
-  SDL_Texture* texture = textureOf(bitmap);
-  if (!texture) return;
   const float w = static_cast<float>(bitmap.width()), h = static_cast<float>(bitmap.height());
   // Quads turned by a multiple of 90 degrees are not axis-aligned in this sense; they go as triangles.
   if (axisAligned(quad) && quad[2].x > quad[0].x && quad[2].y > quad[0].y) {
-    const SDL_Color c = toSdl(tint);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_Rect source{static_cast<int>(region.x), static_cast<int>(region.y),
-                          static_cast<int>(std::lround(region.width)),
-                          static_cast<int>(std::lround(region.height))};
+    // The renderer copies only the part of a region inside the picture, stretched over the whole target.
+    PixelRect source =
+        PixelRect{static_cast<int>(region.x), static_cast<int>(region.y),
+                  static_cast<int>(std::lround(region.width)), static_cast<int>(std::lround(region.height))}
+            .intersected({0, 0, bitmap.width(), bitmap.height()});
     // Whole pixels, so neighbouring quads (the parts of a sliced picture) meet without gaps.
     const int left = static_cast<int>(std::lround(quad[0].x)),
               right = static_cast<int>(std::lround(quad[2].x));
     const int top = static_cast<int>(std::lround(screenSize_.y - quad[2].y));
     const int bottom = static_cast<int>(std::lround(screenSize_.y - quad[0].y));
-    if (right <= left || bottom <= top) return;
-    const SDL_Rect target{left, top, right - left, bottom - top};
-    SDL_RenderCopy(renderer_, texture, &source, &target);
-    return;
+    if (right <= left || bottom <= top || source.empty()) return;
+    DrawOp op;
+    op.kind = DrawOp::Kind::Copy;
+    op.colour = argb(tint);
+    op.target = {left, top, right - left, bottom - top};
+    if (source.width == op.target.width && source.height == op.target.height) {
+      op.keep = bitmap.weak_from_this().lock();
+      op.bitmap = bitmap.id();
+      op.texture = textureOf(bitmap);
+    } else {
+      // Scaled once at the size on screen; the renderer's own scaling would sample differently when
+      // clipped, and a frame drawn again in parts must match the frame drawn whole.
+      op.keep = scaled(bitmap, source, op.target.width, op.target.height);
+      if (!op.keep) return;
+      op.bitmap = op.keep->id();
+      op.texture = textureOf(*op.keep);
+      source = {0, 0, op.target.width, op.target.height};
+    }
+    if (!op.texture) return;
+    op.source = source;
+    return submit(std::move(op));
   }
   const float u0 = region.x / w, u1 = (region.x + region.width) / w;
   const float v0 = region.y / h, v1 = (region.y + region.height) / h;
@@ -121,40 +279,28 @@ void Painter::drawBitmap(const Bitmap& bitmap, const Region& region, const Quad&
 
 void Painter::drawTriangles(const Bitmap* bitmap, const std::vector<Vertex>& vertices, ui::Color tint) {
   if (tint.a <= 0 || vertices.empty()) return;
-  SDL_Texture* texture = bitmap ? textureOf(*bitmap) : nullptr;
-  if (bitmap && !texture) return;
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+  DrawOp op;
+  op.kind = DrawOp::Kind::Triangles;
+  op.colour = argb(tint);
+  if (bitmap) {
+    op.texture = textureOf(*bitmap);
+    if (!op.texture) return;
+    op.bitmap = bitmap->id();
+    op.keep = bitmap->weak_from_this().lock();
   }
-  const SDL_Color c = toSdl(tint);
-  std::vector<SDL_Vertex> out;
+  std::vector<PixelVertex> out;
   out.reserve(vertices.size());
   for (const Vertex& v : vertices)
-    out.push_back({{v.position.x, screenSize_.y - v.position.y}, c, {v.uv.x, v.uv.y}});
-  SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
-}
-
-void Painter::applyClip() {
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  const ui::Rect& r = clips_.back();
-  const SDL_Rect rect{static_cast<int>(std::floor(r.x)),
-                      static_cast<int>(std::floor(screenSize_.y - r.y - r.height)),
-                      static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-  SDL_RenderSetClipRect(renderer_, &rect);
+    out.push_back({v.position.x, screenSize_.y - v.position.y, v.uv.x, v.uv.y});
+  submit(std::move(op), out);
 }
 
 void Painter::pushClip(const ui::Rect& world) {
   clips_.push_back(clips_.empty() ? world : clips_.back().intersected(world));
-  applyClip();
 }
 
 void Painter::popClip() {
   if (!clips_.empty()) clips_.pop_back();
-  applyClip();
 }
 
 }  // namespace platform::render

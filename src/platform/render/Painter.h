@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -22,7 +26,14 @@ struct Region {
 
 // Draws widgets on one SDL renderer. World coordinates are pixels with the origin at the bottom left;
 // the painter turns them into the renderer's top-left pixels. Bitmaps become textures once and stay
-// in its cache while they live. Clipping is a stack of world rectangles.
+// in its cache while they live; a region drawn at another size is scaled once and kept while it is
+// drawn. Clipping is a stack of world rectangles.
+//
+// Calls between beginFrame and endFrame make a frame: they are recorded, and endFrame draws again only
+// where the frame differs from the last one, over the pixels kept from it. A renderer that does not keep
+// its pixels between frames (an accelerated one presents and loses them) gets every frame whole, and so
+// does the first frame, a frame after a change of size or background, and one after invalidate().
+// Calls outside a frame draw at once (and the next frame is drawn whole).
 class Painter {
  public:
   Painter(SDL_Renderer* renderer, ui::Vec2 screenSize);
@@ -34,6 +45,16 @@ class Painter {
   ui::Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(ui::Vec2 size) { screenSize_ = size; }
 
+  void beginFrame(ui::Color background);
+  void endFrame();
+  // The next frame is drawn whole (the renderer's pixels were lost or drawn on by others).
+  void invalidate() { kept_ = false; }
+  // Whether the renderer keeps its pixels from one frame to the next (software renderers do).
+  bool keepsPixels() const { return keepsPixels_; }
+  // The rectangles the last frame drew again.
+  const std::vector<PixelRect>& redrawn() const { return redrawn_; }
+
+  // Inside a frame: everything drawn so far is dropped and the background is the colour.
   void clear(ui::Color colour);
   void fillQuad(const Quad& quad, ui::Color colour);
   // Draws a region of a bitmap over a quad, tinted by the colour (alpha included).
@@ -50,16 +71,34 @@ class Painter {
   // Quads wholly outside the clip are skipped before reaching the renderer.
   bool visible(const Quad& quad) const;
 
-  // Forgets textures whose bitmaps are gone.
+  // Forgets textures whose bitmaps are gone and scaled pictures not drawn for a while.
   void trimCache();
   size_t cachedTextures() const { return textures_.size(); }
 
  private:
   SDL_Texture* textureOf(const Bitmap& bitmap);
-  void applyClip();
+  std::shared_ptr<const Bitmap> scaled(const Bitmap& bitmap, const PixelRect& source, int width, int height);
+  PixelRect outputRect() const;
+  PixelRect clipRect() const;
+  void submit(DrawOp op, std::span<const PixelVertex> vertices = {});
+  void run(const DrawOp& op, std::span<const PixelVertex> vertices, const PixelRect& area);
+  void redraw(const PixelRect& area);
 
   SDL_Renderer* renderer_;
   ui::Vec2 screenSize_;
+  bool keepsPixels_ = false;
+  bool recording_ = false;
+  bool kept_ = false;  // the renderer holds the picture of last_, drawn at keptSize_
+  ui::Vec2 keptSize_;
+  DrawList last_, next_;
+  std::vector<PixelRect> redrawn_;
+  uint64_t frame_ = 0;
+  struct Scaled {
+    std::shared_ptr<const Bitmap> bitmap;
+    std::weak_ptr<const Bitmap> original;
+    uint64_t usedAt;
+  };
+  std::map<std::tuple<uint64_t, int, int, int, int, int, int>, Scaled> scaled_;
   struct Cached {
     SDL_Texture* texture;
     std::weak_ptr<const Bitmap> owner;

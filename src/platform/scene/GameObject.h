@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +17,24 @@ namespace platform {
 
 class Scene;
 class Runtime;
+
+// The component as a T (or nullptr), as dynamic_cast answers, with the answer remembered for each concrete
+// class: every frame asks the same few questions of thousands of components, and the runtime's cast
+// compares class names along the hierarchy each time. The place of T in an object is fixed by the
+// object's class, so one offset from the whole object serves every object of that class.
+template <typename T>
+T* componentAs(Component* component) {
+  constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  const std::type_info* type = &typeid(*component);
+  auto* whole = static_cast<char*>(dynamic_cast<void*>(component));
+  auto it = offsets.find(type);
+  if (it == offsets.end()) {
+    T* cast = dynamic_cast<T*>(component);
+    it = offsets.emplace(type, cast ? reinterpret_cast<char*>(cast) - whole : kNotA).first;
+  }
+  return it->second == kNotA ? nullptr : reinterpret_cast<T*>(whole + it->second);
+}
 
 // An object of the scene tree: a name, ordered children it owns, components it owns, and an active
 // flag. It is active in the hierarchy when it and all its ancestors are active. Main-thread use.
@@ -62,7 +84,7 @@ class GameObject {
   T* getComponent() const {
     for (const auto& component : components_) {
       if (component->destroyed_) continue;
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = componentAs<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -71,7 +93,7 @@ class GameObject {
     std::vector<T*> found;
     for (const auto& component : components_) {
       if (component->destroyed_) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (auto* typed = componentAs<T>(component.get())) found.push_back(typed);
     }
     return found;
   }

@@ -200,7 +200,7 @@ void UiSystem::drawTo(render::Painter& painter) const {
     }
   };
   painter.setScreenSize(screenSize_);
-  painter.clear(clearColour);
+  painter.beginFrame(clearColour);
   if (beforeDraw) beforeDraw(painter);
   for (Canvas* layer : layers()) {
     Draw draw{painter, {}};
@@ -208,6 +208,7 @@ void UiSystem::drawTo(render::Painter& painter) const {
     GameObject& object = layer->gameObject();
     walkLayer(object, object, stateAbove(object), std::nullopt, depth, draw);
   }
+  painter.endFrame();
   painter.trimCache();
 }
 
@@ -235,6 +236,7 @@ void UiSystem::forEachActiveObject(const std::function<void(GameObject&)>& visit
 }
 
 void UiSystem::handleInput() {
+  if (queue_.empty()) return;
   std::vector<InputEvent> events;
   events.swap(queue_);
   EventSystem* system = nullptr;
@@ -243,7 +245,7 @@ void UiSystem::handleInput() {
     EventSystem* candidate = object.getComponent<EventSystem>();
     if (candidate && candidate->isActiveAndEnabled()) system = candidate;
   });
-  if (!events.empty()) layoutNow();
+  layoutNow();
   for (const InputEvent& event : events) {
     if (event.kind == InputEvent::Kind::Key) onKeyDown_.raise(event.key);
     if (event.kind == InputEvent::Kind::Press && event.button == 0)

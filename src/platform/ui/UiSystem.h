@@ -74,7 +74,7 @@ class UiSystem {
   std::vector<RaycastHit> raycastAll(Vec2 point) const;
   // Canvases fitted and layout passes run now, if anything changed (or always, with force).
   void layoutNow(bool force = false);
-  // Draws every canvas in order onto a painter.
+  // Draws every canvas in order onto a painter, as one frame of it (only what changed is drawn again).
   void drawTo(render::Painter& painter) const;
   void setPainter(render::Painter* painter) { painter_ = painter; }
   // Background colour behind the canvases at each draw.

@@ -101,6 +101,8 @@ void Window::pump() {
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // A software renderer gets a new surface: nothing of the last frame is left on it.
+            painter_->invalidate();
             ui_->setScreenSize(drawableSize());
             ui_->setDensity(density());
             break;
