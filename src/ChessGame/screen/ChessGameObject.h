@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChessGame/rules/GameEndRules.h"
+#include "Quillmarsh/utils/QmTimer.h"
+#include "Records/Puzzle.h"
+#include "UI/Abstractions/SceneCanvasUI.h"
+#include "chessapi/Fen.h"
+#include "chessapi/Move.h"
+#include "platform/scene/Routine.h"
+
+class AudioManager;
+class ChessBoardObject;
+class ChessLoading;
+class LoadingDarkPanel;
+class LanguageDictionary;
+
+namespace platform::ui {
+class Text;
+class Raycaster;
+}  // namespace platform::ui
+
+// The game screen: plays a game against the computer, or a puzzle, on its board view. It takes the game to
+// play from the state object's hand-over fields when it shows, records every move the board plays, decides
+// the end of the game, keeps the unfinished game saved, and starts the computer's turn. Main-thread use;
+// engine answers reach it only through posted actions.
+class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Abstractions::SceneCanvasUI> {
+ public:
+  using GameFinished = GameEndRules::GameFinished;
+  using DrawReason = GameEndRules::DrawReason;
+  enum UcoGoType : int32_t { depth = 0, timeMillis = 1 };
+
+  // Set by the scene.
+  int32_t _dbgForceVictory = 0;
+  ChessBoardObject* _chessBoardObject = nullptr;
+  ChessLoading* _loading = nullptr;
+  LoadingDarkPanel* _loadingPanel = nullptr;
+  platform::GameObject* _yourTurnText = nullptr;
+  platform::GameObject* _buttonsPanelLayout = nullptr;
+  platform::GameObject* _buttonsPanelLayoutNav = nullptr;
+  platform::GameObject* _stalematePopupOpponent = nullptr;
+  platform::GameObject* _stalematePopupAlly = nullptr;
+  platform::GameObject* _stalematePopupAllyRewarded = nullptr;
+  platform::GameObject* _logs = nullptr;
+  AudioManager* audioManager = nullptr;
+  UcoGoType _uciWhiteGoType = depth, _uciBlackGoType = depth;
+  int32_t _uciWhiteDepth = 1, _uciBlackDepth = 1, _uciInitialDepth = 1;
+  std::string initialFen;
+
+  // Game state.
+  bool _userWhite = false, _userBlack = false;
+  int32_t _uciWhiteMillisecs = 500, _uciBlackMillisecs = 500, _uciInitialMillisecs = 1000;
+  int32_t _uciWhiteMinMaxTime = 2000, _uciBlackMinMaxTime = 2000;
+  int32_t _numUndos = 0, _numUndosMax = 1, _numHints = 0, _numHintsMax = 3;
+  float _numBeginnerHints = 0;
+  int32_t _gameDifficulty = 0;
+  std::vector<tarnlock::Move> _moves;
+  std::vector<tarnlock::Fen> _positions;
+  int32_t _iPosition = -1;
+  bool _navPlay = false;
+  int32_t _navPlayTimeMs = 1200;
+  int32_t _color = 0;
+  std::optional<tarnlock::Fen> _lastFen;
+  int64_t _lastPlayTime = 0;
+  QmTimer analyticsFreeze{0};
+  std::string _hintUciMove;
+  std::string _ponderMove;
+  std::shared_ptr<Chess::Puzzles::Puzzle> _puzzle;
+  int32_t _puzzleIndex = 0, _puzzleMoveIndex = 0, _puzzleLevel = 0;
+  bool _2DPieces = true;
+  GameFinished _gameFinished = GameEndRules::NOT_FINISHED;
+  DrawReason _drawReason = GameEndRules::NONE;
+  std::shared_ptr<LanguageDictionary> instance;
+  int32_t _delayForGameEndPopupPanel = 1500;
+  int64_t _delayForGameEndPopupPanelStart = 0;
+  int32_t _delayForPuzzleEndPopupPanel = 1000;
+  int64_t _delayForPuzzleEndPopupPanelStart = 0;
+  bool _puzzleWin = false;
+  int32_t nAdsSeen = 0, nHintsUsed = 0;
+  bool _canAskDrawProposal = true;
+  int32_t _fakeRandom = 0;
+  int64_t _delayForBeginnerHints1stMove = 3000, _delayForBeginnerHints2_3Move = 4000;
+  int64_t _delayForBeginnerHintsStart = 0;
+  int32_t _beginnerHintsNumHandHintsGiven = 0;
+  std::string _beginnerHintsMove;
+  std::string _puzzlesEngineMove;
+  bool drawProposalCountDownEnable = false;
+  int32_t drawProposalCountDownPiecesMoves = 0;
+  platform::RoutineHandle soundCoroutine;
+  int32_t _staleMateAnswer = 0;
+  std::optional<std::vector<std::string>> _logsStr;
+
+  void remapAfterClone(const platform::CloneMap& map) override;
+
+  void Show() override;
+  void Hide() override;
+
+  void Init();
+  void initChessGameObject();
+  void initColorEngineFromMainMenu();
+  void resetGame(const std::string& fenStr, bool resetMovesPositions, bool shouldUpdateTurnCheck,
+                 bool shouldIncrementGameRestart);
+  void playAt(const tarnlock::Move& move, const void* src, bool notify, bool shouldUpdateTurnChecks);
+  void updateTurnChecks(bool startProcessing);
+  GameFinished isGameFinished();
+  void onGameFinished(GameFinished gameResult, DrawReason drawReason);
+  void updatePlayerPrefsGameState();
+  void onStartProcessing();
+  void onEndProcessing(bool hintButtonEnabled, bool showYourTurn);
+  bool canUseFreeStalemateUndo() const;
+  void onStaleMateChoice(int choice);
+  void playSound(const std::string& sound, float delaySec);
+  void incrementGameSetup();
+  bool isUniqueGameSetup() const;
+  std::string getGameSetupId() const;
+  void printLog(const std::string& logs);
+  void clearLogs();
+  void handleEarlyGameMoveState(const tarnlock::Move& move);
+  void CleanUp();
+
+  bool isUserTurn() const;
+
+ protected:
+  void onUpdate() override;
+
+ private:
+  platform::Routine asyncUserPlayMove(tarnlock::Fen fenBefore, tarnlock::Move move);
+  platform::Routine staleMateOffer(tarnlock::Fen fenBefore, tarnlock::Move move);
+  platform::Routine delayedSound(std::string sound, float delaySec);
+  void recordBoardMove(const tarnlock::Fen& fenBefore, const tarnlock::Move& move, bool turnChecks);
+  void replayContinuedGame(const std::vector<tarnlock::Move>& moves);
+  void frameEndOfGamePopup(int64_t now);
+  void frameBeginnerHint(int64_t now);
+  void frameLogs();
+  platform::ui::Text* logText() const;
+  std::string freezeReport() const;
+  void setActive(platform::GameObject* object, bool active) const;
+  void wireBoard();
+};
