@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ChessGame/opponent/AsyncEnginePlayer.h"
+#include "ChessGame/opponent/EngineSlot.h"
+#include "ChessGame/opponent/OpponentHost.h"
+#include "Quillmarsh/utils/QmTimer.h"
+#include "chessapi/ChessBook.h"
+#include "chessapi/Move.h"
+#include "chessapi/endpoint/UciHandle.h"
+
+// The computer side of a game: finds the computer's move (a book reply, the level's random share, the only
+// legal move, or a search of the level's engine with its soft stop, watchdog, retries and backup move) and
+// hands it to the delayed player, which plays it no earlier than the side's minimum time. It keeps the two
+// engine handles, starting an engine that failed or died once more, then using the other one, then random
+// legal moves. Main thread only; the engines answer on their own threads into per-search slots that the
+// frame update reads.
+//
+// The controller calls, in this order:
+//   initEngine()           when a game is initialised (the handles are made once per showing)
+//   resetEngine(), resetDrawOffer()   when a game starts over (restart, undo, new game)
+//   triggerEngine()        at the computer's turn
+//   update(now)            every frame, after the main-thread queue was run
+//   countRecordedMove()    for each recorded move, before it is appended
+//   stopThinking()         when the game ends while the computer thinks (draw accepted, forced result)
+//   cleanUp()              when the screen hides
+class ComputerOpponent : public AsyncEnginePlayer::Script {
+ public:
+  // Text keys of the messages shown when the level's engine is lost.
+  static constexpr const char* kOtherEngineKey = "engine_other_engine_plays";
+  static constexpr const char* kRandomMovesKey = "engine_random_moves";
+
+  // `post` runs a task on the main thread between frames (the posting context of the main thread); `book`
+  // may be null; `seed` drives the random moves.
+  ComputerOpponent(OpponentHost& host, AsyncEnginePlayer::Post post, std::shared_ptr<const ChessBook> book,
+                   std::uint64_t seed);
+  ~ComputerOpponent() override;
+  ComputerOpponent(const ComputerOpponent&) = delete;
+  ComputerOpponent& operator=(const ComputerOpponent&) = delete;
+
+  // Makes and starts the engine handles that do not exist yet.
+  void initEngine();
+  // The level's strength (Elo of the first engine, temperature of the second; -1 no limit).
+  void updateEngineDifficulty();
+  // Stops the searches of the last game and drops their answers; completes over frames when an engine is
+  // still busy, and the move routine of the new game may start meanwhile.
+  void resetEngine();
+  // A new game may offer a draw again, and the countdown starts over.
+  void resetDrawOffer();
+  // Starts the move routine for the side to move (stopping the one before).
+  void triggerEngine();
+  // A scripted reply (a puzzle's): played after the minimum time of the side to move.
+  void playScriptedMove(const std::string& move);
+  // Ends the computer's turn at once: the search, the move routine and the delayed move.
+  void stopThinking();
+  // Stops and drops the handles and detaches the delayed player.
+  void cleanUp();
+  // One frame: the engine reset, the move routine and the delayed player.
+  void update(std::int64_t nowMs);
+
+  // The draw countdown: `move` is being recorded; `userToMove` tells whether the board, which already
+  // holds the move, has the user to move.
+  void countRecordedMove(const tarnlock::Move& move, bool userToMove);
+  bool canAskDrawProposal() const { return _canAskDrawProposal; }
+  // The user refused the offer: it is not made again in this game.
+  void setCanAskDrawProposal(bool can) { _canAskDrawProposal = can; }
+
+  AsyncEnginePlayer& player() { return *_player; }
+  // The handle that plays now (the level's engine, or the other one after a failure); null when none.
+  UciHandle* currentHandle();
+  bool isCorvaneCurrent();
+  int engineStrength() const { return _engineStrength; }
+  // The watchdog of the computer's move, and whether the move routine is running.
+  const QmTimer& watchdog() const { return _analyticsFreeze; }
+  bool isThinking() const { return _run.has_value(); }
+  // True once for each expiry of the watchdog (for the freeze report).
+  bool takeFreezeReport(std::int64_t nowMs);
+  // The principal variations (move, centipawns) of the last search.
+  std::vector<std::pair<std::string, int>> multiPvs() const;
+
+  // AsyncEnginePlayer::Script.
+  std::int64_t defaultDelayMs() const override;
+  void play(const std::string& move) override;
+
+  // The draw-offer test run when a computer move is handed to the board.
+  bool shouldAskForDraw(const std::vector<std::pair<std::string, int>>& multiPvs);
+  static int findBestMultiPvScore(const std::vector<std::pair<std::string, int>>& multiPvs);
+
+ private:
+  struct Attempt;
+  struct Run {
+    bool white = true;
+    int attempt = 0;
+    std::int64_t softStopMs = 0;
+    bool softStopSent = false;
+    std::shared_ptr<Attempt> current;
+  };
+  struct Reset {
+    std::int64_t startedMs = 0;
+    bool hadRun = false;
+    std::uint64_t runId = 0;
+  };
+
+  bool startPosition() const;
+  int targetTime() const;
+  int thinkTime() const;
+  void startAttempt();
+  void stepRun(std::int64_t nowMs);
+  void stepReset(std::int64_t nowMs);
+  void endRun();
+  void handOver(const std::string& move, std::int64_t delayMs);
+  void playBackup();
+  void checkIfEnginePlaysBadly(const std::string& move, const std::string& fen);
+  void dropAnswers();
+  std::string randomMove(const std::vector<tarnlock::Move>& moves);
+  EngineSlot* playingSlot();
+
+  OpponentHost& _host;
+  AsyncEnginePlayer::Post _post;
+  std::shared_ptr<const ChessBook> _book;
+  std::mt19937_64 _random;
+
+  EngineSlot _sablecrest;
+  EngineSlot _corvane;
+  int _engineStrength = -1;
+  bool _randomOnly = false;  // no engine is left: the computer plays random legal moves
+
+  QmTimer _engineGoMillis{0};
+  QmTimer _analyticsFreeze{0};
+  bool _freezeReported = false;
+  int _analyticsLastDelayToPlay = 0;
+  std::int64_t _lastPlayTime = 0;
+  std::shared_ptr<Attempt> _lastAttempt;  // its principal variations feed the draw-offer test
+
+  std::optional<Run> _run;
+  std::uint64_t _runId = 0;
+  std::optional<Reset> _reset;
+
+  bool _canAskDrawProposal = true;
+  bool _drawCountdownEnabled = false;
+  int _drawCountdownMoves = 0;
+
+  std::unique_ptr<AsyncEnginePlayer> _player;
+};

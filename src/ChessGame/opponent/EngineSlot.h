@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "chessapi/endpoint/UciHandle.h"
+
+// One of the two engines of the game: its handle, made and started on demand. An engine that cannot be
+// made or started, or that stopped (its handle closed or its stream gave up), is started once more; after
+// that the slot stays lost for the rest of the showing.
+class EngineSlot {
+ public:
+  explicit EngineSlot(bool corvane) : _corvane(corvane) {}
+
+  // Makes and starts the handle when there is none yet. False when the engine could not be started.
+  bool ensureStarted();
+  // The handle when the engine works: a stopped engine is started again once; null once it is lost.
+  UciHandle* healthy();
+  // The handle as it is, working or not; null when none.
+  UciHandle* handle() { return _handle.get(); }
+  bool isLost() const { return _lost; }
+  bool isCorvane() const { return _corvane; }
+  // Stops the engine and drops the handle (the restart already used stays used).
+  void drop();
+
+ private:
+  bool make();
+
+  bool _corvane;
+  std::unique_ptr<UciHandle> _handle;
+  bool _restarted = false;
+  bool _lost = false;
+};
