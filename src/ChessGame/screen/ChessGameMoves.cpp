@@ -6,6 +6,7 @@
 #include "Models/GameDifficulties.h"
 #include "Models/GameStatistics.h"
 #include "Models/XpRewardText.h"
+#include "Quillmarsh/language/LanguageDictionary.h"
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/utils/UtilsTime.h"
@@ -14,6 +15,7 @@
 #include "Ravelstone/analytics/QmChessGameAnalytics.h"
 #include "chessapi/KingCheckState.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 
 using tarnlock::Fen;
 using tarnlock::KingCheckState;
@@ -55,12 +57,8 @@ void ChessGameObject::playAt(const Move& move, const void* src, bool notify, boo
     if (total % 5 == 0) Ravelstone::ReachLevel(total);
   }
   QmSingleton::addLog(std::string("@CGO?").append(move.toEngineString()));
-  if (drawProposalCountDownEnable && _chessBoardObject != nullptr) {
-    if (_chessBoardObject->isWhiteTurn() == _userWhite)
-      ++drawProposalCountDownPiecesMoves;
-    else if (!move.getKilled().isEmpty() || move.getPiece().isPawn())
-      drawProposalCountDownPiecesMoves = 0;
-  }
+  if (opponent() != nullptr && _chessBoardObject != nullptr)
+    opponent()->countRecordedMove(move, _chessBoardObject->isWhiteTurn() == _userWhite);
   _moves.push_back(move);
   if (_lastFen.has_value()) {
     _positions.push_back(*_lastFen);
@@ -93,7 +91,10 @@ void ChessGameObject::updateTurnChecks(bool startProcessing) {
   }
   if (!_puzzle && !_moves.empty()) updatePlayerPrefsGameState();
   if (!isUserTurn()) {
-    (void)startProcessing;
+    if (opponent() == nullptr) return;
+    _hintUciMove.clear();
+    opponent()->triggerEngine();
+    if (startProcessing) onStartProcessing();
     return;
   }
   if (_numBeginnerHints > 0) {
@@ -114,6 +115,8 @@ ChessGameObject::GameFinished ChessGameObject::isGameFinished() {
 void ChessGameObject::onGameFinished(GameFinished gameResult, DrawReason drawReason) {
   _gameFinished = gameResult;
   _drawReason = drawReason;
+  // A draw accepted or a result forced while the computer thinks: no computer move follows the end.
+  if (opponent() != nullptr) opponent()->stopThinking();
   GameStatistics statistics;
   statistics.addGameResult(_gameDifficulty, gameResult);
   statistics.save();
@@ -156,6 +159,16 @@ void ChessGameObject::updatePlayerPrefsGameState() {
                               initialFen, _moves, _color == 1);
 }
 
+void ChessGameObject::showDrawButton() {
+  if (opponent() != nullptr && opponent()->canAskDrawProposal()) setActive(_drawButton, true);
+}
+
+void ChessGameObject::showMessage(const std::string& textKey) {
+  if (_messageText == nullptr) return;
+  _messageText->gameObject().setActive(true);
+  _messageText->setText(LanguageDictionary::get(textKey));
+}
+
 bool ChessGameObject::canUseFreeStalemateUndo() const {
   const int limit = QmPlayerPrefs::getFreeStalemateUndoLimit();
   return limit > 0 && QmPlayerPrefs::getFreeStalemateUndoCount() < limit;
@@ -195,4 +208,5 @@ platform::Routine ChessGameObject::staleMateOffer(Fen fenBefore, Move move) {
   }
   setActive(_stalematePopupAlly, false);
   recordBoardMove(fenBefore, move, false);
+  undoLastMove(1, false);
 }

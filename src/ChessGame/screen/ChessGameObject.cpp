@@ -1,5 +1,6 @@
 #include "ChessGame/screen/ChessGameObject.h"
 
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "Quillmarsh/utils/UtilsTime.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "Ravelstone/analytics/QmChessGameAnalytics.h"
+#include "Ravelstone/Ravelstone.h"
 #include "UI/ChessLoading.h"
 #include "UI/LoadingDarkPanel.h"
 #include "chessapi/book/OpeningBookResource.h"
@@ -28,6 +30,9 @@ using tarnlock::Move;
 void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
   SceneCanvasUI::remapAfterClone(map);
   _chessBoardObject = map.map(_chessBoardObject);
+  _drawButton = map.map(_drawButton);
+  _drawProposal = map.map(_drawProposal);
+  _messageText = map.map(_messageText);
   _loading = map.map(_loading);
   _loadingPanel = map.map(_loadingPanel);
   _yourTurnText = map.map(_yourTurnText);
@@ -63,24 +68,30 @@ void ChessGameObject::Init() {
   _delayForGameEndPopupPanelStart = 0;
   _delayForPuzzleEndPopupPanelStart = 0;
   _delayForBeginnerHintsStart = 0;
-  analyticsFreeze.reset();
+  // Actions posted for the last game must not reach this one.
+  ExecuteOnMainThread::clear();
   if (_chessBoardObject != nullptr) {
     if (_chessBoardObject->_gridPieces != nullptr) _chessBoardObject->_gridPieces->clearPieces(true);
     _chessBoardObject->Init();
   }
   wireBoard();
+  if (_messageText != nullptr) _messageText->gameObject().setActive(false);
+  setActive(_drawButton, false);
+  _opponent.link = std::make_unique<ChessGameOpponentLink>(*this);
+  _opponent.driver = std::make_unique<ComputerOpponent>(*_opponent.link, &ExecuteOnMainThread::trigger,
+                                                        OpeningBookResource::Instance(), std::random_device{}());
   instance = LanguageDictionary::getOrCreateInstance();
   _2DPieces = QmPlayerPrefs::is2DPieces();
   const QmSingleton& handOver = QmSingleton::Instance();
   _puzzle = handOver.game_puzzle;
   _puzzleIndex = handOver.game_puzzleIndex;
   _puzzleLevel = handOver.game_puzzleLevel;
-  _gameDifficulty = handOver.game_difficulty;
+  // A game opened without a level plays the stored one.
+  _gameDifficulty = handOver.game_difficulty > 0 ? handOver.game_difficulty : QmPlayerPrefs::getDifficulty() + 1;
   _numHints = 0;
   _numUndos = 0;
   _numHintsMax = QmPlayerPrefs::getNumHints();
   _numUndosMax = QmPlayerPrefs::getNumUndos();
-  OpeningBookResource::Instance();
   initChessGameObject();
 }
 
@@ -112,6 +123,7 @@ void ChessGameObject::initChessGameObject() {
   QmSingleton& handOver = QmSingleton::Instance();
   const bool continued = handOver.game_state_moves.has_value() && !handOver.game_state_moves->empty();
   initialFen = handOver.game_state_initial_fen;
+  if (opponent() != nullptr) opponent()->initEngine();
   _iPosition = -1;
   if (_chessBoardObject != nullptr) {
     if (_chessBoardObject->chessPiecesEatenTop != nullptr)
@@ -181,13 +193,11 @@ void ChessGameObject::initColorEngineFromMainMenu() {
 
 void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositions, bool shouldUpdateTurnCheck,
                                 bool shouldIncrementGameRestart) {
-  _canAskDrawProposal = true;
   nAdsSeen = 0;
   nHintsUsed = 0;
   _gameFinished = GameEndRules::NOT_FINISHED;
   _drawReason = GameEndRules::NONE;
-  drawProposalCountDownEnable = false;
-  drawProposalCountDownPiecesMoves = 0;
+  if (opponent() != nullptr) opponent()->resetDrawOffer();
   if (shouldIncrementGameRestart) {
     initColorEngineFromMainMenu();
     incrementGameSetup();
@@ -198,11 +208,14 @@ void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositi
   setActive(_buttonsPanelLayoutNav, false);
   setActive(_yourTurnText, false);
   setActive(_buttonsPanelLayout, true);
+  if (opponent() != nullptr) opponent()->resetEngine();
   if (resetMovesPositions) {
     _moves.clear();
     _positions.clear();
     _iPosition = -1;
   }
+  // The delayed move of the last game is dropped; the engine reset drops its late answers.
+  if (opponent() != nullptr) opponent()->player().stop(false);
   onEndProcessing(false, true);
   if (_chessBoardObject != nullptr) {
     _chessBoardObject->setFen(fenStr.empty() ? Fen::startpos().toString() : fenStr);
@@ -213,7 +226,9 @@ void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositi
 
 void ChessGameObject::onUpdate() {
   if (!IsDisplayed()) return;
+  executeOnMainThread.Update();
   const int64_t now = Utils::getCurrentTimeMillis();
+  if (opponent() != nullptr) opponent()->update(now);
   if (_chessBoardObject != nullptr && _2DPieces != QmPlayerPrefs::is2DPieces()) {
     _2DPieces = !_2DPieces;
     _chessBoardObject->update2DPieces();
@@ -225,10 +240,36 @@ void ChessGameObject::onUpdate() {
     onEndProcessing(false, true);
     _hintUciMove.clear();
   }
+  if (_navPlay && (_lastPlayTime == 0 || now - _lastPlayTime >= _navPlayTimeMs)) {
+    _lastPlayTime = now;
+    onNavNext();
+  }
   frameLogs();
   frameEndOfGamePopup(now);
   frameBeginnerHint(now);
   if (instance != LanguageDictionary::getOrCreateInstance()) instance = LanguageDictionary::getOrCreateInstance();
+  if (opponent() != nullptr && opponent()->takeFreezeReport(now)) reportFreeze();
+}
+
+void ChessGameObject::reportFreeze() const {
+  const ChessBoardObject& board = *_chessBoardObject;
+  std::string text("engine_freezes difficulty ");
+  text.append(std::to_string(_gameDifficulty)).append(" fen ").append(board.getFen());
+  if (_positions.size() > 1) text.append(" fen[-1] ").append(_positions.back().toString());
+  if (_positions.size() > 2) text.append(" fen[-2] ").append(_positions[_positions.size() - 2].toString());
+  ComputerOpponent& computer = *opponent();
+  UciHandle* handle = computer.currentHandle();
+  text.append(" engine ").append(computer.isCorvaneCurrent() ? "corvane" : "sablecrest");
+  text.append(" strength ").append(std::to_string(computer.engineStrength()));
+  text.append(" move ").append(std::to_string(_moves.size()));
+  text.append(" turn ").append(board.isWhiteTurn() ? "w" : "b");
+  text.append(" userW ").append(_userWhite ? "1" : "0").append(" userB ").append(_userBlack ? "1" : "0");
+  text.append(" processing ").append(handle != nullptr && handle->isProcessingBestMove() ? "1" : "0");
+  text.append(" animDone ").append(board.hasMoveFullyFinished() ? "1" : "0");
+  text.append(" elapsed ").append(std::to_string(computer.watchdog().getElapsed()));
+  Ravelstone::GameAnalyticsWarning(text);
+  QmSingleton::addLog(std::string("\n\n").append(text));
+  QmSingleton::sendLog();
 }
 
 void ChessGameObject::frameLogs() {
@@ -248,6 +289,8 @@ void ChessGameObject::frameEndOfGamePopup(int64_t now) {
   if (!due && _dbgForceVictory == 0) return;
   SetRaycaster(true);
   _delayForGameEndPopupPanelStart = 0;
+  const bool won = _gameFinished == GameEndRules::YOU_WIN;
+  onShowNavPanel(-1, won ? 1 : _gameFinished == GameEndRules::YOU_DRAW ? 0 : -1);
 }
 
 void ChessGameObject::frameBeginnerHint(int64_t now) {
@@ -320,10 +363,11 @@ void ChessGameObject::clearLogs() {
 }
 
 void ChessGameObject::CleanUp() {
+  if (opponent() != nullptr) opponent()->cleanUp();
+  _opponent.driver.reset();
+  _opponent.link.reset();
   _puzzlesEngineMove.clear();
   if (_chessBoardObject != nullptr) _chessBoardObject->onPlayerMoveMade.clear();
   stopAllRoutines();
   soundCoroutine = {};
-  drawProposalCountDownEnable = false;
-  drawProposalCountDownPiecesMoves = 0;
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ChessGame/opponent/ComputerOpponent.h"
 #include "ChessGame/rules/GameEndRules.h"
+#include "ChessGame/screen/ChessGameOpponentLink.h"
+#include "Quillmarsh/utils/ExecuteOnMainThread.h"
 #include "Quillmarsh/utils/QmTimer.h"
 #include "Records/Puzzle.h"
 #include "UI/Abstractions/SceneCanvasUI.h"
@@ -47,6 +50,9 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   platform::GameObject* _stalematePopupAlly = nullptr;
   platform::GameObject* _stalematePopupAllyRewarded = nullptr;
   platform::GameObject* _logs = nullptr;
+  platform::GameObject* _drawButton = nullptr;
+  platform::GameObject* _drawProposal = nullptr;
+  platform::ui::Text* _messageText = nullptr;
   AudioManager* audioManager = nullptr;
   UcoGoType _uciWhiteGoType = depth, _uciBlackGoType = depth;
   int32_t _uciWhiteDepth = 1, _uciBlackDepth = 1, _uciInitialDepth = 1;
@@ -67,7 +73,6 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   int32_t _color = 0;
   std::optional<tarnlock::Fen> _lastFen;
   int64_t _lastPlayTime = 0;
-  QmTimer analyticsFreeze{0};
   std::string _hintUciMove;
   std::string _ponderMove;
   std::shared_ptr<Chess::Puzzles::Puzzle> _puzzle;
@@ -82,18 +87,25 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   int64_t _delayForPuzzleEndPopupPanelStart = 0;
   bool _puzzleWin = false;
   int32_t nAdsSeen = 0, nHintsUsed = 0;
-  bool _canAskDrawProposal = true;
   int32_t _fakeRandom = 0;
   int64_t _delayForBeginnerHints1stMove = 3000, _delayForBeginnerHints2_3Move = 4000;
   int64_t _delayForBeginnerHintsStart = 0;
   int32_t _beginnerHintsNumHandHintsGiven = 0;
   std::string _beginnerHintsMove;
   std::string _puzzlesEngineMove;
-  bool drawProposalCountDownEnable = false;
-  int32_t drawProposalCountDownPiecesMoves = 0;
   platform::RoutineHandle soundCoroutine;
   int32_t _staleMateAnswer = 0;
   std::optional<std::vector<std::string>> _logsStr;
+  ExecuteOnMainThread executeOnMainThread;
+
+  // The computer side, made when the screen shows; a copy of the screen starts without one.
+  struct Opponent {
+    std::unique_ptr<ChessGameOpponentLink> link;
+    std::unique_ptr<ComputerOpponent> driver;
+    Opponent() = default;
+    Opponent(const Opponent&) {}
+    Opponent& operator=(const Opponent&) = delete;
+  } _opponent;
 
   void remapAfterClone(const platform::CloneMap& map) override;
 
@@ -125,6 +137,23 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
 
   bool isUserTurn() const;
 
+  // Commands.
+  void undoLastMove(int nUndos, bool triggerEngineUpdate);
+  void onUndoButtonInfinite();
+  void onDrawProposalYes();
+  void onDrawProposalNo();
+  void onGameResetYes();
+  void gotoMove(int iMove);
+  void onNavFirst();
+  void onNavPrevious();
+  void onNavNext();
+  void onNavLast();
+  void onNavPlay();
+  void onShowNavPanel(int isPuzzle, int gameResult);
+  void showDrawButton();
+  void showMessage(const std::string& textKey);
+  ComputerOpponent* opponent() const { return _opponent.driver.get(); }
+
  protected:
   void onUpdate() override;
 
@@ -138,7 +167,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void frameBeginnerHint(int64_t now);
   void frameLogs();
   platform::ui::Text* logText() const;
-  std::string freezeReport() const;
+  void reportFreeze() const;
   void setActive(platform::GameObject* object, bool active) const;
   void wireBoard();
 };

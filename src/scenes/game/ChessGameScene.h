@@ -2,6 +2,7 @@
 
 #include "QmSceneManager.h"
 #include "platform/scene/Scene.h"
+#include "scenes/game/GameScreen.h"
 #include "scenes/game/MainMenu.h"
 #include "scenes/game/PlainScreen.h"
 
@@ -17,7 +18,7 @@ namespace scenes {
 struct ChessGameScene {
   MainMenu mainMenu;
   PlainScreen gameMenu;
-  PlainScreen board;
+  GameScreen board;
   PlainScreen puzzlesMenu;
   PlainScreen dailyPuzzles;
   PlainScreen leaderBoard;

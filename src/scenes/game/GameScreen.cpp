@@ -7,7 +7,7 @@
 #include "UI/ChessLoading.h"
 #include "UI/LoadingDarkPanel.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroups.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/KitSprites.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kBoardTop = kit::kHeaderHeight + theme::kSpacing2;
 // The board is full width; its two strips add their share above and below it.
-constexpr float kBoardHeight = theme::kReferenceWidth * (1 + 2 * board::kStripShare);
+constexpr float kBoardHeight = theme::kReferenceResolution.x * (1 + 2 * board::kStripShare);
 constexpr float kTurnRowHeight = 96;
 constexpr float kDotSize = 20;
 constexpr int kBusyDots = 6;
@@ -100,6 +100,9 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   s.controller->OnValidate();
   ChessGameObject& game = *s.controller;
   topBar(s, screen);
+  // The saved unfinished game stays for the next visit.
+  s.back.button->onClick().subscribe([] { QmSceneManager::loadMainMenu(); });
+  s.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
 
   RectTransform& boardArea = band(screen, "BoardArea", kBoardTop, kBoardHeight);
   s.board = board::buildBoardView(boardArea.gameObject(), pool);

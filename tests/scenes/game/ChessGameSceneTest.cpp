@@ -46,7 +46,7 @@ class ChessGameSceneTest : public platform::ui::testing::UiTest {
     return names;
   }
   std::vector<Screen*> allScreens() {
-    return {game.mainMenu.screen.screen,    game.gameMenu.screen.screen,     game.board.screen.screen,
+    return {game.mainMenu.screen.screen,    game.gameMenu.screen.screen,     game.board.controller,
             game.puzzlesMenu.screen.screen, game.dailyPuzzles.screen.screen, game.leaderBoard.screen.screen,
             game.lessons.screen.screen,     game.settings.screen.screen};
   }
@@ -69,23 +69,24 @@ TEST_F(ChessGameSceneTest, EachMainMenuEntryOpensItsScreenAndItsBackButtonReturn
   struct Case {
     const char* entry;
     platform::ui::Button* button;
-    const scenes::PlainScreen* screen;
+    const platform::ui::RectTransform* screen;
+    const platform::ui::RectTransform* back;
     int32_t index;
   };
   const Case cases[] = {
-      {"play", game.mainMenu.play, &game.board, QmSceneManager::scene_GameScene},
-      {"new game", game.mainMenu.newGame.button, &game.gameMenu, QmSceneManager::scene_GameMenu},
-      {"puzzles", game.mainMenu.puzzles, &game.puzzlesMenu, QmSceneManager::scene_PuzzlesMenu},
-      {"daily puzzles", game.mainMenu.dailyPuzzles, &game.dailyPuzzles, QmSceneManager::scene_DailyPuzzles},
-      {"league", game.mainMenu.league, &game.leaderBoard, QmSceneManager::scene_LeaderBoard},
-      {"lessons", game.mainMenu.lessons, &game.lessons, QmSceneManager::scene_Lessons},
+      {"play", game.mainMenu.play, game.board.rect, game.board.back.rect, QmSceneManager::scene_GameScene},
+      {"new game", game.mainMenu.newGame.button, game.gameMenu.screen.rect, game.gameMenu.back.rect, QmSceneManager::scene_GameMenu},
+      {"puzzles", game.mainMenu.puzzles, game.puzzlesMenu.screen.rect, game.puzzlesMenu.back.rect, QmSceneManager::scene_PuzzlesMenu},
+      {"daily puzzles", game.mainMenu.dailyPuzzles, game.dailyPuzzles.screen.rect, game.dailyPuzzles.back.rect, QmSceneManager::scene_DailyPuzzles},
+      {"league", game.mainMenu.league, game.leaderBoard.screen.rect, game.leaderBoard.back.rect, QmSceneManager::scene_LeaderBoard},
+      {"lessons", game.mainMenu.lessons, game.lessons.screen.rect, game.lessons.back.rect, QmSceneManager::scene_Lessons},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     tapOn(*c.button->gameObject().getComponent<platform::ui::RectTransform>());
     EXPECT_EQ(QmSceneManager::currentSceneIndex, c.index);
-    EXPECT_EQ(displayed(), std::vector<std::string>{c.screen->screen.rect->gameObject().name()});
-    tapOn(*c.screen->back.rect);
+    EXPECT_EQ(displayed(), std::vector<std::string>{c.screen->gameObject().name()});
+    tapOn(*c.back);
     EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
     EXPECT_EQ(displayed(), std::vector<std::string>{"scene_MainMenu"});
   }
