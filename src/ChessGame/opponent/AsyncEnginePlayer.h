@@ -44,15 +44,14 @@ class AsyncEnginePlayer {
   void stop(bool deleteScript);
   // Main thread, once a frame: plays the waiting move when its time has come.
   void update(std::int64_t nowMs);
-  // A move is posted or waiting.
+  // A move handed over is not played or cancelled yet.
   bool isPending() const;
 
  private:
   struct Shared;
   struct Waiting {
     std::string move;
-    std::int64_t playAtMs = 0;  // 0 until the first update after the task ran fixes the time
-    std::int64_t delayMs = 0;
+    std::int64_t playAtMs = 0;
     std::shared_ptr<Token> token;
   };
 

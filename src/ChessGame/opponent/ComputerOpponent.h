@@ -94,31 +94,33 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
 
  private:
   struct Attempt;
+  // One run of the move routine: the side it plays, its search attempt and that attempt's soft stop.
   struct Run {
-    bool white = true;
     int attempt = 0;
-    std::int64_t softStopMs = 0;
+    int softStopMs = 0;
     bool softStopSent = false;
+    EngineSlot* slot = nullptr;
     std::shared_ptr<Attempt> current;
   };
-  struct Reset {
-    std::int64_t startedMs = 0;
-    bool hadRun = false;
-    std::uint64_t runId = 0;
-  };
 
-  bool startPosition() const;
+  bool startPosition(const std::string& fen) const;
+  bool whiteToMove(const std::string& fen) const;
   int targetTime() const;
-  int thinkTime() const;
+  int thinkTime(const std::string& fen) const;
+  int minimumTimeMargin(const std::string& fen) const;
+  std::int64_t delayToTarget() const;
+  void startWatchdog(std::int32_t delayMs);
+  void clearWatchdog();
   void startAttempt();
   void stepRun(std::int64_t nowMs);
+  void onAnswer(const std::string& answer);
   void stepReset(std::int64_t nowMs);
   void endRun();
   void handOver(const std::string& move, std::int64_t delayMs);
   void playBackup();
   void checkIfEnginePlaysBadly(const std::string& move, const std::string& fen);
   void dropAnswers();
-  std::string randomMove(const std::vector<tarnlock::Move>& moves);
+  void stopSearches();
   EngineSlot* playingSlot();
 
   OpponentHost& _host;
@@ -126,10 +128,10 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
   std::shared_ptr<const ChessBook> _book;
   std::mt19937_64 _random;
 
-  EngineSlot _sablecrest;
-  EngineSlot _corvane;
+  EngineSlot _sablecrest{false};
+  EngineSlot _corvane{true};
+  const char* _messageShown = nullptr;  // the last engine message shown, so that each shows once
   int _engineStrength = -1;
-  bool _randomOnly = false;  // no engine is left: the computer plays random legal moves
 
   QmTimer _engineGoMillis{0};
   QmTimer _analyticsFreeze{0};
@@ -139,8 +141,7 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
   std::shared_ptr<Attempt> _lastAttempt;  // its principal variations feed the draw-offer test
 
   std::optional<Run> _run;
-  std::uint64_t _runId = 0;
-  std::optional<Reset> _reset;
+  std::optional<std::int64_t> _resetStartedMs;  // an engine reset waits for the searches to end
 
   bool _canAskDrawProposal = true;
   bool _drawCountdownEnabled = false;

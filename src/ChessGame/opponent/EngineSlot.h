@@ -27,6 +27,7 @@ class EngineSlot {
 
   bool _corvane;
   std::unique_ptr<UciHandle> _handle;
+  bool _tried = false;  // the first start was made
   bool _restarted = false;
   bool _lost = false;
 };

@@ -22,9 +22,9 @@ int material(int queens, int rooks, int bishops, int knights, int pawns) {
   return 9 * queens + 5 * rooks + 3 * bishops + 3 * knights + pawns;
 }
 
-std::pair<int, float> difficulty(int level) {
-  return QmPlayerPrefs::useCorvane() ? QmPlayerPrefs::getCorvaneDifficulty(level - 1)
-                                     : QmPlayerPrefs::getSablecrestDifficulty(level - 1);
+std::pair<int, float> difficulty(int level, bool corvane) {
+  return corvane ? QmPlayerPrefs::getCorvaneDifficulty(level - 1)
+                 : QmPlayerPrefs::getSablecrestDifficulty(level - 1);
 }
 
 }  // namespace
@@ -36,11 +36,15 @@ int LevelMoveChoice::thinkMillis(int level, bool startPosition) {
 }
 
 int LevelMoveChoice::levelStrength(int level) {
-  return level >= kLastLevel ? -1 : difficulty(level).first;
+  return levelStrength(level, QmPlayerPrefs::useCorvane());
+}
+
+int LevelMoveChoice::levelStrength(int level, bool corvane) {
+  return level >= kLastLevel ? -1 : difficulty(level, corvane).first;
 }
 
 float LevelMoveChoice::randomShare(int level) {
-  return difficulty(level).second;
+  return difficulty(level, QmPlayerPrefs::useCorvane()).second;
 }
 
 bool LevelMoveChoice::isWonEnding(const tarnlock::ChessBoard& board, std::size_t movesPlayed) {
@@ -56,7 +60,24 @@ bool LevelMoveChoice::isWonEnding(const tarnlock::ChessBoard& board, std::size_t
 }
 
 int LevelMoveChoice::strength(int level, const tarnlock::ChessBoard& board, std::size_t movesPlayed) {
-  return isWonEnding(board, movesPlayed) ? -1 : levelStrength(level);
+  return strength(level, board, movesPlayed, QmPlayerPrefs::useCorvane());
+}
+
+int LevelMoveChoice::strength(int level, const tarnlock::ChessBoard& board, std::size_t movesPlayed,
+                              bool corvane) {
+  return isWonEnding(board, movesPlayed) ? -1 : levelStrength(level, corvane);
+}
+
+std::optional<std::string> LevelMoveChoice::legalMove(const tarnlock::ChessBoard& board,
+                                                      const std::string& text) {
+  const tarnlock::Move move = board.getMoveFromEngineString(text);
+  if (!move.isValid()) return std::nullopt;
+  const std::string written = move.toEngineString();
+  // A promotion without its letter is read as a queen; any other difference is junk.
+  if (text != written && text + "q" != written) return std::nullopt;
+  for (const tarnlock::Move& legal : board.getLegalMoves())
+    if (legal.toEngineString() == written) return written;
+  return std::nullopt;
 }
 
 int LevelMoveChoice::clampDelayForHalfmoveClock(int delay, const std::string& fen) {

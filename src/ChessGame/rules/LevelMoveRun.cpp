@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ChessGame/rules/SmartRandom.h"
+#include "QmPlayerPrefs.h"
+
 namespace {
 
 // How long a search stopped by the client may take to give its best move so far.
@@ -34,20 +37,25 @@ void LevelMoveRun::clearStop() {
   _stopRequested = false;
 }
 
-std::string LevelMoveRun::randomMove(const std::vector<tarnlock::Move>& moves) {
+std::string LevelMoveRun::randomMove(const std::vector<tarnlock::Move>& moves, std::mt19937_64& random) {
   std::uniform_int_distribution<std::size_t> pick(0, moves.size() - 1);
-  return moves[pick(_random)].toEngineString();
+  return moves[pick(random)].toEngineString();
 }
 
-std::optional<LevelMoveRun::Choice> LevelMoveRun::choiceWithoutEngine(
-    const Game& game, const std::vector<tarnlock::Move>& legal) {
+std::optional<LevelMoveRun::Choice> LevelMoveRun::quickChoice(const Game& game,
+                                                              const std::vector<tarnlock::Move>& legal,
+                                                              const ChessBook* book, int level,
+                                                              std::mt19937_64& random) {
   if (legal.empty()) return Choice{"0000", Path::NoMove};
-  if (game.fromStart && _book) {
-    if (auto book = _book->randLegalNextMoveFor(game.board, game.moves, false))
-      return Choice{*book, Path::Book};
+  if (game.fromStart && book) {
+    if (auto reply = book->randLegalNextMoveFor(game.board, game.moves, false))
+      return Choice{*reply, Path::Book};
   }
-  if (std::uniform_real_distribution<double>(0.0, 1.0)(_random) < LevelMoveChoice::randomShare(_level))
-    return Choice{randomMove(legal), Path::Random};
+  if (std::uniform_real_distribution<double>(0.0, 1.0)(random) < LevelMoveChoice::randomShare(level)) {
+    if (!QmPlayerPrefs::useSmartRandom() || legal.size() == 1) return Choice{randomMove(legal, random), Path::Random};
+    const tarnlock::Move* last = game.moves.empty() ? nullptr : &game.moves.back();
+    return Choice{randomMove(SmartRandom::filter(game.board, legal, last), random), Path::Random};
+  }
   if (legal.size() == 1) return Choice{legal.front().toEngineString(), Path::Forced};
   return std::nullopt;
 }
@@ -88,7 +96,7 @@ std::optional<std::string> LevelMoveRun::askEngine(const std::string& fen,
 
 LevelMoveRun::Choice LevelMoveRun::choose(const Game& game, std::int64_t thinkMillis) {
   const std::vector<tarnlock::Move> legal = game.board.getLegalMoves();
-  if (auto quick = choiceWithoutEngine(game, legal)) return *quick;
+  if (auto quick = quickChoice(game, legal, _book.get(), _level, _random)) return *quick;
   const std::string fen = game.board.toFenString();
   const std::int64_t think = thinkMillis > 0
                                  ? thinkMillis
@@ -99,11 +107,9 @@ LevelMoveRun::Choice LevelMoveRun::choose(const Game& game, std::int64_t thinkMi
                   LevelMoveChoice::strength(_level, game.board, game.moves.size()));
     if (!move) break;  // hard stop
     // Only a legal move of the side to move is played: junk counts as "0000".
-    if (std::any_of(legal.begin(), legal.end(),
-                    [&](const tarnlock::Move& m) { return m.toEngineString() == *move; }))
-      return {*move, Path::Engine};
+    if (auto played = LevelMoveChoice::legalMove(game.board, *move)) return {*played, Path::Engine};
     std::lock_guard lock(_answerMutex);
     if (_stopRequested) break;  // the client wants a move now, not another search
   }
-  return {randomMove(legal), Path::Backup};
+  return {randomMove(legal, _random), Path::Backup};
 }

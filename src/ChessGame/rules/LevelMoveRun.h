@@ -38,14 +38,19 @@ class LevelMoveRun {
 
   // `thinkMillis` above 0 replaces the level's think time.
   Choice choose(const Game& game, std::int64_t thinkMillis);
+  // The move that needs no engine: NoMove without a legal move, else a legal book reply (only in a game
+  // from the start position; `book` may be null), the level's random share (filtered by SmartRandom when
+  // the remote switch is on), or the only legal move; none when the engine must choose.
+  static std::optional<Choice> quickChoice(const Game& game, const std::vector<tarnlock::Move>& legal,
+                                           const ChessBook* book, int level, std::mt19937_64& random);
+  // A uniformly chosen move of a list that is not empty.
+  static std::string randomMove(const std::vector<tarnlock::Move>& moves, std::mt19937_64& random);
   // From any thread: the running search answers at once with its best move so far and no retry follows.
   void stop();
   // Called before a new choice is started, so that a stop sent after it is not lost.
   void clearStop();
 
  private:
-  std::optional<Choice> choiceWithoutEngine(const Game& game, const std::vector<tarnlock::Move>& legal);
-  std::string randomMove(const std::vector<tarnlock::Move>& moves);
   std::optional<std::string> askEngine(const std::string& fen, const LevelMoveChoice::Attempt& attempt,
                                        int strength);
 

@@ -5,6 +5,7 @@
 #include "Quillmarsh/utils/Utils.h"
 #include "chessapi/endpoint/CorvaneEngine.h"
 #include "chessapi/endpoint/UciCommands.h"
+#include "engines/sablecrest/UciStream.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void UciHandle::stop() {
 }
 
 void UciHandle::route(const std::string& line) {
+  if (line == sablecrest::UciStream::kGaveUpLine) _gaveUp = true;
   onNewLine(line);
   if (uci::startsWith(line, "info")) {
     handleInfo(line);

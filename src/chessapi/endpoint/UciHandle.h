@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,8 @@ class UciHandle {
 
   bool IsCorvane() const;
   bool isOpen() const { return _process->isOpen(); }
+  // The engine said it has given up (its program is gone for good): its answers are no searches.
+  bool hasGivenUp() const { return _gaveUp; }
   bool isProcessingBestMove() const;
   bool isLimitingStrength() const { return limitStrength; }
   // A copy of the info list of the current search, at index variation number minus 1.
@@ -73,4 +76,5 @@ class UciHandle {
   std::vector<std::string> _multiPvs;
   std::unique_ptr<IChessEngine> _process;
   bool limitStrength = false;
+  std::atomic<bool> _gaveUp{false};
 };

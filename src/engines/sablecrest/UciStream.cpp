@@ -138,6 +138,7 @@ void UciStream::execute(const Command& command) {
   if (searching && (searchTicket != command.ticket || !keepsSearch)) stopSearchAndWait();
 
   if (!ensureChild()) {
+    if (keyword == "uci" || keyword == "isready" || keyword == "go") deliver(kGaveUpLine, command.ticket);
     if (keyword == "uci") {
       deliver("id name Sablecrest", command.ticket);
       deliver("uciok", command.ticket);

@@ -35,9 +35,12 @@ struct StreamConfig {
 // - a search started under an earlier callback is stopped before a newer callback's commands run, and its
 //   output never reaches the newer callback;
 // - a program that died is started again on the next command, once; when that fails the stream answers on
-//   its own ("uciok", "readyok", "bestmove 0000") so that no caller waits for ever.
+//   its own ("uciok", "readyok", "bestmove 0000") so that no caller waits for ever, each answer after the
+//   line kGaveUpLine, so that its client can tell the stream has given up.
 class UciStream {
  public:
+  static constexpr const char* kGaveUpLine = "info string the engine program is gone, answering without it";
+
   using LineCallback = std::function<void(const std::string&)>;
 
   explicit UciStream(StreamConfig config = {});

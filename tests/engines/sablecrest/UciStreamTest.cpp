@@ -126,8 +126,11 @@ TEST(UciStreamTest, WithoutTheProgramEveryQuestionIsStillAnswered) {
   s.stream.write("uci");
   EXPECT_EQ(s.lines.waitFor("uciok"), "uciok");
   s.stream.write("position startpos");
+  const std::size_t from = s.lines.size();
   s.stream.write("go movetime 100");
-  EXPECT_EQ(s.lines.waitFor("bestmove"), "bestmove 0000");
+  EXPECT_EQ(s.lines.waitFor("bestmove", from), "bestmove 0000");
+  EXPECT_EQ(s.lines.waitFor(UciStream::kGaveUpLine, from), UciStream::kGaveUpLine)
+      << "the answer says the stream has given up";
   s.sync();
 }
 
