@@ -141,6 +141,17 @@ void ChessGameObject::initChessGameObject() {
   }
 }
 
+namespace {
+
+// A move of the side to move, from its square to its square (and to its promotion) in `board`.
+bool isLegal(const tarnlock::ChessBoard& board, const Move& move) {
+  for (const Move& legal : board.getLegalMoves())
+    if (legal.toEngineString() == move.toEngineString()) return true;
+  return false;
+}
+
+}  // namespace
+
 void ChessGameObject::replayContinuedGame(const std::vector<Move>& moves) {
   tarnlock::ChessBoard board = initialFen.empty() ? tarnlock::ChessBoard() : tarnlock::ChessBoard(Fen(initialFen));
   _moves.clear();
@@ -149,7 +160,7 @@ void ChessGameObject::replayContinuedGame(const std::vector<Move>& moves) {
   // from a position the game never reached.
   for (const Move& move : moves) {
     const Fen before = board.getFen();
-    if (!board.playAt(move, true)) {
+    if (!isLegal(board, move) || !board.playAt(move, true)) {
       QmSingleton::addLog(std::string("@continue_game_truncated=").append(std::to_string(_moves.size())));
       break;
     }

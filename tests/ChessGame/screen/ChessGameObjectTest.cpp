@@ -115,14 +115,14 @@ TEST_F(GameScreenTest, AContinuedGameEndsItsRecordAtAStoredMoveThatIsNotLegal) {
   tarnlock::ChessBoard after = start.Clone();
   after.playAt(moves[0], true);
   moves.push_back(after.getMoveFromEngineString("e7e5"));
-  // A move of white again: not legal where it stands, nor is anything after it.
-  moves.push_back(after.getMoveFromEngineString("d2d4"));
-  moves.push_back(after.getMoveFromEngineString("b8c6"));
+  // A move of black again where white is to move: what follows it was played from elsewhere.
+  moves.push_back(after.getMoveFromEngineString("d7d5"));
+  moves.push_back(start.getMoveFromEngineString("g1f3"));
   open(0, 5, "", moves, true);
   EXPECT_EQ(game()._moves.size(), 2u);
   EXPECT_EQ(game()._positions.size(), 2u);
   EXPECT_EQ(game()._iPosition, 1);
-  EXPECT_EQ(board().getFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
+  EXPECT_EQ(board().getFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
   EXPECT_TRUE(game()._userWhite) << "the stored side of a random game";
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Menu/loader/SceneEnabler.h"
+#include "ChessGame/screen/ChessGameObject.h"
 #include "QmSceneManager.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Services/ServiceProvider.h"
