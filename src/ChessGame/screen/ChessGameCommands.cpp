@@ -59,6 +59,10 @@ void ChessGameObject::onDrawProposalNo() {
 void ChessGameObject::onGameResetYes() {
   logCommand("onGameResetYes");
   Ravelstone::ShowInterstitial();
+  if (_puzzle) {
+    initChessPuzzle();
+    return;
+  }
   QmPlayerPrefs::clearGameState();
   if (_gameFinished == GameEndRules::NOT_FINISHED) QmChessGameAnalytics::game_restart(_gameDifficulty);
   initialFen.clear();

@@ -80,7 +80,7 @@ void ChessGameObject::playAt(const Move& move, const void* src, bool notify, boo
   if (shouldUpdateTurnChecks) updateTurnChecks(false);
 }
 
-void ChessGameObject::updateTurnChecks(bool startProcessing) {
+void ChessGameObject::updateTurnChecks(bool) {
   _delayForBeginnerHintsStart = 0;
   _beginnerHintsNumHandHintsGiven = 0;
   _beginnerHintsMove.clear();
@@ -94,7 +94,8 @@ void ChessGameObject::updateTurnChecks(bool startProcessing) {
     if (opponent() == nullptr) return;
     _hintUciMove.clear();
     opponent()->triggerEngine();
-    if (startProcessing) onStartProcessing();
+    // The computer's turn always shows as thinking, also when it opens a new game.
+    onStartProcessing();
     return;
   }
   if (_numBeginnerHints > 0) {

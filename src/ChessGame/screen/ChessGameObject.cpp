@@ -30,6 +30,8 @@ using tarnlock::Move;
 void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
   SceneCanvasUI::remapAfterClone(map);
   _chessBoardObject = map.map(_chessBoardObject);
+  _title = map.map(_title);
+  _subTitle = map.map(_subTitle);
   _drawButton = map.map(_drawButton);
   _drawProposal = map.map(_drawProposal);
   _messageText = map.map(_messageText);
@@ -38,6 +40,10 @@ void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
   _yourTurnText = map.map(_yourTurnText);
   _buttonsPanelLayout = map.map(_buttonsPanelLayout);
   _buttonsPanelLayoutNav = map.map(_buttonsPanelLayoutNav);
+  _buttonsPanelLayoutPuzzle = map.map(_buttonsPanelLayoutPuzzle);
+  _puzzleIntroPanel = map.map(_puzzleIntroPanel);
+  _puzzleYouLoseGamePanel = map.map(_puzzleYouLoseGamePanel);
+  _puzzleYouWonGamePanel = map.map(_puzzleYouWonGamePanel);
   _stalematePopupOpponent = map.map(_stalematePopupOpponent);
   _stalematePopupAlly = map.map(_stalematePopupAlly);
   _stalematePopupAllyRewarded = map.map(_stalematePopupAllyRewarded);
@@ -92,7 +98,10 @@ void ChessGameObject::Init() {
   _numUndos = 0;
   _numHintsMax = QmPlayerPrefs::getNumHints();
   _numUndosMax = QmPlayerPrefs::getNumUndos();
-  initChessGameObject();
+  if (_puzzle && _chessBoardObject != nullptr)
+    initChessPuzzle();
+  else
+    initChessGameObject();
 }
 
 void ChessGameObject::wireBoard() {
@@ -123,6 +132,7 @@ void ChessGameObject::initChessGameObject() {
   QmSingleton& handOver = QmSingleton::Instance();
   const bool continued = handOver.game_state_moves.has_value() && !handOver.game_state_moves->empty();
   initialFen = handOver.game_state_initial_fen;
+  updateString();
   if (opponent() != nullptr) opponent()->initEngine();
   _iPosition = -1;
   if (_chessBoardObject != nullptr) {
@@ -244,6 +254,10 @@ void ChessGameObject::onUpdate() {
     _2DPieces = !_2DPieces;
     _chessBoardObject->update2DPieces();
   }
+  if (!_puzzlesEngineMove.empty()) {
+    puzzleAsyncEngineMoveCoroutine = startRoutine(puzzleEngineMoveAsync(_puzzlesEngineMove));
+    _puzzlesEngineMove.clear();
+  }
   if (!_hintUciMove.empty() && _chessBoardObject != nullptr) {
     _delayForBeginnerHintsStart = 0;
     const Move move = _chessBoardObject->getMoveFromEngineString(_hintUciMove);
@@ -257,8 +271,15 @@ void ChessGameObject::onUpdate() {
   }
   frameLogs();
   frameEndOfGamePopup(now);
+  if (_delayForPuzzleEndPopupPanelStart != 0 && now - _delayForPuzzleEndPopupPanelStart >= _delayForPuzzleEndPopupPanel) {
+    _delayForPuzzleEndPopupPanelStart = 0;
+    if (_puzzleWin)
+      onPuzzleWin();
+    else
+      onPuzzleLoose();
+  }
   frameBeginnerHint(now);
-  if (instance != LanguageDictionary::getOrCreateInstance()) instance = LanguageDictionary::getOrCreateInstance();
+  if (instance != LanguageDictionary::getOrCreateInstance()) updateString();
   if (opponent() != nullptr && opponent()->takeFreezeReport(now)) reportFreeze();
 }
 
@@ -379,6 +400,8 @@ void ChessGameObject::CleanUp() {
   _opponent.link.reset();
   _puzzlesEngineMove.clear();
   if (_chessBoardObject != nullptr) _chessBoardObject->onPlayerMoveMade.clear();
+  ++_refutationToken;
   stopAllRoutines();
   soundCoroutine = {};
+  puzzleAsyncEngineMoveCoroutine = {};
 }

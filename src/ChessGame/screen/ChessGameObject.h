@@ -40,12 +40,18 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
 
   // Set by the scene.
   int32_t _dbgForceVictory = 0;
+  platform::ui::Text* _title = nullptr;
+  platform::ui::Text* _subTitle = nullptr;
   ChessBoardObject* _chessBoardObject = nullptr;
   ChessLoading* _loading = nullptr;
   LoadingDarkPanel* _loadingPanel = nullptr;
   platform::GameObject* _yourTurnText = nullptr;
   platform::GameObject* _buttonsPanelLayout = nullptr;
   platform::GameObject* _buttonsPanelLayoutNav = nullptr;
+  platform::GameObject* _buttonsPanelLayoutPuzzle = nullptr;
+  platform::GameObject* _puzzleIntroPanel = nullptr;
+  platform::GameObject* _puzzleYouLoseGamePanel = nullptr;
+  platform::GameObject* _puzzleYouWonGamePanel = nullptr;
   platform::GameObject* _stalematePopupOpponent = nullptr;
   platform::GameObject* _stalematePopupAlly = nullptr;
   platform::GameObject* _stalematePopupAllyRewarded = nullptr;
@@ -93,7 +99,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   int32_t _beginnerHintsNumHandHintsGiven = 0;
   std::string _beginnerHintsMove;
   std::string _puzzlesEngineMove;
-  platform::RoutineHandle soundCoroutine;
+  platform::RoutineHandle soundCoroutine, puzzleAsyncEngineMoveCoroutine;
   int32_t _staleMateAnswer = 0;
   std::optional<std::vector<std::string>> _logsStr;
   ExecuteOnMainThread executeOnMainThread;
@@ -150,6 +156,21 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void onNavLast();
   void onNavPlay();
   void onShowNavPanel(int isPuzzle, int gameResult);
+  void updateString();
+  void initTitle();
+  // The goal line of a puzzle, from the number of its scripted moves.
+  static std::string puzzleTitle(const Chess::Puzzles::Puzzle& puzzle);
+
+  // Puzzles.
+  void initChessPuzzle();
+  void onStartPuzzle();
+  void playAt(const std::string& scriptedMove);
+  void showPuzzleFailEarly(const tarnlock::Move& move);
+  void showFail(bool show, int xx, int yy);
+  void onPuzzleResult(bool win);
+  void onPuzzleWin();
+  void onPuzzleLoose();
+  void onGameEndNextLevelButton();
   void showDrawButton();
   void showMessage(const std::string& textKey);
   ComputerOpponent* opponent() const { return _opponent.driver.get(); }
@@ -170,4 +191,17 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void reportFreeze() const;
   void setActive(platform::GameObject* object, bool active) const;
   void wireBoard();
+  // The scripted move at `index` of the puzzle's line, or nullptr past its end.
+  const std::string* puzzleMove(int index) const;
+  // 1 for a puzzle of the grid, 0 for the daily puzzle.
+  int puzzleKind() const;
+  bool puzzleWhiteToMove() const;
+  void playPuzzleMove();
+  void onPuzzleMove(const tarnlock::Move& move, const tarnlock::Fen& before);
+  void askRefutation();
+  platform::Routine refutationPause(std::string bestMove, int token);
+  platform::Routine puzzleEngineMoveAsync(std::string bestMove);
+
+  // Counts the puzzles started on this screen: a refutation carries the count it was asked under.
+  int _refutationToken = 0;
 };

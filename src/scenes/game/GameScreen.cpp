@@ -7,7 +7,6 @@
 #include "UI/ChessLoading.h"
 #include "UI/LoadingDarkPanel.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/KitSprites.h"
@@ -40,7 +39,9 @@ RectTransform& band(GameObject& parent, const std::string& name, float top, floa
 }
 
 ChessLoading& busyDots(GameObject& parent) {
-  kit::Row dots = kit::row(parent, theme::kSpacing1, {kDotSize * kBusyDots * 2, kDotSize});
+  kit::Row dots = kit::row(parent, theme::kSpacing1);
+  dots.rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  dots.rect->setSizeDelta({kDotSize * kBusyDots * 2, kDotSize});
   dots.rect->gameObject().setName("Loading");
   dots.group->childAlignment = Alignment::MiddleCenter;
   for (int i = 0; i < kBusyDots; ++i) {
@@ -69,6 +70,18 @@ LoadingDarkPanel& darkPanel(GameObject& boardArea) {
   return panel;
 }
 
+// A title line: the controller writes its text, built from dictionary texts and the level's figures.
+Text& titleLine(GameObject& parent, const std::string& name, float size, Color colour, bool bold) {
+  RectTransform& rect = kit::sizedWidget(parent, name, {-1, size * 1.4f});
+  auto& text = rect.gameObject().addComponent<Text>();
+  text.setFontSize(size);
+  text.color = colour;
+  text.setBold(bold);
+  text.setAlignment(Alignment::MiddleCenter);
+  text.raycastTarget = false;
+  return text;
+}
+
 void topBar(GameScreen& s, GameObject& screen) {
   kit::Row header = kit::headerSlot(screen);
   GameObject& bar = header.rect->gameObject();
@@ -77,11 +90,8 @@ void topBar(GameScreen& s, GameObject& screen) {
   s.back.icon->gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
   kit::Column titles = kit::column(bar, 0, {-1, -1, 1});
   titles.group->childAlignment = Alignment::MiddleCenter;
-  s.title = kit::label(titles.rect->gameObject(), "", {theme::kBodySize, theme::kText, true, Alignment::MiddleCenter});
-  s.title.rect->gameObject().setName("Title");
-  s.subtitle = kit::label(titles.rect->gameObject(), "", {theme::kCaptionSize, theme::kTextMuted, false,
-                                                          Alignment::MiddleCenter});
-  s.subtitle.rect->gameObject().setName("SubTitle");
+  s.title = &titleLine(titles.rect->gameObject(), "Title", theme::kBodySize, theme::kText, true);
+  s.subtitle = &titleLine(titles.rect->gameObject(), "SubTitle", theme::kCaptionSize, theme::kTextMuted, false);
   s.settings = kit::iconButton(bar, Icon::gear);
   s.settings.rect->gameObject().setName("SettingsButton");
 }
@@ -107,13 +117,16 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   RectTransform& boardArea = band(screen, "BoardArea", kBoardTop, kBoardHeight);
   s.board = board::buildBoardView(boardArea.gameObject(), pool);
   game._chessBoardObject = s.board.board;
+  game._title = s.title;
+  game._subTitle = s.subtitle;
   game._loadingPanel = &darkPanel(s.board.rect->gameObject());
 
   RectTransform& turnRow = band(screen, "TurnRow", kBoardTop + kBoardHeight + theme::kSpacing2, kTurnRowHeight);
-  auto& turnLayout = turnRow.gameObject().addComponent<HorizontalLayoutGroup>();
-  turnLayout.childAlignment = Alignment::MiddleCenter;
-  s.yourTurn = kit::label(turnRow.gameObject(), "your_turn", {theme::kBodySize, theme::kText, true,
-                                                              Alignment::MiddleCenter});
+  // The turn message and the busy dots take the same place: one shows at the user's turn, the other while
+  // the computer thinks.
+  s.yourTurn = kit::label(turnRow.gameObject(), "your_turn",
+                          {theme::kBodySize, theme::kText, true, Alignment::MiddleCenter});
+  s.yourTurn.rect->stretchToParent();
   s.yourTurn.rect->gameObject().setName("YourTurnText");
   game._yourTurnText = &s.yourTurn.rect->gameObject();
   game._loading = &busyDots(turnRow.gameObject());

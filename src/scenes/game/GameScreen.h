@@ -16,7 +16,8 @@ struct GameScreen {
   ChessGameObject* controller = nullptr;
   board::BoardView board;
   kit::IconButton back, settings;
-  kit::Label title, subtitle, yourTurn;
+  platform::ui::Text *title = nullptr, *subtitle = nullptr;
+  kit::Label yourTurn;
 };
 
 // Named "scene_GameScene", hidden, under the scene's canvas root; the scene needs the piece pool.

@@ -17,6 +17,7 @@
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/endpoint/ChessEngineFactory.h"
+#include "platform/io/Resources.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/UiSystem.h"
@@ -86,6 +87,8 @@ class GameScreenTest : public testsupport::PlayerDataTest {
 
   void SetUp() override {
     PlayerDataTest::SetUp();
+    // The shipped puzzle chunks, where a solve is recorded.
+    platform::Resources::setSearchPath({resourceFolder(), std::filesystem::path(CHESS_SOURCE_DIR) / "resources"});
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ui_.setScreenSize({540, 960});
@@ -124,6 +127,25 @@ class GameScreenTest : public testsupport::PlayerDataTest {
     state.game_puzzleIndexButton = -1;
     game().Show();
     frame();
+  }
+
+  // Opens a puzzle of the grid (or, with button -1, the daily puzzle); the computer moves first.
+  std::shared_ptr<Chess::Puzzles::Puzzle> openPuzzle(const std::string& fen, std::vector<std::string> line,
+                                                      bool solved = false, int button = 3) {
+    auto puzzle = std::make_shared<Chess::Puzzles::Puzzle>();
+    puzzle->index = 42;
+    puzzle->fen = fen;
+    puzzle->engineMoves = std::move(line);
+    puzzle->solved = solved;
+    QmSingleton& state = QmSingleton::Instance();
+    state.game_puzzle = puzzle;
+    state.game_puzzleIndex = puzzle->index;
+    state.game_puzzleIndexButton = button;
+    state.game_puzzleLevel = 1;
+    state.game_difficulty = 0;
+    game().Show();
+    frames(1.5);  // the computer's first move after its 750 ms
+    return puzzle;
   }
 
   void frame(double seconds = kFrame) {
