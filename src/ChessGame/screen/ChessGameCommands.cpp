@@ -35,9 +35,22 @@ void ChessGameObject::undoLastMove(int nUndos, bool triggerEngineUpdate) {
   resetGame(position, false, triggerEngineUpdate, false);
 }
 
+void ChessGameObject::onUndoButton() {
+  logCommand("onUndoButton");
+  if (_chessBoardObject == nullptr || !_chessBoardObject->hasMoveFullyFinished() || _numUndos >= _numUndosMax)
+    return;
+  ++_numUndos;
+  QmPlayerPrefs::removeUndos(1);
+  undoUserTurn();
+}
+
 void ChessGameObject::onUndoButtonInfinite() {
   logCommand("onUndoButtonInfinite");
   if (_chessBoardObject == nullptr || !_chessBoardObject->hasMoveFullyFinished()) return;
+  undoUserTurn();
+}
+
+void ChessGameObject::undoUserTurn() {
   if (!_puzzle) QmChessGameAnalytics::game_undos_used(_gameDifficulty);
   const bool whiteToMove = _chessBoardObject->isWhiteTurn();
   const bool userOnlySide = whiteToMove ? (_userWhite && !_userBlack) : (_userBlack && !_userWhite);

@@ -74,6 +74,8 @@ void ChessGameObject::Init() {
   _delayForGameEndPopupPanelStart = 0;
   _delayForPuzzleEndPopupPanelStart = 0;
   _delayForBeginnerHintsStart = 0;
+  ++_hintToken;
+  _hintDeadline = 0;
   // Actions posted for the last game must not reach this one.
   ExecuteOnMainThread::clear();
   if (_chessBoardObject != nullptr) {
@@ -258,6 +260,7 @@ void ChessGameObject::onUpdate() {
     puzzleAsyncEngineMoveCoroutine = startRoutine(puzzleEngineMoveAsync(_puzzlesEngineMove));
     _puzzlesEngineMove.clear();
   }
+  if (_hintDeadline != 0 && now >= _hintDeadline) endEngineHint(std::string("0000"));
   if (!_hintUciMove.empty() && _chessBoardObject != nullptr) {
     _delayForBeginnerHintsStart = 0;
     const Move move = _chessBoardObject->getMoveFromEngineString(_hintUciMove);
@@ -332,6 +335,7 @@ void ChessGameObject::frameBeginnerHint(int64_t now) {
   if (idle < wait || _beginnerHintsNumHandHintsGiven > 0) return;
   _delayForBeginnerHintsStart = now;
   ++_beginnerHintsNumHandHintsGiven;
+  triggerUseHint(false, 2);
 }
 
 void ChessGameObject::onStartProcessing() {
@@ -401,6 +405,8 @@ void ChessGameObject::CleanUp() {
   _puzzlesEngineMove.clear();
   if (_chessBoardObject != nullptr) _chessBoardObject->onPlayerMoveMade.clear();
   ++_refutationToken;
+  ++_hintToken;
+  _hintDeadline = 0;
   stopAllRoutines();
   soundCoroutine = {};
   puzzleAsyncEngineMoveCoroutine = {};

@@ -145,6 +145,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
 
   // Commands.
   void undoLastMove(int nUndos, bool triggerEngineUpdate);
+  void onUndoButton();
   void onUndoButtonInfinite();
   void onDrawProposalYes();
   void onDrawProposalNo();
@@ -156,6 +157,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void onNavLast();
   void onNavPlay();
   void onShowNavPanel(int isPuzzle, int gameResult);
+  void triggerUseHint(bool updateHintNumber, int helperLevel);
   void updateString();
   void initTitle();
   // The goal line of a puzzle, from the number of its scripted moves.
@@ -191,6 +193,19 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void reportFreeze() const;
   void setActive(platform::GameObject* object, bool active) const;
   void wireBoard();
+  // A random book reply in a game from the standard start, legal on the board.
+  std::optional<std::string> bookMove(bool filterPawnFirstMove) const;
+  // The second engine's best move as the hint; a hint that finds nothing is given back when counted.
+  void askEngineHint(bool counted);
+  // Takes back the user's last turn: the computer's reply with it when the user is to move.
+  void undoUserTurn();
+  void endEngineHint(const std::string& bestMove);
+
+  // The engine hint running: its token (an answer with an older one is dropped), its watchdog's end and
+  // whether it was counted.
+  int _hintToken = 0;
+  int64_t _hintDeadline = 0;
+  bool _hintCounted = false;
   // The scripted move at `index` of the puzzle's line, or nullptr past its end.
   const std::string* puzzleMove(int index) const;
   // 1 for a puzzle of the grid, 0 for the daily puzzle.

@@ -87,8 +87,9 @@ class GameScreenTest : public testsupport::PlayerDataTest {
 
   void SetUp() override {
     PlayerDataTest::SetUp();
-    // The shipped puzzle chunks, where a solve is recorded.
-    platform::Resources::setSearchPath({resourceFolder(), std::filesystem::path(CHESS_SOURCE_DIR) / "resources"});
+    // The shipped puzzle chunks, where a solve is recorded, and the built opening book.
+    platform::Resources::setSearchPath({resourceFolder(), std::filesystem::path(CHESS_SOURCE_DIR) / "resources",
+                                        std::filesystem::path(CHESS_BINARY_DIR) / "resources"});
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ui_.setScreenSize({540, 960});
