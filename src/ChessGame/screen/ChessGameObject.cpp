@@ -7,6 +7,7 @@
 #include "ChessGame/ChessBoardObject.h"
 #include "ChessGame/ChessGridObject.h"
 #include "ChessGame/ChessPiecesEaten.h"
+#include "ChessGame/rules/LevelMoveChoice.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
 #include "QmSingleton.h"
@@ -153,17 +154,6 @@ void ChessGameObject::initChessGameObject() {
   }
 }
 
-namespace {
-
-// A move of the side to move, from its square to its square (and to its promotion) in `board`.
-bool isLegal(const tarnlock::ChessBoard& board, const Move& move) {
-  for (const Move& legal : board.getLegalMoves())
-    if (legal.toEngineString() == move.toEngineString()) return true;
-  return false;
-}
-
-}  // namespace
-
 void ChessGameObject::replayContinuedGame(const std::vector<Move>& moves) {
   tarnlock::ChessBoard board = initialFen.empty() ? tarnlock::ChessBoard() : tarnlock::ChessBoard(Fen(initialFen));
   _moves.clear();
@@ -172,7 +162,7 @@ void ChessGameObject::replayContinuedGame(const std::vector<Move>& moves) {
   // from a position the game never reached.
   for (const Move& move : moves) {
     const Fen before = board.getFen();
-    if (!isLegal(board, move) || !board.playAt(move, true)) {
+    if (!LevelMoveChoice::legalMove(board, move.toEngineString()) || !board.playAt(move, true)) {
       QmSingleton::addLog(std::string("@continue_game_truncated=").append(std::to_string(_moves.size())));
       break;
     }

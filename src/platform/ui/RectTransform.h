@@ -91,6 +91,11 @@ class RectTransform : public Clonable<RectTransform> {
   RectTransform() = default;
   RectTransform(const RectTransform& other);
 
+ protected:
+  // An object shown or hidden changes its layout group's arrangement, so the next pass must run.
+  void onEnabled() override { ++changes_; }
+  void onDisabled() override { ++changes_; }
+
  private:
   template <typename T>
   void change(T& field, const T& value) {

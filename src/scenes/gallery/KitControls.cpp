@@ -2,6 +2,7 @@
 
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "scenes/gallery/GalleryParts.h"
+#include "scenes/kit/Controls.h"
 #include "scenes/kit/RightToLeftMirror.h"
 
 // The second half of the gallery's kit: the tab bar, the switch with the statistics, the pooled list.
@@ -11,40 +12,6 @@ namespace {
 using namespace platform::ui;
 using kit::sprites::Icon;
 using platform::GameObject;
-
-// The on/off switch: a pill track with a disc sliding between its halves.
-CheckBoxButton& toggleSwitch(GameObject& row) {
-  RectTransform& track = kit::sizedWidget(row, "Switch", {128, 72});
-  auto& trackImage = track.gameObject().addComponent<Image>();
-  trackImage.sprite = kit::sprites::panel(36);
-  trackImage.type = Image::Type::Sliced;
-  trackImage.color = theme::kSurfaceRaised;
-  RectTransform& thumb = addWidget(track.gameObject(), "Thumb");
-  thumb.stretchToParent();  // the switch moves its anchors over one half
-  auto disc = [&thumb](const std::string& name, Color colour) -> Image& {
-    RectTransform& rect = addWidget(thumb.gameObject(), name);
-    rect.stretchToParent();
-    rect.setOffsetMin({6, 6});
-    rect.setOffsetMax({-6, -6});
-    auto& image = rect.gameObject().addComponent<Image>();
-    image.sprite = kit::sprites::circle(60, colour);  // the switch sets the tint's opacity
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-  };
-  // Read right to left, the switch is on at its left end.
-  track.gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
-  auto& box = track.gameObject().addComponent<CheckBoxButton>();
-  box.thumbDisable = &disc("Off", theme::kTextMuted);
-  box.thumbEnable = &disc("On", theme::kPrimary);
-  box.thumb = &thumb;
-  auto& button = track.gameObject().addComponent<Button>();
-  button.targetGraphic = &trackImage;
-  CheckBoxButton* target = &box;
-  button.onClick().subscribe([target] { target->toggleState(); });
-  box.setToggleState(true, false, false);
-  return box;
-}
 
 }  // namespace
 
@@ -100,7 +67,7 @@ void settingsCard(GameObject& page, KitSection& kit) {
   const QmLanguage::Lang current = LanguageDictionary::getOrCreateInstance()->getLanguage();
   kit.labels.push_back(
       kit::label(language.rect->gameObject(), QmLanguage::getLanguageKey(current), body, {-1, -1, 1}));
-  kit.soundSwitch = &toggleSwitch(language.rect->gameObject());
+  kit.soundSwitch = &kit::toggleSwitch(language.rect->gameObject(), "Switch", true);
   const struct {
     Icon icon;
     const char* key;

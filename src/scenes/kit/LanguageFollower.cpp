@@ -8,7 +8,7 @@ using Observer = Chess::UI::Langauge::LanguageObserver;
 
 void LanguageFollower::Activate() {
   Activatable::Activate();
-  apply();
+  if (_started) apply();
   subscribe();
 }
 

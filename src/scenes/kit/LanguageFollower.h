@@ -17,14 +17,20 @@ class LanguageFollower : public Chess::UI::Abstractions::Activatable {
  protected:
   LanguageFollower() = default;
   LanguageFollower(const LanguageFollower& other) : Activatable(other) {}
-  // At the start rather than on creation: builders set the options after adding the component.
-  void onStarted() override { apply(); }
+  // At the start rather than on creation: builders set the options after adding the component. An
+  // activation before the start (the component added under a screen already shown) waits for it too.
+  void onStarted() override {
+    _started = true;
+    apply();
+  }
   void onDestroyed() override;
 
  private:
   void changed() { apply(); }
   void subscribe();
   void unsubscribe();
+
+  bool _started = false;
 };
 
 }  // namespace scenes::kit

@@ -17,9 +17,9 @@ void PopupShade::onPointerClick(PointerEventData&) {
   if (closesOnTap && fader != nullptr) fader->closePopup(true, true);
 }
 
-Popup popup(platform::GameObject& screen, const std::string& titleKey) {
-  Popup p;
-  RectTransform& rootRect = addWidget(screen, "Popup " + titleKey);
+PopupFrame popupFrame(platform::GameObject& screen, const std::string& name, const std::string& titleKey) {
+  PopupFrame p;
+  RectTransform& rootRect = addWidget(screen, name);
   rootRect.stretchToParent();
   platform::GameObject& root = rootRect.gameObject();
   p.root = &root;
@@ -27,16 +27,12 @@ Popup popup(platform::GameObject& screen, const std::string& titleKey) {
   p.canvas->overrideSorting = true;
   p.canvas->sortingOrder = kPopupSortingOrder;
   root.addComponent<GraphicRaycaster>();
-  auto& group = root.addComponent<CanvasGroup>();
-  p.fader = &root.addComponent<PopupFadeInActiveSetter>();
-  p.fader->canvasGroup = &group;
+  p.group = &root.addComponent<CanvasGroup>();
 
   RectTransform& shadeRect = addWidget(root, "Shade");
   shadeRect.stretchToParent();
-  auto& shadeImage = shadeRect.gameObject().addComponent<Image>();
-  shadeImage.color = theme::kOverlay;
-  p.shade = &shadeRect.gameObject().addComponent<PopupShade>();
-  p.shade->fader = p.fader;
+  p.shade = &shadeRect.gameObject().addComponent<Image>();
+  p.shade->color = theme::kOverlay;
 
   p.card = card(root);
   p.card.rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -58,15 +54,25 @@ Popup popup(platform::GameObject& screen, const std::string& titleKey) {
 
   p.close = iconButton(p.card.rect->gameObject(), sprites::Icon::close, kCloseSize, theme::kTextMuted);
   RectTransform& cross = *p.close.rect;
+  cross.gameObject().setName("CloseButton");
   cross.gameObject().getComponent<LayoutElement>()->ignoreLayout = true;
   cross.setAnchors({1, 1}, {1, 1});
   cross.setPivot({1, 1});
   cross.setAnchoredPosition({-theme::kSpacing3, -theme::kSpacing3});
   cross.setSizeDelta({kCloseSize, kCloseSize});
   cross.gameObject().addComponent<RightToLeftMirror>().placement = true;
+  return p;
+}
+
+Popup popup(platform::GameObject& screen, const std::string& titleKey) {
+  const PopupFrame frame = popupFrame(screen, "Popup " + titleKey, titleKey);
+  Popup p{frame.root, frame.canvas, nullptr, nullptr, frame.card, frame.title, frame.close};
+  p.fader = &p.root->addComponent<PopupFadeInActiveSetter>();
+  p.fader->canvasGroup = frame.group;
+  p.shade = &frame.shade->gameObject().addComponent<PopupShade>();
+  p.shade->fader = p.fader;
   PopupFadeInActiveSetter* fader = p.fader;
   p.close.button->onClick().subscribe([fader] { fader->onClosePopup(); });
-
   p.fader->closePopup(false, false);
   return p;
 }

@@ -36,9 +36,25 @@ class PopupShade : public platform::Clonable<PopupShade>,
   void remapAfterClone(const platform::CloneMap& map) override { fader = map.map(fader); }
 };
 
-// A popup over its screen: a nested canvas sorted above the screen, the shade, a card in the centre
-// with the title in heading size and a close cross in its top corner. Built closed; widgets of its
-// body go into card.column below the title.
+// The look of a popup over its screen: a nested canvas sorted above the screen with its canvas group, the
+// shade, a card in the centre with the title in heading size and a close cross in its top corner. It has
+// no behaviour: its owner decides what the shade and the cross do and how it shows. Widgets of its body
+// go into card.column below the title.
+struct PopupFrame {
+  platform::GameObject* root = nullptr;
+  platform::ui::Canvas* canvas = nullptr;
+  platform::ui::CanvasGroup* group = nullptr;
+  platform::ui::Image* shade = nullptr;
+  Card card;
+  Label title;
+  IconButton close;
+};
+
+// `name` is the root object's name.
+PopupFrame popupFrame(platform::GameObject& screen, const std::string& name, const std::string& titleKey);
+
+// A popup shown and hidden with a fade: the frame, whose shade takes every touch and whose cross closes
+// it. Built closed.
 struct Popup {
   platform::GameObject* root = nullptr;
   platform::ui::Canvas* canvas = nullptr;

@@ -87,6 +87,25 @@ TEST_F(LayoutTest, VerticalGroupStacksFromTheTopAndAlignsUncontrolledChildren) {
   expectBounds(skipped, {7, 7, 10, 10}, "ignored child keeps its place");
 }
 
+TEST_F(LayoutTest, AChildShownOrHiddenAfterALayoutPassIsLaidOutAgain) {
+  auto& column = group_.gameObject().addComponent<VerticalLayoutGroup>();
+  column.childControlWidth = column.childControlHeight = true;
+  column.childForceExpandHeight = false;
+  RectTransform& first = addWidget(group_.gameObject(), "First");
+  element(first, -1, -1, -1, 30);
+  RectTransform& late = addWidget(group_.gameObject(), "Late");
+  element(late, -1, -1, -1, 40);
+  late.gameObject().setActive(false);
+  frame();
+  late.gameObject().setActive(true);
+  frame();
+  expectBounds(first, {0, 70, 300, 30}, "first");
+  expectBounds(late, {0, 30, 300, 40}, "shown after the first pass");
+  first.gameObject().setActive(false);
+  frame();
+  expectBounds(late, {0, 60, 300, 40}, "moved up when the first is hidden");
+}
+
 TEST_F(LayoutTest, GridFillsRowsFromTheChosenCorner) {
   struct Case {
     GridLayoutGroup::Corner corner;
