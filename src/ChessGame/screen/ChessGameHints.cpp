@@ -9,10 +9,6 @@
 #include "Ravelstone/analytics/QmChessGameAnalytics.h"
 #include "chessapi/book/OpeningBookResource.h"
 
-namespace {
-constexpr int64_t kHintGraceMillis = 1000;
-}  // namespace
-
 std::optional<std::string> ChessGameObject::bookMove(bool filterPawnFirstMove) const {
   // The book knows games from the standard start only.
   if (!initialFen.empty() || _chessBoardObject == nullptr) return std::nullopt;
@@ -40,16 +36,13 @@ void ChessGameObject::triggerUseHint(bool updateHintNumber, int helperLevel) {
   }
   // A puzzle whose line has no move left for the user has nothing to show, and nothing is counted.
   if (_puzzle && _ponderMove.empty()) return;
-  if (updateHintNumber && _numHints >= _numHintsMax) return;
   if (updateHintNumber) {
+    if (!_stock.useHint()) return;
     if (_puzzle)
       QmChessGameAnalytics::puzzle_hints_used(std::to_string(_puzzleIndex), _puzzleIndex);
     else
       QmChessGameAnalytics::game_hints_used(_gameDifficulty);
-    ++_numHints;
     ++nHintsUsed;
-    QmPlayerPrefs::removeHint(1);
-    QmPlayerPrefs::addNumHintUsed(1);
   }
   onStartProcessing();
   if (_puzzle) {
@@ -64,42 +57,32 @@ void ChessGameObject::triggerUseHint(bool updateHintNumber, int helperLevel) {
 }
 
 void ChessGameObject::askEngineHint(bool counted) {
+  _hintCounted = counted;
   UciHandle* engine = nullptr;
   if (opponent() != nullptr) {
     opponent()->initEngine();
     engine = opponent()->currentHandle();
   }
-  const int token = ++_hintToken;
-  const int thinkMillis = std::max(_uciWhiteMillisecs, _uciBlackMillisecs);
-  // An engine that never answers must not leave the screen busy: the hint ends after twice its search.
-  _hintDeadline = Utils::getCurrentTimeMillis() + 2 * thinkMillis + kHintGraceMillis;
-  _hintCounted = counted;
   if (engine == nullptr) {
-    endEngineHint(std::string("0000"));
+    if (counted) _stock.refundHint();
+    onEndProcessing(false, true);
     return;
   }
-  // On the engine's thread: the answer travels to the main thread with its token and is published there.
-  engine->onBestMove = [this, token](const std::string& bestMove) {
-    ExecuteOnMainThread::trigger([this, token, bestMove] {
-      if (token == _hintToken) endEngineHint(bestMove);
-    });
-  };
-  engine->uci_position(_chessBoardObject->getFen());
-  engine->uci_go_millis(thinkMillis, -1);
+  _opponent.hint.start(*engine, _chessBoardObject->getChessBoard(), std::max(_uciWhiteMillisecs, _uciBlackMillisecs),
+                    Utils::getCurrentTimeMillis());
 }
 
-void ChessGameObject::endEngineHint(const std::string& bestMove) {
-  ++_hintToken;
-  _hintDeadline = 0;
-  if (_chessBoardObject != nullptr && _chessBoardObject->getMoveFromEngineString(bestMove).isValid()) {
-    _hintUciMove = bestMove;
-    return;
+void ChessGameObject::pollEngineHint(int64_t now) {
+  if (!_opponent.hint.searching()) return;
+  const HintSearch::Poll poll = _opponent.hint.poll(now);
+  if (poll.outcome == HintSearch::Outcome::move) {
+    _hintUciMove = poll.move;
+  } else if (poll.outcome == HintSearch::Outcome::refund) {
+    if (_hintCounted) {
+      _stock.refundHint();
+      --nHintsUsed;
+    }
+    onEndProcessing(false, true);
+    updateButtonsLayout();
   }
-  // Nothing to show: a counted hint is given back.
-  if (_hintCounted) {
-    --_numHints;
-    --nHintsUsed;
-    QmPlayerPrefs::setNumHints(QmPlayerPrefs::getNumHints() + 1);
-  }
-  onEndProcessing(false, true);
 }

@@ -7,6 +7,16 @@
 #include "ChessGame/ChessBoardObject.h"
 #include "ChessGame/ChessGridObject.h"
 #include "ChessGame/ChessPiecesEaten.h"
+#include "ChessGame/dialogs/CancelMenuPanel.h"
+#include "ChessGame/dialogs/ChessEndGamePopup.h"
+#include "ChessGame/dialogs/ConfirmGamePanel.h"
+#include "ChessGame/dialogs/PopupBonuses.h"
+#include "ChessGame/dialogs/PuzzleGamePanels.h"
+#include "ChessGame/dialogs/ChessGameButton.h"
+#include "ChessGame/dialogs/RateUsPopup.h"
+#include "Models/XpRewardText.h"
+#include "Puzzles/PuzzlesFile.h"
+#include "chessapi/KingCheckState.h"
 #include "ChessGame/rules/LevelMoveChoice.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
@@ -45,6 +55,17 @@ void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
   _puzzleIntroPanel = map.map(_puzzleIntroPanel);
   _puzzleYouLoseGamePanel = map.map(_puzzleYouLoseGamePanel);
   _puzzleYouWonGamePanel = map.map(_puzzleYouWonGamePanel);
+  _buttonsPanelUndoRestart = map.map(_buttonsPanelUndoRestart);
+  _buttonsPanelUndoButton = map.map(_buttonsPanelUndoButton);
+  _buttonsPanelHintButton = map.map(_buttonsPanelHintButton);
+  _buttonsPanel2HintButton = map.map(_buttonsPanel2HintButton);
+  _buttonsPanelLayout2 = map.map(_buttonsPanelLayout2);
+  chessEndGamePopup = map.map(chessEndGamePopup);
+  _bonusPopup = map.map(_bonusPopup);
+  rateUs = map.map(rateUs);
+  _resetGamePanel = map.map(_resetGamePanel);
+  _quitGamePanel = map.map(_quitGamePanel);
+  _cancelGamePanel = map.map(_cancelGamePanel);
   _stalematePopupOpponent = map.map(_stalematePopupOpponent);
   _stalematePopupAlly = map.map(_stalematePopupAlly);
   _stalematePopupAllyRewarded = map.map(_stalematePopupAllyRewarded);
@@ -54,11 +75,13 @@ void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
 
 void ChessGameObject::Show() {
   SceneCanvasUI::Show();
+  SubscribeToEvents();
   Init();
 }
 
 void ChessGameObject::Hide() {
   SceneCanvasUI::Hide();
+  UnsubscribeFromEvents();
   CleanUp();
 }
 
@@ -70,13 +93,11 @@ void ChessGameObject::Init() {
   _puzzlesEngineMove.clear();
   _hintUciMove.clear();
   _ponderMove.clear();
-  _navPlay = false;
-  _lastPlayTime = 0;
+  _review.reset(0, -1);
   _delayForGameEndPopupPanelStart = 0;
   _delayForPuzzleEndPopupPanelStart = 0;
   _delayForBeginnerHintsStart = 0;
-  ++_hintToken;
-  _hintDeadline = 0;
+  _opponent.hint.cancel();
   // Actions posted for the last game must not reach this one.
   ExecuteOnMainThread::clear();
   if (_chessBoardObject != nullptr) {
@@ -97,10 +118,7 @@ void ChessGameObject::Init() {
   _puzzleLevel = handOver.game_puzzleLevel;
   // A game opened without a level plays the stored one.
   _gameDifficulty = handOver.game_difficulty > 0 ? handOver.game_difficulty : QmPlayerPrefs::getDifficulty() + 1;
-  _numHints = 0;
-  _numUndos = 0;
-  _numHintsMax = QmPlayerPrefs::getNumHints();
-  _numUndosMax = QmPlayerPrefs::getNumUndos();
+  _stock.load();
   if (_puzzle && _chessBoardObject != nullptr)
     initChessPuzzle();
   else
@@ -112,6 +130,7 @@ void ChessGameObject::wireBoard() {
   ChessBoardObject& board = *_chessBoardObject;
   board.onPlayerMoveMade.clear();
   board.onPlayerMoveMade.push_back([this] { onStartProcessing(); });
+  board.onPlayerMoveMade.push_back([this] { disableButtons(); });
   board.onPlayAtStarted = [this](const Move& move, const Fen&) {
     try {
       handleEarlyGameMoveState(move);
@@ -250,7 +269,7 @@ void ChessGameObject::onUpdate() {
     puzzleAsyncEngineMoveCoroutine = startRoutine(puzzleEngineMoveAsync(_puzzlesEngineMove));
     _puzzlesEngineMove.clear();
   }
-  if (_hintDeadline != 0 && now >= _hintDeadline) endEngineHint(std::string("0000"));
+  pollEngineHint(now);
   if (!_hintUciMove.empty() && _chessBoardObject != nullptr) {
     _delayForBeginnerHintsStart = 0;
     const Move move = _chessBoardObject->getMoveFromEngineString(_hintUciMove);
@@ -258,10 +277,7 @@ void ChessGameObject::onUpdate() {
     onEndProcessing(false, true);
     _hintUciMove.clear();
   }
-  if (_navPlay && (_lastPlayTime == 0 || now - _lastPlayTime >= _navPlayTimeMs)) {
-    _lastPlayTime = now;
-    onNavNext();
-  }
+  if (_review.playing()) showReviewStep(_review.frame(now));
   frameLogs();
   frameEndOfGamePopup(now);
   if (_delayForPuzzleEndPopupPanelStart != 0 && now - _delayForPuzzleEndPopupPanelStart >= _delayForPuzzleEndPopupPanel) {
@@ -312,10 +328,73 @@ void ChessGameObject::frameEndOfGamePopup(int64_t now) {
   const bool due =
       _delayForGameEndPopupPanelStart != 0 && now - _delayForGameEndPopupPanelStart >= _delayForGameEndPopupPanel;
   if (!due && _dbgForceVictory == 0) return;
+  if (_dbgForceVictory != 0) forceResult();
   SetRaycaster(true);
   _delayForGameEndPopupPanelStart = 0;
-  const bool won = _gameFinished == GameEndRules::YOU_WIN;
-  onShowNavPanel(-1, won ? 1 : _gameFinished == GameEndRules::YOU_DRAW ? 0 : -1);
+  const int isPuzzle = !_puzzle ? ChessEndGamePopup::kGame
+                       : QmSingleton::Instance().game_puzzleIndexButton >= 0 ? ChessEndGamePopup::kGridPuzzle
+                                                                              : ChessEndGamePopup::kDailyPuzzle;
+  const int won = QmPlayerPrefs::getGamesWon();
+  const int completed = won + QmPlayerPrefs::getGamesDrawn() + QmPlayerPrefs::getGamesLost();
+  const int solved = PuzzlesFile::Instance().getNumPuzzleSolved();
+  const int index = _gameDifficulty - 1;
+  int result = -1;
+  int xp = 0;
+  if (_gameFinished == GameEndRules::YOU_WIN) {
+    result = 1;
+    xp = XpRewardText::getXPType(_puzzle ? XpRewardText::Type::puzzle_win : XpRewardText::Type::game_win, index);
+    if (rateUs != nullptr && canShowRateUsWindow()) {
+      QmPlayerPrefs::addNumRateUsPopupOpened(1);
+      rateUs->Show();
+    }
+  } else {
+    const bool draw = _gameFinished == GameEndRules::YOU_DRAW;
+    result = draw ? 0 : -1;
+    xp = XpRewardText::getXPType(draw ? XpRewardText::Type::game_draw : XpRewardText::Type::game_lost, index);
+    const tarnlock::KingCheckState state = _chessBoardObject->getKingCheckState();
+    if (isUserTurn() && draw && QmPlayerPrefs::canShowStaleMatePopup() && tarnlock::KingCheckStatsUtils::IsPat(state)) {
+      setActive(_stalematePopupOpponent, true);
+      QmPlayerPrefs::setCanShowStaleMatePopup(false);
+    }
+  }
+  if (chessEndGamePopup != nullptr)
+    chessEndGamePopup->showEndGame(isPuzzle, result, _drawReason, xp, _userWhite, _gameDifficulty, solved, won,
+                                   completed, nAdsSeen, nHintsUsed, -1);
+  onShowNavPanel(-1, result);
+}
+
+bool ChessGameObject::canShowRateUsWindow() const {
+  if (QmPlayerPrefs::getRateUsDone() || QmPlayerPrefs::getRateUsSessionDone()) return false;
+  // The device's network is not asked: the rating prompt of this desktop game needs none.
+  if (QmPlayerPrefs::getSolvedPuzzles().size() <= 1 && QmPlayerPrefs::getGamesPlayed() <= 1) return false;
+  return QmPlayerPrefs::getNumRateUsPopupOpened() < 3;
+}
+
+void ChessGameObject::forceResult() {
+  const bool unique = isUniqueGameSetup();
+  if (_dbgForceVictory < 0) {
+    _gameFinished = GameEndRules::YOU_LOSE;
+    if (unique) QmChessGameAnalytics::game_lost_unique(_gameDifficulty);
+    QmChessGameAnalytics::game_lost(_gameDifficulty);
+    QmPlayerPrefs::addGamesLost(1);
+    playSound(std::string(AudioManager::nameOf(AudioManager::Sound::lose)), 0);
+  } else if (_dbgForceVictory == 2) {
+    _gameFinished = GameEndRules::YOU_DRAW;
+    _drawReason = GameEndRules::AGREEMENT;
+    if (unique) QmChessGameAnalytics::game_draw_unique(_gameDifficulty);
+    QmChessGameAnalytics::game_draw(_gameDifficulty);
+    QmPlayerPrefs::addGamesDrawn(1);
+    playSound(std::string(AudioManager::nameOf(AudioManager::Sound::draw)), 0);
+  } else {
+    _gameFinished = GameEndRules::YOU_WIN;
+    if (unique) QmChessGameAnalytics::game_complete_unique(_gameDifficulty);
+    QmChessGameAnalytics::game_complete(_gameDifficulty);
+    QmPlayerPrefs::addGamesWon(1);
+    playSound(std::string(AudioManager::nameOf(AudioManager::Sound::win)), 0);
+  }
+  _dbgForceVictory = 0;
+  // A forced result ends the computer's turn as any end does.
+  if (opponent() != nullptr) opponent()->stopThinking();
 }
 
 void ChessGameObject::frameBeginnerHint(int64_t now) {
@@ -334,6 +413,8 @@ void ChessGameObject::onStartProcessing() {
   if (_loading != nullptr) _loading->startAnimation();
   if (_loadingPanel != nullptr) _loadingPanel->setShow(true);
   setActive(_yourTurnText, false);
+  if (_buttonsPanelUndoRestart != nullptr) _buttonsPanelUndoButton->buttonEnable = false;
+  updateButtonsLayout();
 }
 
 void ChessGameObject::onEndProcessing(bool, bool showYourTurn) {
@@ -389,14 +470,15 @@ void ChessGameObject::clearLogs() {
 }
 
 void ChessGameObject::CleanUp() {
+  // The hint's search ends before the engines it asks go.
+  _opponent.hint.cancel();
   if (opponent() != nullptr) opponent()->cleanUp();
   _opponent.driver.reset();
   _opponent.link.reset();
   _puzzlesEngineMove.clear();
   if (_chessBoardObject != nullptr) _chessBoardObject->onPlayerMoveMade.clear();
   ++_refutationToken;
-  ++_hintToken;
-  _hintDeadline = 0;
+  _opponent.hint.cancel();
   stopAllRoutines();
   soundCoroutine = {};
   puzzleAsyncEngineMoveCoroutine = {};

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ChessGame/commands/HintSearch.h"
+#include "ChessGame/commands/MoveReview.h"
+#include "ChessGame/commands/UndoHintStock.h"
 #include "ChessGame/opponent/ComputerOpponent.h"
 #include "ChessGame/rules/GameEndRules.h"
 #include "ChessGame/screen/ChessGameOpponentLink.h"
@@ -18,7 +21,16 @@
 #include "platform/scene/Routine.h"
 
 class AudioManager;
+class CancelMenuPanel;
 class ChessBoardObject;
+class ChessEndGamePopup;
+class ChessGameButton;
+class PopupBonuses;
+class PuzzleIntroGamePanel;
+class PuzzleLosePanel;
+class QuitGamePanel;
+class RateUsPopup;
+class ResetGamePanel;
 class ChessLoading;
 class LoadingDarkPanel;
 class LanguageDictionary;
@@ -49,8 +61,19 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   platform::GameObject* _buttonsPanelLayout = nullptr;
   platform::GameObject* _buttonsPanelLayoutNav = nullptr;
   platform::GameObject* _buttonsPanelLayoutPuzzle = nullptr;
-  platform::GameObject* _puzzleIntroPanel = nullptr;
-  platform::GameObject* _puzzleYouLoseGamePanel = nullptr;
+  PuzzleIntroGamePanel* _puzzleIntroPanel = nullptr;
+  PuzzleLosePanel* _puzzleYouLoseGamePanel = nullptr;
+  ChessGameButton* _buttonsPanelUndoRestart = nullptr;
+  ChessGameButton* _buttonsPanelUndoButton = nullptr;
+  ChessGameButton* _buttonsPanelHintButton = nullptr;
+  ChessGameButton* _buttonsPanel2HintButton = nullptr;
+  platform::GameObject* _buttonsPanelLayout2 = nullptr;
+  ChessEndGamePopup* chessEndGamePopup = nullptr;
+  PopupBonuses* _bonusPopup = nullptr;
+  RateUsPopup* rateUs = nullptr;
+  ResetGamePanel* _resetGamePanel = nullptr;
+  QuitGamePanel* _quitGamePanel = nullptr;
+  CancelMenuPanel* _cancelGamePanel = nullptr;
   platform::GameObject* _puzzleYouWonGamePanel = nullptr;
   platform::GameObject* _stalematePopupOpponent = nullptr;
   platform::GameObject* _stalematePopupAlly = nullptr;
@@ -68,17 +91,15 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   bool _userWhite = false, _userBlack = false;
   int32_t _uciWhiteMillisecs = 500, _uciBlackMillisecs = 500, _uciInitialMillisecs = 1000;
   int32_t _uciWhiteMinMaxTime = 2000, _uciBlackMinMaxTime = 2000;
-  int32_t _numUndos = 0, _numUndosMax = 1, _numHints = 0, _numHintsMax = 3;
+  // The undo and hint stocks (used and available), loaded when the screen shows.
+  UndoHintStock _stock;
   float _numBeginnerHints = 0;
   int32_t _gameDifficulty = 0;
   std::vector<tarnlock::Move> _moves;
   std::vector<tarnlock::Fen> _positions;
   int32_t _iPosition = -1;
-  bool _navPlay = false;
-  int32_t _navPlayTimeMs = 1200;
   int32_t _color = 0;
   std::optional<tarnlock::Fen> _lastFen;
-  int64_t _lastPlayTime = 0;
   std::string _hintUciMove;
   std::string _ponderMove;
   std::shared_ptr<Chess::Puzzles::Puzzle> _puzzle;
@@ -104,10 +125,12 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   std::optional<std::vector<std::string>> _logsStr;
   ExecuteOnMainThread executeOnMainThread;
 
-  // The computer side, made when the screen shows; a copy of the screen starts without one.
+  // The computer side, made when the screen shows, and the engine's hint under way; a copy of the screen
+  // starts without either.
   struct Opponent {
     std::unique_ptr<ChessGameOpponentLink> link;
     std::unique_ptr<ComputerOpponent> driver;
+    HintSearch hint;
     Opponent() = default;
     Opponent(const Opponent&) {}
     Opponent& operator=(const Opponent&) = delete;
@@ -147,6 +170,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void undoLastMove(int nUndos, bool triggerEngineUpdate);
   void onUndoButton();
   void onUndoButtonInfinite();
+  void onDrawProposal();
   void onDrawProposalYes();
   void onDrawProposalNo();
   void onGameResetYes();
@@ -158,6 +182,26 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void onNavPlay();
   void onShowNavPanel(int isPuzzle, int gameResult);
   void triggerUseHint(bool updateHintNumber, int helperLevel);
+  void onHintButton();
+  void onUndoButtonEmpty();
+  void onHintButtonEmpty();
+  void onRestartButton();
+  void onGameQuit();
+  void onGameQuitYes();
+  void onGameResume();
+  void onBackButton();
+  void onGameEndMenuButton();
+  void onGameEndTryAgainButton();
+  void onGameEndNewGameButton();
+  void onGameEndGameViewButton();
+  void onGameEndNextIALevelButton();
+  void onPuzzleIntroPanelCross();
+  void onWatchAd();
+  void onUpdateUndoHint();
+  void updateButtonsLayout();
+  void disableButtons();
+  void hideEndGamePanels();
+  bool canShowRateUsWindow() const;
   void updateString();
   void initTitle();
   // The goal line of a puzzle, from the number of its scripted moves.
@@ -176,6 +220,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void showDrawButton();
   void showMessage(const std::string& textKey);
   ComputerOpponent* opponent() const { return _opponent.driver.get(); }
+  const MoveReview& review() const { return _review; }
 
  protected:
   void onUpdate() override;
@@ -199,13 +244,20 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void askEngineHint(bool counted);
   // Takes back the user's last turn: the computer's reply with it when the user is to move.
   void undoUserTurn();
-  void endEngineHint(const std::string& bestMove);
+  void pollEngineHint(int64_t now);
+  void showReviewRow();
+  // The debug switch's result, counted as a real one.
+  void forceResult();
+  void showReviewStep(const MoveReview::Step& step);
+  void SubscribeToEvents();
+  void UnsubscribeFromEvents();
+  void setButton(ChessGameButton* button, bool enabled, int value) const;
 
-  // The engine hint running: its token (an answer with an older one is dropped), its watchdog's end and
-  // whether it was counted.
-  int _hintToken = 0;
-  int64_t _hintDeadline = 0;
+  // Whether the engine's hint under way was counted (a hint that finds nothing is given back).
   bool _hintCounted = false;
+  // The review of the finished game.
+  MoveReview _review;
+  std::vector<platform::Subscription> _subscriptions;
   // The scripted move at `index` of the puzzle's line, or nullptr past its end.
   const std::string* puzzleMove(int index) const;
   // 1 for a puzzle of the grid, 0 for the daily puzzle.

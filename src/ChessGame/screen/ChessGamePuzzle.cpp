@@ -5,6 +5,9 @@
 #include "ChessGame/ChessBoardObject.h"
 #include "ChessGame/ChessPieceObject.h"
 #include "ChessGame/ChessPiecesEaten.h"
+#include "ChessGame/dialogs/ChessEndGamePopup.h"
+#include "ChessGame/dialogs/PuzzleGamePanels.h"
+#include "Models/XpRewardText.h"
 #include "ChessGame/screen/ChessGameObject.h"
 #include "Menu/LeaderBoard.h"
 #include "Puzzles/PuzzlesFile.h"
@@ -62,8 +65,7 @@ void ChessGameObject::initChessPuzzle() {
   setActive(_buttonsPanelLayoutNav, false);
   setActive(_buttonsPanelLayout, false);
   setActive(_buttonsPanelLayoutPuzzle, true);
-  setActive(_puzzleYouWonGamePanel, false);
-  setActive(_puzzleYouLoseGamePanel, false);
+  hideEndGamePanels();
   _delayForGameEndPopupPanelStart = 0;
   _delayForPuzzleEndPopupPanelStart = 0;
   _uciBlackMinMaxTime = _uciWhiteMinMaxTime = _uciInitialMillisecs = kPuzzleMinTimeMs;
@@ -74,7 +76,6 @@ void ChessGameObject::initChessPuzzle() {
   if (board.chessPiecesEatenBot != nullptr) board.chessPiecesEatenBot->gameObject().setActive(false);
   showFail(false, -1, -1);
   _iPosition = -1;
-  _lastPlayTime = 0;
   // A refutation asked for in an earlier puzzle must never play in this one.
   ++_refutationToken;
   if (opponent() != nullptr) opponent()->stopThinking();
@@ -94,11 +95,10 @@ void ChessGameObject::initChessPuzzle() {
   updateString();
   board.flipBoard(_userWhite);
   const bool skipIntro = QmPlayerPrefs::getPuzzleSkipConsigne() || _puzzleIntroPanel == nullptr;
-  if (skipIntro) {
+  if (skipIntro)
     playPuzzleMove();
-  } else {
-    _puzzleIntroPanel->setActive(true);
-  }
+  else
+    _puzzleIntroPanel->Show();
   board.setClickBlocker(false);
 }
 
@@ -117,7 +117,7 @@ void ChessGameObject::playAt(const std::string& scriptedMove) {
 void ChessGameObject::onStartPuzzle() {
   QmSingleton::addLog("@CGO.onStartPuzzle");
   playSound(std::string(AudioManager::nameOf(AudioManager::Sound::click)), 0);
-  setActive(_puzzleIntroPanel, false);
+  if (_puzzleIntroPanel != nullptr) _puzzleIntroPanel->Hide();
   playPuzzleMove();
 }
 
@@ -250,7 +250,15 @@ void ChessGameObject::onPuzzleWin() {
   const int daily = QmPlayerPrefs::getDailyPuzzleCurrentIndex();
   if (daily > 0 && PuzzlesFile::Instance().getPuzzle(daily)->index == _puzzle->index)
     QmPlayerPrefs::setDailyPuzzleCurrentDone(true);
-  if (solvedBefore) setActive(_puzzleYouWonGamePanel, true);
+  if (solvedBefore) {
+    setActive(_puzzleYouWonGamePanel, true);
+  } else if (chessEndGamePopup != nullptr) {
+    const int won = QmPlayerPrefs::getGamesWon();
+    chessEndGamePopup->showEndGame(kind, 1, GameEndRules::NONE, XpRewardText::getXPType(XpRewardText::Type::puzzle_win, 0),
+                                   !puzzleWhiteToMove(), -1, PuzzlesFile::Instance().getNumPuzzleSolved(), won,
+                                   won + QmPlayerPrefs::getGamesDrawn() + QmPlayerPrefs::getGamesLost(), nAdsSeen,
+                                   nHintsUsed, _puzzleIndex);
+  }
   if (QmPlayerPrefs::getInterstitialInstant()) Ravelstone::ShowInterstitial();
   onShowNavPanel(kind, 1);
 }
@@ -260,7 +268,7 @@ void ChessGameObject::onPuzzleLoose() {
   if (isUniqueGameSetup()) QmChessGameAnalytics::puzzle_lost_unique(id, _puzzleIndex);
   QmChessGameAnalytics::puzzle_lost(id, _puzzleIndex);
   QmPlayerPrefs::setCurrentPuzzleStreak(0);
-  setActive(_puzzleYouLoseGamePanel, true);
+  if (_puzzleYouLoseGamePanel != nullptr) _puzzleYouLoseGamePanel->Show();
   onShowNavPanel(puzzleKind(), -1);
   if (QmPlayerPrefs::getInterstitialInstant()) Ravelstone::ShowInterstitial();
 }

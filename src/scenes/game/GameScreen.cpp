@@ -8,6 +8,7 @@
 #include "UI/LoadingDarkPanel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/game/GameScreenControls.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/KitSprites.h"
 #include "scenes/kit/RightToLeftMirror.h"
@@ -25,6 +26,7 @@ constexpr float kBoardTop = kit::kHeaderHeight + theme::kSpacing2;
 // The board is full width; its two strips add their share above and below it.
 constexpr float kBoardHeight = theme::kReferenceResolution.x * (1 + 2 * board::kStripShare);
 constexpr float kTurnRowHeight = 96;
+constexpr float kRowsHeight = 200;
 constexpr float kDotSize = 20;
 constexpr int kBusyDots = 6;
 constexpr float kDarkOpacity = 0.35f;
@@ -110,8 +112,7 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   s.controller->OnValidate();
   ChessGameObject& game = *s.controller;
   topBar(s, screen);
-  // The saved unfinished game stays for the next visit.
-  s.back.button->onClick().subscribe([] { QmSceneManager::loadMainMenu(); });
+  s.back.button->onClick().subscribe([&game] { game.onBackButton(); });
   s.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
 
   RectTransform& boardArea = band(screen, "BoardArea", kBoardTop, kBoardHeight);
@@ -130,6 +131,10 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   s.yourTurn.rect->gameObject().setName("YourTurnText");
   game._yourTurnText = &s.yourTurn.rect->gameObject();
   game._loading = &busyDots(turnRow.gameObject());
+
+  RectTransform& rows = band(screen, "ButtonRows", kBoardTop + kBoardHeight + theme::kSpacing2 + kTurnRowHeight,
+                             kRowsHeight);
+  buildGameControls(screen, rows.gameObject(), game);
 
   game._uciWhiteGoType = ChessGameObject::timeMillis;
   game._uciBlackGoType = ChessGameObject::timeMillis;

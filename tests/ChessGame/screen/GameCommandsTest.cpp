@@ -68,7 +68,7 @@ TEST_F(GameCommandsTest, AnEngineHintThatFindsNothingIsGivenBack) {
     hint();
     EXPECT_FALSE(board().isShowingHintArrow());
     EXPECT_EQ(QmPlayerPrefs::getNumHints(), 3);
-    EXPECT_EQ(game()._numHints, 0);
+    EXPECT_EQ(game()._stock.hintsLeft(), 3);
     game().Hide();
     frame();
   }
@@ -160,7 +160,7 @@ TEST_F(GameCommandsTest, TheReviewStepsThroughTheGameAndAutoplayStopsAtTheEnd) {
   EXPECT_EQ(game()._iPosition, 1);
   frames(2.6);
   EXPECT_EQ(game()._iPosition, 3);
-  EXPECT_FALSE(game()._navPlay) << "autoplay stops at the last move";
+  EXPECT_FALSE(game().review().playing()) << "autoplay stops at the last move";
   EXPECT_EQ(board().getFen(), last);
 }
 

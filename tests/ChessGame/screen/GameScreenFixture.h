@@ -145,7 +145,9 @@ class GameScreenTest : public testsupport::PlayerDataTest {
     state.game_puzzleLevel = 1;
     state.game_difficulty = 0;
     game().Show();
-    frames(1.5);  // the computer's first move after its 750 ms
+    frame();
+    game().onStartPuzzle();  // the goal's panel answered
+    frames(1.5);             // the computer's first move after its 750 ms
     return puzzle;
   }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ChessGame/screen/GameScreenFixture.h"
+#include "ChessGame/dialogs/ChessEndGamePopup.h"
+#include "ChessGame/dialogs/PuzzleGamePanels.h"
 #include "Puzzles/PuzzlesFile.h"
 #include "platform/scene/GameObject.h"
 
@@ -17,16 +19,11 @@ constexpr const char* kQuietLine = "r1bqkbnr/pppp1ppp/2n5/4p3/2B1P3/5Q2/PPPP1PPP
 
 class PuzzlePlayTest : public GameScreenTest {
  protected:
-  void SetUp() override {
-    GameScreenTest::SetUp();
-    game()._puzzleYouWonGamePanel = &game().gameObject().addChild("WonPanel");
-    game()._puzzleYouLoseGamePanel = &game().gameObject().addChild("LosePanel");
-    game()._puzzleYouWonGamePanel->setActive(false);
-    game()._puzzleYouLoseGamePanel->setActive(false);
-  }
   // The result and its panel, which come a second after the last move.
   void awaitResult() { frames(1.5); }
-  bool shown(platform::GameObject* panel) { return panel->activeSelf(); }
+  bool wonPanelShown() { return game()._puzzleYouWonGamePanel->activeSelf(); }
+  bool losePanelShown() { return game()._puzzleYouLoseGamePanel->IsDisplayed(); }
+  bool endGamePopupShown() { return game().chessEndGamePopup->IsDisplayed(); }
 };
 
 TEST_F(PuzzlePlayTest, TheWholeLineWinsAndIsRecordedAsSolved) {
@@ -42,7 +39,8 @@ TEST_F(PuzzlePlayTest, TheWholeLineWinsAndIsRecordedAsSolved) {
   EXPECT_EQ(game()._gameFinished, R::YOU_WIN) << "the last scripted move wins without a mate";
   EXPECT_GT(PuzzlesFile::Instance().getNumPuzzleSolved(), 0);
   EXPECT_EQ(QmPlayerPrefs::getWeeklyUserPoints() - points, 5);
-  EXPECT_FALSE(shown(game()._puzzleYouWonGamePanel)) << "a first solve goes to the end-of-game popup";
+  EXPECT_FALSE(wonPanelShown());
+  EXPECT_TRUE(endGamePopupShown()) << "a first solve goes to the end-of-game popup";
   EXPECT_EQ(script_.searches, 0) << "a correct line never asks the engine";
 }
 
@@ -57,7 +55,7 @@ TEST_F(PuzzlePlayTest, AWrongMoveIsRefutedByTheEngineThenLost) {
   ASSERT_EQ(game()._moves.size(), 3u);
   EXPECT_EQ(game()._moves.back().toEngineString(), "f8c5");
   EXPECT_EQ(game()._gameFinished, R::YOU_LOSE);
-  EXPECT_TRUE(shown(game()._puzzleYouLoseGamePanel));
+  EXPECT_TRUE(losePanelShown());
   EXPECT_EQ(PuzzlesFile::Instance().getNumPuzzleSolved(), 0);
 }
 
@@ -67,6 +65,7 @@ TEST_F(PuzzlePlayTest, ARefutationAskedInAnEarlierPuzzleNeverPlaysInTheNext) {
   userMove("g1", "e2");
   // Retried before the refutation is shown.
   game().onGameResetYes();
+  game().onStartPuzzle();
   frames(3);
   EXPECT_EQ(game()._moves.size(), 1u);
   EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED);
@@ -87,7 +86,7 @@ TEST_F(PuzzlePlayTest, AStalematingMoveLosesWithoutARefutation) {
   awaitResult();
   EXPECT_EQ(game()._gameFinished, R::YOU_LOSE);
   EXPECT_EQ(script_.searches, 0);
-  EXPECT_TRUE(shown(game()._puzzleYouLoseGamePanel));
+  EXPECT_TRUE(losePanelShown());
 }
 
 TEST_F(PuzzlePlayTest, APuzzleSolvedBeforeShowsTheWonPanelAndGrantsNothing) {
@@ -96,7 +95,8 @@ TEST_F(PuzzlePlayTest, APuzzleSolvedBeforeShowsTheWonPanelAndGrantsNothing) {
   userMove("d2", "d3");
   awaitResult();
   EXPECT_EQ(game()._gameFinished, R::YOU_WIN);
-  EXPECT_TRUE(shown(game()._puzzleYouWonGamePanel));
+  EXPECT_TRUE(wonPanelShown());
+  EXPECT_FALSE(endGamePopupShown());
   EXPECT_EQ(QmPlayerPrefs::getWeeklyUserPoints(), points);
   EXPECT_EQ(PuzzlesFile::Instance().getNumPuzzleSolved(), 0);
 }
