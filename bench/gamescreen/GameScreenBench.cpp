@@ -104,9 +104,12 @@ int main() {
     const bool busy = game._loading->isAnimating();
     const auto start = std::chrono::steady_clock::now();
     runtime.runFrame();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (moving) animating.push_back(ms);
-    else if (busy) thinking.push_back(ms);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (moving)
+      animating.push_back(ms);
+    else if (busy)
+      thinking.push_back(ms);
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   };
   frame();
@@ -117,15 +120,17 @@ int main() {
     if (legal.empty()) break;
     board.touchPosition(legal.back().getSrc(), true);
     board.touchPosition(legal.back().getDest(), true);
-    for (int i = 0; i < 600 && !(game.isUserTurn() && board.hasMoveFullyFinished() && !board.hasNextMove()); ++i)
+    for (int i = 0; i < 600 && !(game.isUserTurn() && board.hasMoveFullyFinished() && !board.hasNextMove());
+         ++i)
       frame();
     for (int i = 0; i < 5; ++i) frame();
   }
   const double think = median(thinking), anim = median(animating);
   const bool met = think < kTargetMillis && anim < kTargetMillis;
-  std::printf("game screen 540x960: thinking %zu frames, median %.2f ms; animating %zu frames, median %.2f ms "
-              "(target < %.0f ms) %s\n",
-              thinking.size(), think, animating.size(), anim, kTargetMillis, met ? "met" : "MISSED");
+  std::printf(
+      "game screen 540x960: thinking %zu frames, median %.2f ms; animating %zu frames, median %.2f ms "
+      "(target < %.0f ms) %s\n",
+      thinking.size(), think, animating.size(), anim, kTargetMillis, met ? "met" : "MISSED");
   game.Hide();
   runtime.runFrame();
   std::filesystem::remove_all(data);

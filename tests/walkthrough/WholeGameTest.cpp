@@ -113,7 +113,8 @@ class WholeGame : public ::testing::TestWithParam<int> {
     for (const tarnlock::Move& move : moves) {
       tarnlock::ChessBoard after = board.Clone();
       after.playAt(move, false);
-      if (tarnlock::KingCheckStatsUtils::IsCheckedMate(after.getKingCheckState())) return move.toEngineString();
+      if (tarnlock::KingCheckStatsUtils::IsCheckedMate(after.getKingCheckState()))
+        return move.toEngineString();
       const int value = std::abs(move.getKilled().getCPValue());
       if (value > bestValue) {
         bestValue = value;
@@ -157,7 +158,8 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
       continue;
     }
     if (!s.usersTurn || s.fen.empty()) {
-      ASSERT_TRUE(ask("wait 2"));
+      // The computer's turn: its answer, or the end of the game, comes within a few seconds.
+      ask("until YourTurnText 120");
       continue;
     }
     const tarnlock::ChessBoard board{tarnlock::Fen(s.fen)};
@@ -172,17 +174,16 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
     ASSERT_TRUE(ask("tap " + move.substr(0, 2)));
     ASSERT_TRUE(ask("tap " + move.substr(2, 2)));
     ++userMoves;
-    ASSERT_TRUE(ask("wait 2"));
+    ask("until YourTurnText 120");
   }
   ASSERT_TRUE(s.ended) << "no end after " << userMoves << " moves; last position " << s.fen;
   EXPECT_TRUE(ask("shot " + shots + "-end.png"));
   // The view of the game: the review row under the final position.
   EXPECT_TRUE(ask("tap popup_EndGame/Card/CloseButton"));
-  if (ask("until NavFirstButton 120")) {
-    EXPECT_TRUE(ask("tap NavPreviousButton"));
-    EXPECT_TRUE(ask("wait 30"));
-    EXPECT_TRUE(ask("shot " + shots + "-review.png"));
-  }
+  EXPECT_TRUE(ask("wait 15"));
+  EXPECT_TRUE(ask("tap NavPreviousButton"));
+  EXPECT_TRUE(ask("wait 15"));
+  EXPECT_TRUE(ask("shot " + shots + "-review.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeGame, ::testing::Values(1, 8, 16));

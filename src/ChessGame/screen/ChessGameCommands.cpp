@@ -6,10 +6,10 @@
 #include "ChessGame/dialogs/ConfirmGamePanel.h"
 #include "ChessGame/dialogs/PopupBonuses.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
-#include "Models/GameDifficulties.h"
-#include "QmSceneManager.h"
 #include "ChessGame/screen/ChessGameObject.h"
+#include "Models/GameDifficulties.h"
 #include "QmPlayerPrefs.h"
+#include "QmSceneManager.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "Ravelstone/Ravelstone.h"
@@ -211,7 +211,8 @@ void ChessGameObject::onGameEndNewGameButton() {
 void ChessGameObject::onGameEndNextIALevelButton() {
   logCommand("onGameEndNextIALevelButton");
   const int level = _gameDifficulty;
-  if (level + 1 <= GameDifficulties().getNumDifficulties() && QmPlayerPrefs::getDifficultyMaxUnlocked() >= level) {
+  if (level + 1 <= GameDifficulties().getNumDifficulties() &&
+      QmPlayerPrefs::getDifficultyMaxUnlocked() >= level) {
     _gameDifficulty = level + 1;
     QmPlayerPrefs::setDifficulty(level);
     QmSingleton::Instance().game_difficulty = _gameDifficulty;
@@ -244,12 +245,13 @@ void ChessGameObject::showReviewStep(const MoveReview::Step& step) {
   if (step.kind == MoveReview::Step::Kind::forward) {
     const Move& move = _moves[static_cast<std::size_t>(step.index)];
     _chessBoardObject->playAt(move, true, false, true);
-    const auto sound = move.getKilled().isEmpty() ? AudioManager::Sound::movePiece : AudioManager::Sound::pieceCapture;
+    const auto sound =
+        move.getKilled().isEmpty() ? AudioManager::Sound::movePiece : AudioManager::Sound::pieceCapture;
     playSound(std::string(AudioManager::nameOf(sound)), 0.19f);
     return;
   }
   if (step.index < 0) {
-    _chessBoardObject->setFen(_puzzle           ? _puzzle->fen
+    _chessBoardObject->setFen(_puzzle              ? _puzzle->fen
                               : initialFen.empty() ? Fen::startpos().toString()
                                                    : initialFen);
     return;

@@ -68,8 +68,8 @@ void ChessGameObject::askEngineHint(bool counted) {
     onEndProcessing(false, true);
     return;
   }
-  _opponent.hint.start(*engine, _chessBoardObject->getChessBoard(), std::max(_uciWhiteMillisecs, _uciBlackMillisecs),
-                    Utils::getCurrentTimeMillis());
+  _opponent.hint.start(*engine, _chessBoardObject->getChessBoard(),
+                       std::max(_uciWhiteMillisecs, _uciBlackMillisecs), Utils::getCurrentTimeMillis());
 }
 
 void ChessGameObject::pollEngineHint(int64_t now) {

@@ -6,9 +6,9 @@
 #include "Models/GameDifficulties.h"
 #include "Models/GameStatistics.h"
 #include "Models/XpRewardText.h"
-#include "Quillmarsh/language/LanguageDictionary.h"
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
+#include "Quillmarsh/language/LanguageDictionary.h"
 #include "Quillmarsh/utils/UtilsTime.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "Ravelstone/Ravelstone.h"
@@ -64,7 +64,8 @@ void ChessGameObject::playAt(const Move& move, const void* src, bool notify, boo
     _positions.push_back(*_lastFen);
     _lastFen.reset();
   } else {
-    _positions.push_back(Fen(_chessBoardObject != nullptr ? _chessBoardObject->getFen() : Fen::startpos().toString()));
+    _positions.push_back(
+        Fen(_chessBoardObject != nullptr ? _chessBoardObject->getFen() : Fen::startpos().toString()));
   }
   ++_iPosition;
   if (_chessBoardObject == nullptr) return;
@@ -77,7 +78,10 @@ void ChessGameObject::playAt(const Move& move, const void* src, bool notify, boo
   else
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::pieceCapture)), 0);
   _chessBoardObject->UpdateSelectedPiecesLegalMovesHint();
-  if (shouldUpdateTurnChecks) updateTurnChecks(false);
+  if (shouldUpdateTurnChecks)
+    updateTurnChecks(false);
+  else
+    updateButtonsLayout();
 }
 
 void ChessGameObject::updateTurnChecks(bool) {
@@ -98,6 +102,7 @@ void ChessGameObject::updateTurnChecks(bool) {
     onStartProcessing();
     return;
   }
+  updateButtonsLayout();
   if (_numBeginnerHints > 0) {
     _delayForBeginnerHintsStart = Utils::getCurrentTimeMillis();
     _numBeginnerHints -= 1;
@@ -156,8 +161,8 @@ void ChessGameObject::updatePlayerPrefsGameState() {
     return;
   }
   const QmSingleton& handOver = QmSingleton::Instance();
-  QmPlayerPrefs::setGameState(handOver.game_color, _gameDifficulty, handOver.game_title, handOver.game_subtitle,
-                              initialFen, _moves, _color == 1);
+  QmPlayerPrefs::setGameState(handOver.game_color, _gameDifficulty, handOver.game_title,
+                              handOver.game_subtitle, initialFen, _moves, _color == 1);
 }
 
 void ChessGameObject::showDrawButton() {

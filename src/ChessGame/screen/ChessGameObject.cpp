@@ -9,15 +9,14 @@
 #include "ChessGame/ChessPiecesEaten.h"
 #include "ChessGame/dialogs/CancelMenuPanel.h"
 #include "ChessGame/dialogs/ChessEndGamePopup.h"
+#include "ChessGame/dialogs/ChessGameButton.h"
 #include "ChessGame/dialogs/ConfirmGamePanel.h"
 #include "ChessGame/dialogs/PopupBonuses.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
-#include "ChessGame/dialogs/ChessGameButton.h"
 #include "ChessGame/dialogs/RateUsPopup.h"
+#include "ChessGame/rules/LevelMoveChoice.h"
 #include "Models/XpRewardText.h"
 #include "Puzzles/PuzzlesFile.h"
-#include "chessapi/KingCheckState.h"
-#include "ChessGame/rules/LevelMoveChoice.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
 #include "QmSingleton.h"
@@ -26,10 +25,11 @@
 #include "Quillmarsh/utils/UtilsSceneTree.h"
 #include "Quillmarsh/utils/UtilsTime.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
-#include "Ravelstone/analytics/QmChessGameAnalytics.h"
 #include "Ravelstone/Ravelstone.h"
+#include "Ravelstone/analytics/QmChessGameAnalytics.h"
 #include "UI/ChessLoading.h"
 #include "UI/LoadingDarkPanel.h"
+#include "chessapi/KingCheckState.h"
 #include "chessapi/book/OpeningBookResource.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/GameObject.h"
@@ -108,8 +108,9 @@ void ChessGameObject::Init() {
   if (_messageText != nullptr) _messageText->gameObject().setActive(false);
   setActive(_drawButton, false);
   _opponent.link = std::make_unique<ChessGameOpponentLink>(*this);
-  _opponent.driver = std::make_unique<ComputerOpponent>(*_opponent.link, &ExecuteOnMainThread::trigger,
-                                                        OpeningBookResource::Instance(), std::random_device{}());
+  _opponent.driver =
+      std::make_unique<ComputerOpponent>(*_opponent.link, &ExecuteOnMainThread::trigger,
+                                         OpeningBookResource::Instance(), std::random_device{}());
   instance = LanguageDictionary::getOrCreateInstance();
   _2DPieces = QmPlayerPrefs::is2DPieces();
   const QmSingleton& handOver = QmSingleton::Instance();
@@ -117,7 +118,8 @@ void ChessGameObject::Init() {
   _puzzleIndex = handOver.game_puzzleIndex;
   _puzzleLevel = handOver.game_puzzleLevel;
   // A game opened without a level plays the stored one.
-  _gameDifficulty = handOver.game_difficulty > 0 ? handOver.game_difficulty : QmPlayerPrefs::getDifficulty() + 1;
+  _gameDifficulty =
+      handOver.game_difficulty > 0 ? handOver.game_difficulty : QmPlayerPrefs::getDifficulty() + 1;
   _stock.load();
   if (_puzzle && _chessBoardObject != nullptr)
     initChessPuzzle();
@@ -135,10 +137,13 @@ void ChessGameObject::wireBoard() {
     try {
       handleEarlyGameMoveState(move);
     } catch (const std::exception& error) {
-      throw std::runtime_error(std::string("Error with game early callback exception : ").append(error.what()));
+      throw std::runtime_error(
+          std::string("Error with game early callback exception : ").append(error.what()));
     }
   };
-  board.onPlayAt = [this](const Move& move, const Fen& before) { startRoutine(asyncUserPlayMove(before, move)); };
+  board.onPlayAt = [this](const Move& move, const Fen& before) {
+    startRoutine(asyncUserPlayMove(before, move));
+  };
   board.onTouchPosition = [this](tarnlock::Position) { _delayForBeginnerHintsStart = 0; };
 }
 
@@ -174,7 +179,8 @@ void ChessGameObject::initChessGameObject() {
 }
 
 void ChessGameObject::replayContinuedGame(const std::vector<Move>& moves) {
-  tarnlock::ChessBoard board = initialFen.empty() ? tarnlock::ChessBoard() : tarnlock::ChessBoard(Fen(initialFen));
+  tarnlock::ChessBoard board =
+      initialFen.empty() ? tarnlock::ChessBoard() : tarnlock::ChessBoard(Fen(initialFen));
   _moves.clear();
   _positions.clear();
   // A stored move that is not legal where it stands ends the record there: what follows it was played
@@ -223,8 +229,8 @@ void ChessGameObject::initColorEngineFromMainMenu() {
   }
 }
 
-void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositions, bool shouldUpdateTurnCheck,
-                                bool shouldIncrementGameRestart) {
+void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositions,
+                                bool shouldUpdateTurnCheck, bool shouldIncrementGameRestart) {
   nAdsSeen = 0;
   nHintsUsed = 0;
   _gameFinished = GameEndRules::NOT_FINISHED;
@@ -240,6 +246,9 @@ void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositi
   setActive(_buttonsPanelLayoutNav, false);
   setActive(_yourTurnText, false);
   setActive(_buttonsPanelLayout, true);
+  if (_buttonsPanelUndoRestart != nullptr) _buttonsPanelUndoRestart->buttonEnable = false;
+  if (_buttonsPanelUndoButton != nullptr)
+    _buttonsPanelUndoButton->infinite = UndoHintStock::unlimitedUndos(_gameDifficulty);
   if (opponent() != nullptr) opponent()->resetEngine();
   if (resetMovesPositions) {
     _moves.clear();
@@ -280,7 +289,8 @@ void ChessGameObject::onUpdate() {
   if (_review.playing()) showReviewStep(_review.frame(now));
   frameLogs();
   frameEndOfGamePopup(now);
-  if (_delayForPuzzleEndPopupPanelStart != 0 && now - _delayForPuzzleEndPopupPanelStart >= _delayForPuzzleEndPopupPanel) {
+  if (_delayForPuzzleEndPopupPanelStart != 0 &&
+      now - _delayForPuzzleEndPopupPanelStart >= _delayForPuzzleEndPopupPanel) {
     _delayForPuzzleEndPopupPanelStart = 0;
     if (_puzzleWin)
       onPuzzleWin();
@@ -325,15 +335,16 @@ void ChessGameObject::frameLogs() {
 }
 
 void ChessGameObject::frameEndOfGamePopup(int64_t now) {
-  const bool due =
-      _delayForGameEndPopupPanelStart != 0 && now - _delayForGameEndPopupPanelStart >= _delayForGameEndPopupPanel;
+  const bool due = _delayForGameEndPopupPanelStart != 0 &&
+                   now - _delayForGameEndPopupPanelStart >= _delayForGameEndPopupPanel;
   if (!due && _dbgForceVictory == 0) return;
   if (_dbgForceVictory != 0) forceResult();
   SetRaycaster(true);
   _delayForGameEndPopupPanelStart = 0;
   const int isPuzzle = !_puzzle ? ChessEndGamePopup::kGame
-                       : QmSingleton::Instance().game_puzzleIndexButton >= 0 ? ChessEndGamePopup::kGridPuzzle
-                                                                              : ChessEndGamePopup::kDailyPuzzle;
+                       : QmSingleton::Instance().game_puzzleIndexButton >= 0
+                           ? ChessEndGamePopup::kGridPuzzle
+                           : ChessEndGamePopup::kDailyPuzzle;
   const int won = QmPlayerPrefs::getGamesWon();
   const int completed = won + QmPlayerPrefs::getGamesDrawn() + QmPlayerPrefs::getGamesLost();
   const int solved = PuzzlesFile::Instance().getNumPuzzleSolved();
@@ -342,7 +353,8 @@ void ChessGameObject::frameEndOfGamePopup(int64_t now) {
   int xp = 0;
   if (_gameFinished == GameEndRules::YOU_WIN) {
     result = 1;
-    xp = XpRewardText::getXPType(_puzzle ? XpRewardText::Type::puzzle_win : XpRewardText::Type::game_win, index);
+    xp = XpRewardText::getXPType(_puzzle ? XpRewardText::Type::puzzle_win : XpRewardText::Type::game_win,
+                                 index);
     if (rateUs != nullptr && canShowRateUsWindow()) {
       QmPlayerPrefs::addNumRateUsPopupOpened(1);
       rateUs->Show();
@@ -352,14 +364,15 @@ void ChessGameObject::frameEndOfGamePopup(int64_t now) {
     result = draw ? 0 : -1;
     xp = XpRewardText::getXPType(draw ? XpRewardText::Type::game_draw : XpRewardText::Type::game_lost, index);
     const tarnlock::KingCheckState state = _chessBoardObject->getKingCheckState();
-    if (isUserTurn() && draw && QmPlayerPrefs::canShowStaleMatePopup() && tarnlock::KingCheckStatsUtils::IsPat(state)) {
+    if (isUserTurn() && draw && QmPlayerPrefs::canShowStaleMatePopup() &&
+        tarnlock::KingCheckStatsUtils::IsPat(state)) {
       setActive(_stalematePopupOpponent, true);
       QmPlayerPrefs::setCanShowStaleMatePopup(false);
     }
   }
   if (chessEndGamePopup != nullptr)
-    chessEndGamePopup->showEndGame(isPuzzle, result, _drawReason, xp, _userWhite, _gameDifficulty, solved, won,
-                                   completed, nAdsSeen, nHintsUsed, -1);
+    chessEndGamePopup->showEndGame(isPuzzle, result, _drawReason, xp, _userWhite, _gameDifficulty, solved,
+                                   won, completed, nAdsSeen, nHintsUsed, -1);
   onShowNavPanel(-1, result);
 }
 
@@ -413,7 +426,7 @@ void ChessGameObject::onStartProcessing() {
   if (_loading != nullptr) _loading->startAnimation();
   if (_loadingPanel != nullptr) _loadingPanel->setShow(true);
   setActive(_yourTurnText, false);
-  if (_buttonsPanelUndoRestart != nullptr) _buttonsPanelUndoButton->buttonEnable = false;
+  if (_buttonsPanelUndoRestart != nullptr) _buttonsPanelUndoRestart->buttonEnable = false;
   updateButtonsLayout();
 }
 

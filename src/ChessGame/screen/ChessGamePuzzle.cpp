@@ -7,9 +7,9 @@
 #include "ChessGame/ChessPiecesEaten.h"
 #include "ChessGame/dialogs/ChessEndGamePopup.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
-#include "Models/XpRewardText.h"
 #include "ChessGame/screen/ChessGameObject.h"
 #include "Menu/LeaderBoard.h"
+#include "Models/XpRewardText.h"
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
@@ -173,7 +173,8 @@ void ChessGameObject::askRefutation() {
   // On the engine's thread: only the answer and its token travel to the main thread.
   engine->onBestMove = [this, token](const std::string& bestMove) {
     ExecuteOnMainThread::trigger([this, token, bestMove] {
-      if (token == _refutationToken) puzzleAsyncEngineMoveCoroutine = startRoutine(refutationPause(bestMove, token));
+      if (token == _refutationToken)
+        puzzleAsyncEngineMoveCoroutine = startRoutine(refutationPause(bestMove, token));
     });
   };
   engine->uci_position(_chessBoardObject->getFen());
@@ -209,7 +210,8 @@ void ChessGameObject::showPuzzleFailEarly(const Move& move) {
     onEndProcessing(false, false);
     return;
   }
-  if (!isMate(_chessBoardObject->getKingCheckState())) showFail(true, move.getDest().getX(), move.getDest().getY());
+  if (!isMate(_chessBoardObject->getKingCheckState()))
+    showFail(true, move.getDest().getX(), move.getDest().getY());
 }
 
 void ChessGameObject::showFail(bool show, int xx, int yy) {
@@ -254,10 +256,11 @@ void ChessGameObject::onPuzzleWin() {
     setActive(_puzzleYouWonGamePanel, true);
   } else if (chessEndGamePopup != nullptr) {
     const int won = QmPlayerPrefs::getGamesWon();
-    chessEndGamePopup->showEndGame(kind, 1, GameEndRules::NONE, XpRewardText::getXPType(XpRewardText::Type::puzzle_win, 0),
-                                   !puzzleWhiteToMove(), -1, PuzzlesFile::Instance().getNumPuzzleSolved(), won,
-                                   won + QmPlayerPrefs::getGamesDrawn() + QmPlayerPrefs::getGamesLost(), nAdsSeen,
-                                   nHintsUsed, _puzzleIndex);
+    chessEndGamePopup->showEndGame(kind, 1, GameEndRules::NONE,
+                                   XpRewardText::getXPType(XpRewardText::Type::puzzle_win, 0),
+                                   !puzzleWhiteToMove(), -1, PuzzlesFile::Instance().getNumPuzzleSolved(),
+                                   won, won + QmPlayerPrefs::getGamesDrawn() + QmPlayerPrefs::getGamesLost(),
+                                   nAdsSeen, nHintsUsed, _puzzleIndex);
   }
   if (QmPlayerPrefs::getInterstitialInstant()) Ravelstone::ShowInterstitial();
   onShowNavPanel(kind, 1);

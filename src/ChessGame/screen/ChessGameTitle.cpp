@@ -19,7 +19,8 @@ void show(platform::ui::Text* label, const std::string& text) {
   if (label == nullptr) return;
   const QmLanguage::Lang language = LanguageDictionary::getOrCreateInstance()->getLanguage();
   const bool rightToLeft = language == QmLanguage::Lang::Arabic || language == QmLanguage::Lang::Hebrew;
-  label->setText(rightToLeft ? platform::shapeArabic(text, false, language == QmLanguage::Lang::Arabic) : text);
+  label->setText(rightToLeft ? platform::shapeArabic(text, false, language == QmLanguage::Lang::Arabic)
+                             : text);
   label->setRightToLeft(rightToLeft);
 }
 

@@ -14,7 +14,8 @@
 
 void ChessGameObject::SubscribeToEvents() {
   const auto onClick = [this](platform::ui::Button* button, void (ChessGameObject::*command)()) {
-    if (button != nullptr) _subscriptions.push_back(button->onClick().subscribeScoped([this, command] { (this->*command)(); }));
+    if (button != nullptr)
+      _subscriptions.push_back(button->onClick().subscribeScoped([this, command] { (this->*command)(); }));
   };
   const auto onEvent = [this](platform::Event<>& event, void (ChessGameObject::*command)()) {
     _subscriptions.push_back(event.subscribeScoped([this, command] { (this->*command)(); }));
@@ -66,9 +67,11 @@ void ChessGameObject::updateButtonsLayout() {
   if (finished) setActive(_drawButton, false);
   const bool busy = _loading != nullptr && _loading->isAnimating();
   const bool twoMoves = _moves.size() >= 2;
-  const bool usersTurn = _chessBoardObject != nullptr &&
-                         _chessBoardObject->isWhiteTurn() == _chessBoardObject->canUserMovePieceFromBoard(true);
-  setButton(_buttonsPanelUndoRestart, twoMoves && !finished && usersTurn, 0);
+  const bool usersTurn =
+      _chessBoardObject != nullptr &&
+      _chessBoardObject->isWhiteTurn() == _chessBoardObject->canUserMovePieceFromBoard(true);
+  // The restart has no stock: it always shows its normal face.
+  setButton(_buttonsPanelUndoRestart, twoMoves && !finished && usersTurn, 1);
   setButton(_buttonsPanelUndoButton, !busy && twoMoves && !finished, _stock.undosLeft());
   const bool hint = !busy && !finished && _hintUciMove.empty();
   setButton(_buttonsPanelHintButton, hint, _stock.hintsLeft());

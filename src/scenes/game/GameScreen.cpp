@@ -47,8 +47,8 @@ ChessLoading& busyDots(GameObject& parent) {
   dots.rect->gameObject().setName("Loading");
   dots.group->childAlignment = Alignment::MiddleCenter;
   for (int i = 0; i < kBusyDots; ++i) {
-    RectTransform& dot = kit::sizedWidget(dots.rect->gameObject(), std::string("Dot_").append(std::to_string(i)),
-                                          {kDotSize, kDotSize});
+    RectTransform& dot = kit::sizedWidget(
+        dots.rect->gameObject(), std::string("Dot_").append(std::to_string(i)), {kDotSize, kDotSize});
     auto& image = dot.gameObject().addComponent<Image>();
     image.sprite = kit::sprites::circle(kDotSize);
     image.color = theme::kTextMuted;
@@ -93,7 +93,8 @@ void topBar(GameScreen& s, GameObject& screen) {
   kit::Column titles = kit::column(bar, 0, {-1, -1, 1});
   titles.group->childAlignment = Alignment::MiddleCenter;
   s.title = &titleLine(titles.rect->gameObject(), "Title", theme::kBodySize, theme::kText, true);
-  s.subtitle = &titleLine(titles.rect->gameObject(), "SubTitle", theme::kCaptionSize, theme::kTextMuted, false);
+  s.subtitle =
+      &titleLine(titles.rect->gameObject(), "SubTitle", theme::kCaptionSize, theme::kTextMuted, false);
   s.settings = kit::iconButton(bar, Icon::gear);
   s.settings.rect->gameObject().setName("SettingsButton");
 }
@@ -122,7 +123,8 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   game._subTitle = s.subtitle;
   game._loadingPanel = &darkPanel(s.board.rect->gameObject());
 
-  RectTransform& turnRow = band(screen, "TurnRow", kBoardTop + kBoardHeight + theme::kSpacing2, kTurnRowHeight);
+  RectTransform& turnRow =
+      band(screen, "TurnRow", kBoardTop + kBoardHeight + theme::kSpacing2, kTurnRowHeight);
   // The turn message and the busy dots take the same place: one shows at the user's turn, the other while
   // the computer thinks.
   s.yourTurn = kit::label(turnRow.gameObject(), "your_turn",
@@ -132,8 +134,8 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   game._yourTurnText = &s.yourTurn.rect->gameObject();
   game._loading = &busyDots(turnRow.gameObject());
 
-  RectTransform& rows = band(screen, "ButtonRows", kBoardTop + kBoardHeight + theme::kSpacing2 + kTurnRowHeight,
-                             kRowsHeight);
+  RectTransform& rows =
+      band(screen, "ButtonRows", kBoardTop + kBoardHeight + theme::kSpacing2 + kTurnRowHeight, kRowsHeight);
   buildGameControls(screen, rows.gameObject(), game);
 
   game._uciWhiteGoType = ChessGameObject::timeMillis;

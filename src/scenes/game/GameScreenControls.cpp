@@ -76,8 +76,8 @@ void puzzleRow(GameObject& rows, ChessGameObject& game) {
   GameObject& row = buttonRow(rows, "PuzzleButtons");
   game._buttonsPanelLayout2 = game._buttonsPanelLayoutPuzzle = &row;
   game._buttonsPanel2HintButton =
-      counter(row, "PuzzleHintButton", Icon::lightbulb, "game_button_hint", game, &ChessGameObject::onHintButton,
-              &ChessGameObject::onHintButtonEmpty, nullptr);
+      counter(row, "PuzzleHintButton", Icon::lightbulb, "game_button_hint", game,
+              &ChessGameObject::onHintButton, &ChessGameObject::onHintButtonEmpty, nullptr);
   row.setActive(false);
 }
 
@@ -109,10 +109,13 @@ void popups(GameObject& screen, ChessGameObject& game) {
   if (ally.no != nullptr) ally.no->onClick().subscribe([&game] { game.onStaleMateChoice(0); });
   const AnswerPopupView opponent = stalemateOpponentPopup(screen);
   game._stalematePopupOpponent = opponent.root;
-  if (opponent.yes != nullptr) opponent.yes->onClick().subscribe([root = opponent.root] { root->setActive(false); });
+  if (opponent.yes != nullptr)
+    opponent.yes->onClick().subscribe([root = opponent.root] { root->setActive(false); });
   // A puzzle solved before: the simple won panel, which leads to the review.
-  kit::PopupFrame solved = panel_parts::activatedFrame(screen, "popup_PuzzleSolved", "dialog_puzzle_level_completed");
-  bind(panel_parts::mainAction(solved, "OkButton", "dialog_ok"), game, &ChessGameObject::onGameEndGameViewButton);
+  kit::PopupFrame solved =
+      panel_parts::activatedFrame(screen, "popup_PuzzleSolved", "dialog_puzzle_level_completed");
+  bind(panel_parts::mainAction(solved, "OkButton", "dialog_ok"), game,
+       &ChessGameObject::onGameEndGameViewButton);
   game._puzzleYouWonGamePanel = solved.root;
   game.chessEndGamePopup = &endGamePopup(screen);
   game._bonusPopup = &bonusesPopup(screen);

@@ -51,7 +51,8 @@ TEST_F(GameScreenTest, TheUsersLastMoveEndsTheGameByEachRuleAtItsLimit) {
     EXPECT_EQ(QmPlayerPrefs::hasGameState(), !finished) << "a finished game is no longer saved";
     const Totals expected{c.result == R::YOU_WIN, c.result == R::YOU_DRAW, 0};
     EXPECT_EQ(totals(), expected);
-    EXPECT_EQ(QmPlayerPrefs::getDifficultyMaxUnlocked(), c.result == R::YOU_WIN ? 5 : 0) << "a win opens the next level";
+    EXPECT_EQ(QmPlayerPrefs::getDifficultyMaxUnlocked(), c.result == R::YOU_WIN ? 5 : 0)
+        << "a win opens the next level";
     game().Hide();
     frame();
   }

@@ -88,7 +88,8 @@ class GameScreenTest : public testsupport::PlayerDataTest {
   void SetUp() override {
     PlayerDataTest::SetUp();
     // The shipped puzzle chunks, where a solve is recorded, and the built opening book.
-    platform::Resources::setSearchPath({resourceFolder(), std::filesystem::path(CHESS_SOURCE_DIR) / "resources",
+    platform::Resources::setSearchPath({resourceFolder(),
+                                        std::filesystem::path(CHESS_SOURCE_DIR) / "resources",
                                         std::filesystem::path(CHESS_BINARY_DIR) / "resources"});
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -132,7 +133,7 @@ class GameScreenTest : public testsupport::PlayerDataTest {
 
   // Opens a puzzle of the grid (or, with button -1, the daily puzzle); the computer moves first.
   std::shared_ptr<Chess::Puzzles::Puzzle> openPuzzle(const std::string& fen, std::vector<std::string> line,
-                                                      bool solved = false, int button = 3) {
+                                                     bool solved = false, int button = 3) {
     auto puzzle = std::make_shared<Chess::Puzzles::Puzzle>();
     puzzle->index = 42;
     puzzle->fen = fen;

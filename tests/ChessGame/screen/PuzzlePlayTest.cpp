@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ChessGame/screen/GameScreenFixture.h"
 #include "ChessGame/dialogs/ChessEndGamePopup.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
+#include "ChessGame/screen/GameScreenFixture.h"
 #include "Puzzles/PuzzlesFile.h"
 #include "platform/scene/GameObject.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Menu/loader/SceneEnabler.h"
 #include "ChessGame/screen/ChessGameObject.h"
+#include "Menu/loader/SceneEnabler.h"
 #include "QmSceneManager.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Services/ServiceProvider.h"
@@ -76,11 +76,16 @@ TEST_F(ChessGameSceneTest, EachMainMenuEntryOpensItsScreenAndItsBackButtonReturn
   };
   const Case cases[] = {
       {"play", game.mainMenu.play, game.board.rect, game.board.back.rect, QmSceneManager::scene_GameScene},
-      {"new game", game.mainMenu.newGame.button, game.gameMenu.screen.rect, game.gameMenu.back.rect, QmSceneManager::scene_GameMenu},
-      {"puzzles", game.mainMenu.puzzles, game.puzzlesMenu.screen.rect, game.puzzlesMenu.back.rect, QmSceneManager::scene_PuzzlesMenu},
-      {"daily puzzles", game.mainMenu.dailyPuzzles, game.dailyPuzzles.screen.rect, game.dailyPuzzles.back.rect, QmSceneManager::scene_DailyPuzzles},
-      {"league", game.mainMenu.league, game.leaderBoard.screen.rect, game.leaderBoard.back.rect, QmSceneManager::scene_LeaderBoard},
-      {"lessons", game.mainMenu.lessons, game.lessons.screen.rect, game.lessons.back.rect, QmSceneManager::scene_Lessons},
+      {"new game", game.mainMenu.newGame.button, game.gameMenu.screen.rect, game.gameMenu.back.rect,
+       QmSceneManager::scene_GameMenu},
+      {"puzzles", game.mainMenu.puzzles, game.puzzlesMenu.screen.rect, game.puzzlesMenu.back.rect,
+       QmSceneManager::scene_PuzzlesMenu},
+      {"daily puzzles", game.mainMenu.dailyPuzzles, game.dailyPuzzles.screen.rect,
+       game.dailyPuzzles.back.rect, QmSceneManager::scene_DailyPuzzles},
+      {"league", game.mainMenu.league, game.leaderBoard.screen.rect, game.leaderBoard.back.rect,
+       QmSceneManager::scene_LeaderBoard},
+      {"lessons", game.mainMenu.lessons, game.lessons.screen.rect, game.lessons.back.rect,
+       QmSceneManager::scene_Lessons},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
