@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "ScriptPipe.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/KingCheckState.h"
 #include "platform/store/PreferenceStore.h"
-#include "platform/threading/ChildProcess.h"
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // Whole games on the real program and its real engines, driven through its standard input: the driver
 // reads the position from the dump, plays a move for the player by tapping its two squares, and goes on
@@ -39,39 +33,14 @@ class WholeGame : public ::testing::TestWithParam<int> {
     platform::PreferenceStore store(data_ / "preferences.sqlite");
     store.setInt("MainMenu_difficultyIndex", GetParam() - 1);
   }
-  void TearDown() override {
-    if (child_) child_->stop();
-  }
-
-  void start() {
-    platform::ChildProcess::Options options;
-    options.argv = {CHESSGAME_PROGRAM, "--offscreen", "--data-dir", data_.string(), "--script", "-"};
-    options.onStdoutLine = [this](std::string_view line) {
-      std::lock_guard lock(mutex_);
-      lines_.emplace_back(line);
-      arrived_.notify_all();
-    };
-    options.onStderrLine = [](std::string_view) {};
-    std::string why;
-    child_ = platform::ChildProcess::start(std::move(options), &why);
-    ASSERT_TRUE(child_) << why;
-  }
-  std::string nextLine() {
-    std::unique_lock lock(mutex_);
-    if (!arrived_.wait_for(lock, 60s, [this] { return !lines_.empty(); })) return "(none)";
-    std::string line = std::move(lines_.front());
-    lines_.pop_front();
-    return line;
-  }
+  void start() { pipe_.start({"--offscreen", "--data-dir", data_.string(), "--script", "-"}); }
   // The lines the command writes before its answer, and whether it succeeded.
   bool ask(const std::string& command, std::vector<std::string>* said = nullptr) {
-    EXPECT_TRUE(child_->writeLine(command));
-    for (;;) {
-      std::string line = nextLine();
-      if (line == "ok") return true;
-      if (line.rfind("error ", 0) == 0 || line == "(none)") return false;
-      if (said != nullptr) said->push_back(std::move(line));
-    }
+    std::vector<std::string> lines = pipe_.ask(command);
+    const bool ok = lines.back() == "ok";
+    lines.pop_back();
+    if (said != nullptr) *said = std::move(lines);
+    return ok;
   }
 
   // What the screen shows now, from the dump: the board's position, and which of the objects that are
@@ -129,10 +98,7 @@ class WholeGame : public ::testing::TestWithParam<int> {
   platform::testing::TempFolder folder_;
   std::filesystem::path data_ = folder_.path() / "data";
   std::string shots_ = std::string(CHESS_BINARY_DIR) + "/artefacts/whole-game-level-";
-  std::unique_ptr<platform::ChildProcess> child_;
-  std::mutex mutex_;
-  std::condition_variable arrived_;
-  std::deque<std::string> lines_;
+  ScriptPipe pipe_;
   std::mt19937 random_{2026};
 };
 
