@@ -6,7 +6,11 @@ target_compile_options(chess_build_flags INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wimplicit-fallthrough)
 target_include_directories(chess_build_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
-if(CHESS_SANITIZE)
+if(CHESS_SANITIZE STREQUAL "thread")
+  # ThreadSanitizer cannot run beside AddressSanitizer: a build of its own for the code that crosses threads.
+  target_compile_options(chess_build_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(chess_build_flags INTERFACE -fsanitize=thread)
+elseif(CHESS_SANITIZE)
   target_compile_options(chess_build_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(chess_build_flags INTERFACE -fsanitize=address,undefined)

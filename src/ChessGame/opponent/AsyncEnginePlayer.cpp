@@ -41,18 +41,19 @@ void AsyncEnginePlayer::set(const std::string& engineBestMove, std::int64_t dela
     if (_shared->lastToken) _shared->lastToken->valid = false;
     _shared->lastToken = token;
   }
-  _post([weak = std::weak_ptr<Shared>(_shared), move = engineBestMove, delayMs, token] {
+  _post([weak = std::weak_ptr<Shared>(_shared), move = engineBestMove, delayMs, token,
+         postedAt = QmTimer::now()] {
     const std::shared_ptr<Shared> shared = weak.lock();
     QmSingleton::addLog(marker("@thread_set1=", move, delayMs));
     if (!shared || shared->player == nullptr || !token->valid) {
       QmSingleton::addLog(marker("@thread_set2=", move, delayMs));
       return;
     }
-    shared->player->onPosted(move, delayMs, token);
+    shared->player->onPosted(move, delayMs, postedAt, token);
   });
 }
 
-void AsyncEnginePlayer::onPosted(const std::string& move, std::int64_t delayMs,
+void AsyncEnginePlayer::onPosted(const std::string& move, std::int64_t delayMs, std::int64_t postedAt,
                                  const std::shared_ptr<Token>& token) {
   Script* script = nullptr;
   {
@@ -64,9 +65,10 @@ void AsyncEnginePlayer::onPosted(const std::string& move, std::int64_t delayMs,
     return;
   }
   QmSingleton::addLog(marker("@thread_set4=", move, delayMs));
-  const std::int64_t wait = delayMs > 0 ? delayMs : script->defaultDelayMs();
-  QmSingleton::addLog(std::string("asynce : play in ").append(std::to_string(wait)));
-  _waiting = Waiting{move, QmTimer::now() + wait, token};
+  // A delay of its own counts from the set; the default one is what is left of the side's time now.
+  const std::int64_t playAt = delayMs > 0 ? postedAt + delayMs : QmTimer::now() + script->defaultDelayMs();
+  QmSingleton::addLog(std::string("asynce : play in ").append(std::to_string(playAt - QmTimer::now())));
+  _waiting = Waiting{move, playAt, token};
 }
 
 void AsyncEnginePlayer::stop(bool deleteScript) {

@@ -55,7 +55,8 @@ class AsyncEnginePlayer {
     std::shared_ptr<Token> token;
   };
 
-  void onPosted(const std::string& move, std::int64_t delayMs, const std::shared_ptr<Token>& token);
+  void onPosted(const std::string& move, std::int64_t delayMs, std::int64_t postedAt,
+                const std::shared_ptr<Token>& token);
 
   std::shared_ptr<Shared> _shared;
   Post _post;

@@ -59,7 +59,8 @@ struct ComputerOpponent::Attempt {
     }
     if (index < 0 || index >= kMaxVariations) return;
     std::lock_guard lock(mutex);
-    if (pvs.size() <= static_cast<std::size_t>(index)) pvs.resize(static_cast<std::size_t>(index) + 1, {"", 0});
+    if (pvs.size() <= static_cast<std::size_t>(index))
+      pvs.resize(static_cast<std::size_t>(index) + 1, {"", 0});
     pvs[static_cast<std::size_t>(index)] = {move, score};
   }
 };
@@ -67,10 +68,9 @@ struct ComputerOpponent::Attempt {
 ComputerOpponent::ComputerOpponent(OpponentHost& host, AsyncEnginePlayer::Post post,
                                    std::shared_ptr<const ChessBook> book, std::uint64_t seed)
     : _host(host),
-      _post(std::move(post)),
       _book(std::move(book)),
       _random(seed),
-      _player(std::make_unique<AsyncEnginePlayer>(*this, _post)) {}
+      _player(std::make_unique<AsyncEnginePlayer>(*this, std::move(post))) {}
 
 ComputerOpponent::~ComputerOpponent() {
   cleanUp();
@@ -214,7 +214,8 @@ void ComputerOpponent::triggerEngine() {
   endRun();
   if (_host.isGameFinished()) return;
   const std::string fen = _host.boardFen();
-  _host.printLog(std::string("Engine thinking for ").append(whiteToMove(fen) ? "white" : "black").append("..."));
+  _host.printLog(
+      std::string("Engine thinking for ").append(whiteToMove(fen) ? "white" : "black").append("..."));
   _host.printLog(std::string("rValue ").append(
       std::to_string(100.0 * std::uniform_real_distribution<double>(0.0, 1.0)(_random))));
   _lastPlayTime = QmTimer::now();
@@ -370,7 +371,8 @@ void ComputerOpponent::handOver(const std::string& move, std::int64_t delayMs) {
 
 void ComputerOpponent::playBackup() {
   _host.addLog("@move-backup-random");
-  const std::vector<tarnlock::Move> legal = tarnlock::ChessBoard{tarnlock::Fen(_host.boardFen())}.getLegalMoves();
+  const std::vector<tarnlock::Move> legal =
+      tarnlock::ChessBoard{tarnlock::Fen(_host.boardFen())}.getLegalMoves();
   if (legal.empty()) {
     _host.addLog("@move-backup-fail");
     endRun();

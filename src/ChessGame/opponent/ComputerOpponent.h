@@ -19,17 +19,19 @@
 // legal move, or a search of the level's engine with its soft stop, watchdog, retries and backup move) and
 // hands it to the delayed player, which plays it no earlier than the side's minimum time. It keeps the two
 // engine handles, starting an engine that failed or died once more, then using the other one, then random
-// legal moves. Main thread only; the engines answer on their own threads into per-search slots that the
-// frame update reads.
+// legal moves, each change shown to the player once. Main thread only; the engines answer on their own
+// threads into per-search slots that the frame update reads, so their callbacks touch nothing else.
 //
-// The controller calls, in this order:
-//   initEngine()           when a game is initialised (the handles are made once per showing)
-//   resetEngine(), resetDrawOffer()   when a game starts over (restart, undo, new game)
-//   triggerEngine()        at the computer's turn
-//   update(now)            every frame, after the main-thread queue was run
-//   countRecordedMove()    for each recorded move, before it is appended
-//   stopThinking()         when the game ends while the computer thinks (draw accepted, forced result)
-//   cleanUp()              when the screen hides
+// One object serves one showing of the game screen. The controller calls:
+//   initEngine()                       when a game is initialised (after ExecuteOnMainThread::clear())
+//   resetEngine(), resetDrawOffer()    when a game starts over (restart, undo, new game)
+//   triggerEngine()                    at the computer's turn
+//   playScriptedMove()                 for a puzzle's scripted reply
+//   update(now)                        every frame, after ExecuteOnMainThread::Update
+//   countRecordedMove()                for each recorded move
+//   setCanAskDrawProposal(false)       when the user refuses the draw
+//   stopThinking()                     when the game ends by a draw accepted or a forced result
+//   cleanUp() (or the destructor)      when the screen hides
 class ComputerOpponent : public AsyncEnginePlayer::Script {
  public:
   // Text keys of the messages shown when the level's engine is lost.
@@ -44,7 +46,8 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
   ComputerOpponent(const ComputerOpponent&) = delete;
   ComputerOpponent& operator=(const ComputerOpponent&) = delete;
 
-  // Makes and starts the engine handles that do not exist yet.
+  // Makes and starts the level's engine when there is none yet (the other one is made only when the
+  // level's is lost) and sets the level's strength.
   void initEngine();
   // The level's strength (Elo of the first engine, temperature of the second; -1 no limit).
   void updateEngineDifficulty();
@@ -124,7 +127,6 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
   EngineSlot* playingSlot();
 
   OpponentHost& _host;
-  AsyncEnginePlayer::Post _post;
   std::shared_ptr<const ChessBook> _book;
   std::mt19937_64 _random;
 

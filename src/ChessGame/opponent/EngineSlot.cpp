@@ -21,8 +21,8 @@ bool EngineSlot::make() {
     // Each search sets its own listener; until then the lines are not wanted.
     handle->onNewLine = [](const std::string&) {};
     if (!handle->start()) {
-      platform::logWarning(std::string("Computer opponent: the ").append(engineName(_corvane)).append(
-          " did not start"));
+      platform::logWarning(
+          std::string("Computer opponent: the ").append(engineName(_corvane)).append(" did not start"));
       return false;
     }
     _handle = std::move(handle);
@@ -37,10 +37,6 @@ bool EngineSlot::make() {
   }
 }
 
-bool EngineSlot::ensureStarted() {
-  return healthy() != nullptr;
-}
-
 UciHandle* EngineSlot::healthy() {
   if (_lost) return nullptr;
   if (_handle && _handle->isOpen() && !_handle->hasGivenUp()) return _handle.get();
@@ -50,12 +46,12 @@ UciHandle* EngineSlot::healthy() {
   if (!_restarted) {
     _restarted = true;
     drop();
-    platform::logWarning(std::string("Computer opponent: starting the ").append(engineName(_corvane)).append(
-        " again"));
+    platform::logWarning(
+        std::string("Computer opponent: starting the ").append(engineName(_corvane)).append(" again"));
     if (make()) return _handle.get();
   }
-  platform::logError(std::string("Computer opponent: the ").append(engineName(_corvane)).append(
-      " is lost for this game"));
+  platform::logError(
+      std::string("Computer opponent: the ").append(engineName(_corvane)).append(" is lost for this game"));
   drop();
   _lost = true;
   return nullptr;

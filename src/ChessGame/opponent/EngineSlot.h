@@ -11,9 +11,8 @@ class EngineSlot {
  public:
   explicit EngineSlot(bool corvane) : _corvane(corvane) {}
 
-  // Makes and starts the handle when there is none yet. False when the engine could not be started.
-  bool ensureStarted();
-  // The handle when the engine works: a stopped engine is started again once; null once it is lost.
+  // The handle when the engine works, made and started at the first call: an engine that could not be
+  // started or stopped is started again once; null once it is lost.
   UciHandle* healthy();
   // The handle as it is, working or not; null when none.
   UciHandle* handle() { return _handle.get(); }

@@ -52,7 +52,8 @@ std::optional<LevelMoveRun::Choice> LevelMoveRun::quickChoice(const Game& game,
       return Choice{*reply, Path::Book};
   }
   if (std::uniform_real_distribution<double>(0.0, 1.0)(random) < LevelMoveChoice::randomShare(level)) {
-    if (!QmPlayerPrefs::useSmartRandom() || legal.size() == 1) return Choice{randomMove(legal, random), Path::Random};
+    if (!QmPlayerPrefs::useSmartRandom() || legal.size() == 1)
+      return Choice{randomMove(legal, random), Path::Random};
     const tarnlock::Move* last = game.moves.empty() ? nullptr : &game.moves.back();
     return Choice{randomMove(SmartRandom::filter(game.board, legal, last), random), Path::Random};
   }

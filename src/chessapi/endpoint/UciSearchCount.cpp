@@ -5,9 +5,8 @@ void UciSearchCount::started() {
 }
 
 bool UciSearchCount::isRunning() const {
-  const bool running = _runningGo.load(std::memory_order_acquire) > 0;
-  std::atomic_thread_fence(std::memory_order_seq_cst);
-  return running;
+  // A sequentially consistent load is the barrier: no separate fence (which ThreadSanitizer cannot follow).
+  return _runningGo.load(std::memory_order_seq_cst) > 0;
 }
 
 bool UciSearchCount::ignoreRunningAnswer() {

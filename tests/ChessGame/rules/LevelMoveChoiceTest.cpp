@@ -112,4 +112,17 @@ TEST_F(LevelMoveChoiceTest, TheHalfMoveClockOfAnyFenText) {
   EXPECT_EQ(C::clampDelayForHalfmoveClock(300, "4k3/8/8/8/8/8/4P3/4K3 w - - 45 60"), 300);
 }
 
+TEST_F(LevelMoveChoiceTest, OnlyALegalMoveOfTheSideToMoveIsTaken) {
+  const tarnlock::ChessBoard board{tarnlock::Fen("8/4P3/8/8/8/8/8/k1K5 w - - 0 1")};
+  struct Case {
+    const char* answer;
+    std::optional<std::string> move;
+  };
+  const Case cases[] = {{"e7e8q", "e7e8q"},     {"e7e8", "e7e8q"},       {"e7e8n", "e7e8n"},
+                        {"c1d1", "c1d1"},       {"c1d1q", std::nullopt}, {"e7e8x", std::nullopt},
+                        {"c1b1", std::nullopt}, {"e7e6", std::nullopt},  {"a1a2", std::nullopt},
+                        {"0000", std::nullopt}, {"z9z9", std::nullopt},  {"", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(C::legalMove(board, c.answer), c.move) << c.answer;
+}
+
 }  // namespace

@@ -11,70 +11,15 @@
 #include "ChessGame/rules/LevelMoveRun.h"
 #include "chessapi/endpoint/ChessEngineFactory.h"
 #include "support/PlayerDataFixture.h"
+#include "support/ScriptedEngine.h"
 
 namespace {
 
 using Path = LevelMoveRun::Path;
 using namespace std::chrono_literals;
 
-// What the engine does with one search: the best move it sends at once, and the one it sends when stopped;
-// none keeps it silent.
-struct Search {
-  std::optional<std::string> onGo;
-  std::optional<std::string> onStop;
-};
-
-// An engine that answers each search from a script, on a thread of its own as a real engine does.
-class ScriptedEngine : public IChessEngine {
- public:
-  struct Script {
-    std::vector<Search> searches;
-    std::vector<std::string> written;
-    std::mutex mutex;
-  };
-
-  explicit ScriptedEngine(Script& script) : _script(script) {}
-  ~ScriptedEngine() override { joinReplies(); }
-
-  LineCallback onNewLine() const override { return _onNewLine; }
-  void setOnNewLine(LineCallback callback) override { _onNewLine = std::move(callback); }
-  bool start(const std::string&) override { return true; }
-  void startAsyncListener() override {}
-  void stop() override { joinReplies(); }
-  bool isOpen() const override { return true; }
-
-  void write(const std::string& command) override {
-    std::lock_guard lock(_script.mutex);
-    _script.written.push_back(command);
-    if (command.rfind("go", 0) == 0) {
-      _pending = _next < _script.searches.size() ? _script.searches[_next++] : Search{};
-      reply(_pending.onGo);
-    } else if (command == "stop") {
-      reply(_pending.onStop);
-      _pending = {};
-    }
-  }
-
- private:
-  void reply(const std::optional<std::string>& move) {
-    if (!move) return;
-    _pending = {};
-    _replies.emplace_back([this, line = "bestmove " + *move] {
-      std::this_thread::sleep_for(2ms);
-      _onNewLine(line);
-    });
-  }
-  void joinReplies() {
-    for (std::thread& reply : _replies)
-      if (reply.joinable()) reply.join();
-  }
-
-  Script& _script;
-  LineCallback _onNewLine;
-  Search _pending;
-  std::size_t _next = 0;
-  std::vector<std::thread> _replies;
-};
+using testsupport::ScriptedEngine;
+using testsupport::Search;
 
 // The one line of a nine-byte book: 1. e4 e5.
 const std::vector<std::uint8_t> kBook{0x00, 0x00, 0x01, 0xA4, 0x09, 0x01, 0x63, 0x08, 0x00};
@@ -90,8 +35,7 @@ class LevelMoveRunTest : public testsupport::PlayerDataTest {
   // A new run over a new scripted engine; the one before is gone first, with its last writes.
   void fresh(std::vector<Search> searches) {
     run_.reset();
-    script.written.clear();
-    script.searches = std::move(searches);
+    script.reset(std::move(searches));
   }
 
   LevelMoveRun& newRun(int level) {
@@ -115,12 +59,7 @@ class LevelMoveRunTest : public testsupport::PlayerDataTest {
     return run.choose({board, moves, fromStart}, thinkMillis);
   }
 
-  std::vector<std::string> written(const std::string& prefix) {
-    std::vector<std::string> lines;
-    for (const std::string& line : script.written)
-      if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-    return lines;
-  }
+  std::vector<std::string> written(const std::string& prefix) { return script.writtenWith(prefix); }
 
   std::vector<std::uint8_t> bookBytes = kBook;
   ScriptedEngine::Script script;
