@@ -103,6 +103,10 @@ class WholeGame : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+  // A whole game takes minutes in a debug or sanitizer build; the optimised build plays them.
+  GTEST_SKIP() << "whole games are played in the optimised build";
+#endif
   const std::string shots = shots_ + std::to_string(GetParam());
   start();
   ASSERT_TRUE(ask("until ConsentAcceptButton 600"));
