@@ -150,7 +150,8 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
   EXPECT_TRUE(ask("shot " + shots + "-end.png"));
   // The view of the game: the review row under the final position.
   EXPECT_TRUE(ask("tap popup_EndGame/Card/CloseButton"));
-  EXPECT_TRUE(ask("wait 15"));
+  // Viewing the game asks for an interstitial advert, which runs its few seconds first.
+  EXPECT_TRUE(ask("until NavPreviousButton 400"));
   EXPECT_TRUE(ask("tap NavPreviousButton"));
   EXPECT_TRUE(ask("wait 15"));
   EXPECT_TRUE(ask("shot " + shots + "-review.png"));
