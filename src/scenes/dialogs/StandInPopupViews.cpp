@@ -37,6 +37,7 @@ ChessEndGamePopup& endGamePopup(GameObject& screen) {
   kit::PopupFrame frame;
   auto& popup = framedPanel<ChessEndGamePopup>(screen, "popup_EndGame", "game_win_title", frame);
   popup.title = frame.title.updater;
+  frame.title.rect->gameObject().setName("ResultTitle");
   kit::LabelStyle reason;
   reason.alignment = Alignment::MiddleCenter;
   reason.colour = theme::kTextMuted;

@@ -40,7 +40,7 @@ ChessGameScene ChessGameScene::build(Scene& scene) {
     if (root->name() == "EventSystem") root->addComponent<SceneEnabler>();
 
   s.mainMenu = MainMenu::build(canvas);
-  s.gameMenu = plainScreen(canvas, "scene_GameMenu", "menu_new_game", kit::sprites::icon(Icon::play), &back);
+  s.gameMenu = GameSetupScreen::build(canvas, &back);
   s.board = buildGameScreen(canvas, board::buildPiecePool(canvas));
   s.puzzlesMenu =
       plainScreen(canvas, "scene_PuzzlesMenu", "menu_puzzles", kit::sprites::icon(Icon::puzzlePiece), &back);

@@ -3,6 +3,7 @@
 #include "QmSceneManager.h"
 #include "platform/scene/Scene.h"
 #include "scenes/game/GameScreen.h"
+#include "scenes/game/GameSetupScreen.h"
 #include "scenes/game/MainMenu.h"
 #include "scenes/game/PlainScreen.h"
 
@@ -17,7 +18,7 @@ namespace scenes {
 // settings above the current one), and the right-to-left marking of the scene's rich texts.
 struct ChessGameScene {
   MainMenu mainMenu;
-  PlainScreen gameMenu;
+  GameSetupScreen gameMenu;
   GameScreen board;
   PlainScreen puzzlesMenu;
   PlainScreen dailyPuzzles;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
@@ -68,7 +70,8 @@ Button& playCard(GameObject& body) {
   kit::LabelStyle big{theme::kTitleSize, theme::kText, true, Alignment::MiddleLeft,
                       LanguageUpdater::Case::defaultCase};
   kit::label(texts.rect->gameObject(), "menu_play", big, {-1, 140});
-  const int level = std::clamp(QmPlayerPrefs::getDifficulty(), 1, kLevels);
+  // The stored level is an index from 0.
+  const int level = std::clamp(QmPlayerPrefs::getDifficulty() + 1, 1, kLevels);
   kit::LabelStyle levelStyle{theme::kBodyLargeSize, theme::kText, false, Alignment::MiddleLeft,
                              LanguageUpdater::Case::defaultCase};
   kit::label(texts.rect->gameObject(), "difficulty_name_" + std::to_string(level) + "_upper", levelStyle,
@@ -93,6 +96,22 @@ Button& gridCard(GameObject& row, const std::string& name, const std::string& ti
   return button;
 }
 
+// Continues the saved game as it was stored, or drops it for a new one chosen on the set-up.
+void continueChoice(bool continueGame, GameObject& popup) {
+  int color = 0, difficulty = 0;
+  std::string title, subtitle, initialFen;
+  std::vector<tarnlock::Move> moves;
+  bool userWhite = true;
+  if (continueGame &&
+      QmPlayerPrefs::getGameState(color, difficulty, title, subtitle, initialFen, moves, userWhite)) {
+    QmSceneManager::startGame(color, difficulty, title, subtitle, initialFen, std::move(moves), userWhite);
+  } else {
+    QmPlayerPrefs::clearGameState();
+    QmSceneManager::loadGameMenu();
+  }
+  popup.setActive(false);
+}
+
 }  // namespace
 
 MainMenu MainMenu::build(GameObject& canvasRoot) {
@@ -106,19 +125,21 @@ MainMenu MainMenu::build(GameObject& canvasRoot) {
   m.settings.rect->gameObject().setName("SettingsButton");
   m.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
 
-  kit::Column body = kit::column(screen, theme::kSpacing4);
-  body.rect->gameObject().setName("Body");
-  body.rect->setAnchors({0, 0}, {1, 1});
-  body.rect->setPivot({0.5f, 1});
-  body.rect->setOffsetMin({0, 0});
-  body.rect->setOffsetMax({0, -kit::kHeaderHeight});
-  const float side = theme::kSpacing4;
-  body.group->padding = {side, side, theme::kSpacing3, side};
-  body.group->childForceExpandHeight = false;
+  kit::Column body = kit::screenBody(screen);
   GameObject& page = body.rect->gameObject();
 
   m.play = &playCard(page);
-  m.play->onClick().subscribe([] { QmSceneManager::loadGameScene(); });
+  m.continueGame = continueGamePopup(screen);
+  GameObject* offer = &m.continueGame.popup->gameObject();
+  m.play->onClick().subscribe([offer] {
+    if (QmPlayerPrefs::hasGameState()) {
+      offer->setActive(true);
+    } else {
+      QmSceneManager::loadGameMenu();
+    }
+  });
+  m.continueGame.continueButton->onClick().subscribe([offer] { continueChoice(true, *offer); });
+  m.continueGame.newGameButton->onClick().subscribe([offer] { continueChoice(false, *offer); });
   m.newGame = kit::secondaryButton(page, "menu_new_game");
   m.newGame.rect->gameObject().setName("NewGameButton");
   m.newGame.button->onClick().subscribe([] { QmSceneManager::loadGameMenu(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Selectable.h"
+#include "scenes/dialogs/GamePanelViews.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Screen.h"
 
@@ -8,7 +9,8 @@ namespace scenes {
 
 // The home screen: the header with the game's title and the settings button, a large Play card with the
 // player's level and a board preview, the new-game button, and a two-column grid of cards for the daily
-// puzzles, the puzzles, the lessons and the league. Each entry runs its navigation command.
+// puzzles, the puzzles, the lessons and the league. Each entry runs its navigation command; Play offers to
+// continue the saved unfinished game when there is one, and otherwise opens the game set-up.
 struct MainMenu {
   kit::Screen screen;
   kit::IconButton settings;
@@ -18,6 +20,7 @@ struct MainMenu {
   platform::ui::Button* puzzles = nullptr;
   platform::ui::Button* lessons = nullptr;
   platform::ui::Button* league = nullptr;
+  ContinueGameView continueGame;
 
   static MainMenu build(platform::GameObject& canvasRoot);
 };

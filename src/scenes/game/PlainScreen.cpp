@@ -6,7 +6,6 @@
 #include "platform/ui/LayoutElement.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/KitSprites.h"
-#include "scenes/kit/RightToLeftMirror.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -24,13 +23,9 @@ PlainScreen plainScreen(GameObject& canvasRoot, const std::string& name, const s
   PlainScreen s;
   s.screen = kit::screen(canvasRoot, name);
   GameObject& screen = s.screen.rect->gameObject();
-  kit::Row header = kit::headerSlot(screen);
-  GameObject& bar = header.rect->gameObject();
-  s.back = kit::iconButton(bar, kit::sprites::Icon::arrowLeft);
-  s.back.rect->gameObject().setName("BackButton");
-  s.back.icon->gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
-  s.back.button->onClick().subscribe([onBack = std::move(onBack)] { onBack(); });
-  s.title = kit::label(bar, titleKey, kit::kHeadingStyle, {-1, -1, 1});
+  kit::BackHeader header = kit::backHeader(screen, titleKey, std::move(onBack));
+  s.back = header.back;
+  s.title = header.title;
 
   RectTransform& mark = addWidget(screen, "Emblem");
   mark.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -1,9 +1,14 @@
 #include "scenes/kit/Buttons.h"
 
+#include <utility>
+
+#include "scenes/kit/RightToLeftMirror.h"
+
 namespace scenes::kit {
 namespace {
 
 using namespace platform::ui;
+using platform::GameObject;
 
 constexpr float kSecondaryButtonHeight = 96;
 // The shadow: this much below the button, its edge fading over this much.
@@ -102,6 +107,19 @@ IconButton iconButton(platform::GameObject& parent, sprites::Icon icon, float di
   image.color = iconColour;
   image.raycastTarget = false;
   return {parts.rect, parts.button, parts.background, &image, parts.group};
+}
+
+BackHeader backHeader(platform::GameObject& screen, const std::string& titleKey,
+                      std::function<void()> onBack) {
+  BackHeader header;
+  header.bar = headerSlot(screen);
+  GameObject& bar = header.bar.rect->gameObject();
+  header.back = iconButton(bar, sprites::Icon::arrowLeft);
+  header.back.rect->gameObject().setName("BackButton");
+  header.back.icon->gameObject().addComponent<RightToLeftMirror>().mirrorsGraphic = true;
+  header.back.button->onClick().subscribe([onBack = std::move(onBack)] { onBack(); });
+  header.title = label(bar, titleKey, kHeadingStyle, {-1, -1, 1});
+  return header;
 }
 
 }  // namespace scenes::kit

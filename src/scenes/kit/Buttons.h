@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/scene/Clone.h"
@@ -53,5 +54,15 @@ inline constexpr float kIconButtonSize = 96;
 // A round raised-surface button holding a glyph of the icon font.
 IconButton iconButton(platform::GameObject& parent, sprites::Icon icon, float diameter = kIconButtonSize,
                       platform::ui::Color iconColour = theme::kText);
+
+// A screen's header with the back button, its arrow mirrored in right-to-left languages, and the title.
+struct BackHeader {
+  Row bar;
+  IconButton back;
+  Label title;
+};
+// The back button is named `BackButton`; it runs `onBack`.
+BackHeader backHeader(platform::GameObject& screen, const std::string& titleKey,
+                      std::function<void()> onBack);
 
 }  // namespace scenes::kit

@@ -76,6 +76,19 @@ Row headerSlot(platform::GameObject& screen) {
   return header;
 }
 
+Column screenBody(platform::GameObject& screen) {
+  Column body = column(screen, theme::kSpacing4);
+  body.rect->gameObject().setName("Body");
+  body.rect->setAnchors({0, 0}, {1, 1});
+  body.rect->setPivot({0.5f, 1});
+  body.rect->setOffsetMin({0, 0});
+  body.rect->setOffsetMax({0, -kHeaderHeight});
+  const float side = theme::kSpacing4;
+  body.group->padding = {side, side, theme::kSpacing3, side};
+  body.group->childForceExpandHeight = false;
+  return body;
+}
+
 RedDot redDot(platform::GameObject& owner) {
   RectTransform& rect = addWidget(owner, "RedDot");
   rect.setAnchors({1, 1}, {1, 1});

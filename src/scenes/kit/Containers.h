@@ -51,6 +51,9 @@ Column column(platform::GameObject& parent, float spacing = theme::kSpacing2, Si
 // over the screen's width.
 inline constexpr float kHeaderHeight = 144;
 Row headerSlot(platform::GameObject& screen);
+// The screen's content below its header: a padded column over the rest of the screen, each child at its
+// own height.
+Column screenBody(platform::GameObject& screen);
 
 // The danger dot on the top-right corner of `owner` (top-left in right-to-left languages).
 struct RedDot {

@@ -75,6 +75,18 @@ TEST_F(HintSearchTest, ALegalAnswerIsTheHintAndAnythingElseIsRefunded) {
   EXPECT_TRUE(wrote("go movetime 500"));
 }
 
+TEST_F(HintSearchTest, AnAnswerArrivingWhileTheScreenPollsIsTakenWhole) {
+  search.start(*uci, start, 500, 0);
+  std::thread engineThread([this] { engine_->send("bestmove b1c3"); });
+  HintSearch::Poll poll;
+  do {
+    poll = search.poll(10);  // the clock stands still: only the answer ends the wait
+  } while (poll.outcome == Outcome::searching);
+  engineThread.join();
+  EXPECT_EQ(poll.outcome, Outcome::move);
+  EXPECT_EQ(poll.move, "b1c3");
+}
+
 TEST_F(HintSearchTest, AnEngineThatNeverAnswersIsGivenUpAtTwiceTheSearchTimeAndASecond) {
   search.start(*uci, start, 400, 1000);
   EXPECT_EQ(search.poll(1000 + 2 * 400 + 1000 - 1).outcome, Outcome::searching);

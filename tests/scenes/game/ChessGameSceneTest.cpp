@@ -5,9 +5,14 @@
 
 #include "ChessGame/screen/ChessGameObject.h"
 #include "Menu/loader/SceneEnabler.h"
+#include "Puzzles/PuzzlesFile.h"
+#include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
+#include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/utils/UtilsText.h"
 #include "Services/ServiceProvider.h"
+#include "chessapi/ChessBoard.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/game/ChessGameScene.h"
@@ -28,6 +33,8 @@ class ChessGameSceneTest : public platform::ui::testing::UiTest {
     ui_.setScreenSize({1080, 1920});
     QmSceneManager::currentSceneIndex = QmSceneManager::lastSceneIndex = -1;
     SceneEnabler::shouldEnableScenes = true;
+    QmPlayerPrefs::deleteAll();
+    QmSingleton::Instance().game_state_moves.reset();
     game = scenes::ChessGameScene::build(runtime_.createScene("ChessGameScene"));
     frame();
     frame();
@@ -70,29 +77,31 @@ TEST_F(ChessGameSceneTest, EachMainMenuEntryOpensItsScreenAndItsBackButtonReturn
   struct Case {
     const char* entry;
     platform::ui::Button* button;
-    const platform::ui::RectTransform* screen;
-    const platform::ui::RectTransform* back;
+    const scenes::kit::Screen* screen;
+    const scenes::kit::IconButton* back;
     int32_t index;
   };
+  const auto plain = [](const char* entry, platform::ui::Button* button, const scenes::PlainScreen& screen,
+                        int32_t index) {
+    return Case{entry, button, &screen.screen, &screen.back, index};
+  };
   const Case cases[] = {
-      {"play", game.mainMenu.play, game.board.rect, game.board.back.rect, QmSceneManager::scene_GameScene},
-      {"new game", game.mainMenu.newGame.button, game.gameMenu.screen.rect, game.gameMenu.back.rect,
+      {"play, with no saved game", game.mainMenu.play, &game.gameMenu.screen, &game.gameMenu.back,
        QmSceneManager::scene_GameMenu},
-      {"puzzles", game.mainMenu.puzzles, game.puzzlesMenu.screen.rect, game.puzzlesMenu.back.rect,
-       QmSceneManager::scene_PuzzlesMenu},
-      {"daily puzzles", game.mainMenu.dailyPuzzles, game.dailyPuzzles.screen.rect,
-       game.dailyPuzzles.back.rect, QmSceneManager::scene_DailyPuzzles},
-      {"league", game.mainMenu.league, game.leaderBoard.screen.rect, game.leaderBoard.back.rect,
-       QmSceneManager::scene_LeaderBoard},
-      {"lessons", game.mainMenu.lessons, game.lessons.screen.rect, game.lessons.back.rect,
-       QmSceneManager::scene_Lessons},
+      {"new game", game.mainMenu.newGame.button, &game.gameMenu.screen, &game.gameMenu.back,
+       QmSceneManager::scene_GameMenu},
+      plain("puzzles", game.mainMenu.puzzles, game.puzzlesMenu, QmSceneManager::scene_PuzzlesMenu),
+      plain("daily puzzles", game.mainMenu.dailyPuzzles, game.dailyPuzzles,
+            QmSceneManager::scene_DailyPuzzles),
+      plain("league", game.mainMenu.league, game.leaderBoard, QmSceneManager::scene_LeaderBoard),
+      plain("lessons", game.mainMenu.lessons, game.lessons, QmSceneManager::scene_Lessons),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     tapOn(*c.button->gameObject().getComponent<platform::ui::RectTransform>());
     EXPECT_EQ(QmSceneManager::currentSceneIndex, c.index);
-    EXPECT_EQ(displayed(), std::vector<std::string>{c.screen->gameObject().name()});
-    tapOn(*c.back);
+    EXPECT_EQ(displayed(), std::vector<std::string>{c.screen->rect->gameObject().name()});
+    tapOn(*c.back->rect);
     EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
     EXPECT_EQ(displayed(), std::vector<std::string>{"scene_MainMenu"});
   }
@@ -108,6 +117,92 @@ TEST_F(ChessGameSceneTest, TheSettingsComeOverTheMainMenuAndTheirBackButtonOnlyT
   tapOn(*game.settings.back.rect);
   EXPECT_EQ(displayed(), std::vector<std::string>{"scene_MainMenu"});
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
+}
+
+TEST_F(ChessGameSceneTest, TheSetUpHandsTheChosenColourAndLevelToTheBoardScreenAndKeepsThem) {
+  tapOn(*game.mainMenu.play->gameObject().getComponent<platform::ui::RectTransform>());
+  scenes::GameSetupScreen& setup = game.gameMenu;
+  // The stored level index 1 is level 2; the stored colour is white.
+  EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_2_upper");
+  const auto tapButton = [&](platform::ui::Button* button) {
+    tapOn(*button->gameObject().getComponent<platform::ui::RectTransform>());
+  };
+  tapButton(setup.colours[2]);
+  tapButton(setup.previousLevel);
+  tapButton(setup.previousLevel);  // nothing below level 1
+  EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_1_upper");
+  for (int i = 0; i < 20; ++i) tapButton(setup.nextLevel);  // nothing above level 18
+  EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_18_upper");
+  tapButton(setup.play);
+  const QmSingleton& state = QmSingleton::Instance();
+  EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameScene);
+  EXPECT_EQ(state.game_color, -1);
+  EXPECT_EQ(state.game_difficulty, 18);
+  EXPECT_EQ(state.game_title, Utils::toUpper(LanguageDictionary::get("difficulty_name_18_upper")));
+  EXPECT_EQ(state.game_subtitle, "(Elo 2800)");
+  EXPECT_EQ(state.game_puzzle, nullptr);
+  EXPECT_EQ(QmPlayerPrefs::getColor(), -1);
+  EXPECT_EQ(QmPlayerPrefs::getDifficulty(), 17);
+
+  // Shown again, the set-up reads the stored choice; the board screen's back leads to the main menu.
+  tapOn(*game.board.back.rect);
+  EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
+  tapOn(*game.mainMenu.newGame.rect);
+  EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameMenu);
+  EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_18_upper");
+}
+
+TEST_F(ChessGameSceneTest, APuzzleBandStartsTheOneAfterItsLastSolvedOnItsPageOfTheGrid) {
+  QmPlayerPrefs::AddLastSolvedPuzzleNewSystem(1, 36);
+  tapOn(*game.mainMenu.play->gameObject().getComponent<platform::ui::RectTransform>());
+  struct Case {
+    int band, inBand;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 37}}) {
+    SCOPED_TRACE(c.band);
+    QmSceneManager::loadGameMenu();
+    frame(0.5);
+    tapOn(*game.gameMenu.puzzleBands[static_cast<std::size_t>(c.band)]
+               ->gameObject()
+               .getComponent<platform::ui::RectTransform>());
+    const QmSingleton& state = QmSingleton::Instance();
+    EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameScene);
+    ASSERT_NE(state.game_puzzle, nullptr);
+    EXPECT_EQ(state.game_puzzleIndex, PuzzlesFile::getDifficultyStartIndex(c.band) + c.inBand);
+    EXPECT_EQ(state.game_puzzle->index, state.game_puzzleIndex);
+    EXPECT_EQ(state.game_puzzleIndexButton, c.inBand % PuzzleLayout::NUM_PUZZLES_BY_LEVEL);
+    EXPECT_EQ(state.game_puzzleLevel, c.inBand / PuzzleLayout::NUM_PUZZLES_BY_LEVEL);
+  }
+  QmSingleton::Instance().game_puzzle.reset();
+}
+
+TEST_F(ChessGameSceneTest, PlayOffersTheSavedGameAndContinuesItOrStartsOver) {
+  const std::vector<tarnlock::Move> moves{tarnlock::ChessBoard().getLegalMoves().front()};
+  QmPlayerPrefs::setGameState(-1, 5, "TITLE", "(Elo 1200)", "", moves, false);
+  scenes::ContinueGameView& offer = game.mainMenu.continueGame;
+  const auto tapButton = [&](platform::ui::Button* button) {
+    tapOn(*button->gameObject().getComponent<platform::ui::RectTransform>());
+  };
+  tapButton(game.mainMenu.play);
+  EXPECT_TRUE(offer.popup->IsDisplayed());
+  EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
+  tapButton(offer.continueButton);
+  const QmSingleton& state = QmSingleton::Instance();
+  EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameScene);
+  EXPECT_FALSE(offer.popup->gameObject().activeSelf());
+  EXPECT_EQ(state.game_difficulty, 5);
+  // The board screen titles the game with its level's name.
+  EXPECT_EQ(state.game_title, Utils::toUpper(LanguageDictionary::get("difficulty_name_5_upper")));
+  ASSERT_TRUE(state.game_state_moves.has_value());
+  EXPECT_EQ(state.game_state_moves->size(), 1u);
+  EXPECT_TRUE(QmPlayerPrefs::hasGameState());
+
+  tapOn(*game.board.back.rect);
+  ASSERT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
+  tapButton(game.mainMenu.play);
+  tapButton(offer.newGameButton);
+  EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameMenu);
+  EXPECT_FALSE(QmPlayerPrefs::hasGameState());
 }
 
 }  // namespace

@@ -1,0 +1,209 @@
+#include "scenes/game/GameSetupScreen.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "Models/GameDifficulties.h"
+#include "Puzzles/PuzzlesFile.h"
+#include "QmPlayerPrefs.h"
+#include "QmSceneManager.h"
+#include "Quillmarsh/utils/UtilsText.h"
+#include "Quillmarsh/utils/audio/AudioManager.h"
+#include "UI/Abstractions/Activatable.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/kit/Containers.h"
+#include "scenes/kit/KitSprites.h"
+#include "scenes/kit/RightToLeftMirror.h"
+#include "scenes/sprites/PieceSprites.h"
+#include "scenes/theme/Theme.h"
+
+namespace scenes {
+
+using namespace platform;
+using namespace platform::ui;
+using kit::sprites::Icon;
+
+// The choice on the screen: the stored colour (1 white, 0 random, -1 black) and level index (0 to 17),
+// marked on the buttons.
+class GameSetupChoice : public Chess::UI::Abstractions::Activatable {
+ public:
+  std::array<Image*, 3> colourFaces{};
+  LanguageUpdater* levelName = nullptr;
+  Text* levelElo = nullptr;
+
+  void Activate() override {
+    Activatable::Activate();
+    _colour = std::clamp(QmPlayerPrefs::getColor(), -1, 1);
+    _level = std::clamp(QmPlayerPrefs::getDifficulty(), 0, _levels.getNumDifficulties() - 1);
+    show();
+  }
+
+  void chooseColour(int32_t colour) {
+    AudioManager::playSound(*this, AudioManager::Sound::click);
+    _colour = colour;
+    QmPlayerPrefs::setColor(colour);
+    show();
+  }
+
+  void stepLevel(int32_t step) {
+    const int32_t level = _level + step;
+    if (level < 0 || level >= _levels.getNumDifficulties()) return;
+    AudioManager::playSound(*this, AudioManager::Sound::click);
+    _level = level;
+    QmPlayerPrefs::setDifficulty(level);
+    show();
+  }
+
+  void play() const {
+    AudioManager::playSound(*this, AudioManager::Sound::click);
+    const GameDifficulties::Difficulty& level = _levels.getDifficulty(_level);
+    QmSceneManager::startGame(_colour, level.difficulty, Utils::toUpper(level.getName()),
+                              std::string("(Elo ").append(level.elo).append(")"));
+  }
+
+  // The band's next puzzle: the one after the last solved, the last one once all are solved.
+  void playPuzzle(int32_t band) const {
+    AudioManager::playSound(*this, AudioManager::Sound::click);
+    const int32_t inBand = std::clamp(QmPlayerPrefs::GetSolvedPuzzleNewSystemCount(band), 0,
+                                      PuzzlesFile::TOTAL_VISIBLE_PUZZLES() - 1);
+    const int32_t index = PuzzlesFile::getDifficultyStartIndex(band) + inBand;
+    QmSceneManager::startPuzzle(inBand % PuzzleLayout::NUM_PUZZLES_BY_LEVEL, index,
+                                inBand / PuzzleLayout::NUM_PUZZLES_BY_LEVEL,
+                                PuzzlesFile::Instance().getPuzzle(index), "", "");
+  }
+
+ private:
+  void show() {
+    for (std::size_t i = 0; i < colourFaces.size(); ++i)
+      if (colourFaces[i] != nullptr)
+        colourFaces[i]->color =
+            1 - static_cast<int32_t>(i) == _colour ? theme::kSecondary : theme::kSurfaceRaised;
+    const GameDifficulties::Difficulty& level = _levels.getDifficulty(_level);
+    if (levelName != nullptr) {
+      levelName->key =
+          std::string("difficulty_name_").append(std::to_string(level.difficulty)).append("_upper");
+      levelName->updateString();
+    }
+    if (levelElo != nullptr) levelElo->setText(std::string("Elo ").append(level.elo));
+  }
+
+  GameDifficulties _levels;
+  int32_t _colour = 1;
+  int32_t _level = 0;
+};
+
+namespace {
+
+constexpr float kColourSize = 160, kPieceInset = 16, kBandHeight = 96;
+
+kit::Card section(GameObject& page, const std::string& titleKey) {
+  kit::Card card = kit::card(page);
+  card.column->childForceExpandHeight = false;
+  kit::label(card.rect->gameObject(), titleKey, kit::kCaptionStyle);
+  return card;
+}
+
+// A round choice holding a piece, or a caption for the random colour.
+Button& colourButton(GameObject& row, const std::string& name, char piece, Image*& face) {
+  kit::IconButton button = kit::iconButton(row, Icon::star, kColourSize);
+  button.rect->gameObject().setName(name);
+  button.rect->setSizeDelta({kColourSize, kColourSize});  // the row keeps it round
+  face = button.background;
+  if (piece != 0) {
+    button.icon->sprite = kit::sprites::piece(sprites::kDefaultPieces, piece);
+    button.icon->color = {1, 1, 1, 1};
+    RectTransform& picture = button.icon->rectTransform();
+    picture.setOffsetMin({kPieceInset, kPieceInset});
+    picture.setOffsetMax({-kPieceInset, -kPieceInset});
+  } else {
+    button.icon->gameObject().setActive(false);
+    kit::LabelStyle caption = kit::kCaptionStyle;
+    caption.alignment = Alignment::MiddleCenter;
+    caption.colour = theme::kText;
+    kit::Label label = kit::label(button.rect->gameObject(), "setup_random", caption);
+    label.rect->stretchToParent();
+  }
+  return *button.button;
+}
+
+Button& arrow(GameObject& row, const std::string& name, bool forward) {
+  kit::IconButton button = kit::iconButton(row, Icon::arrowLeft);
+  button.rect->gameObject().setName(name);
+  button.rect->setSizeDelta({kit::kIconButtonSize, kit::kIconButtonSize});  // the row keeps it round
+  button.icon->gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
+  if (forward) button.icon->rectTransform().setLocalScale({-1, 1});
+  return *button.button;
+}
+
+}  // namespace
+
+GameSetupScreen GameSetupScreen::build(GameObject& canvasRoot, std::function<void()> onBack) {
+  GameSetupScreen s;
+  s.screen = kit::screen(canvasRoot, "scene_GameMenu");
+  GameObject& screen = s.screen.rect->gameObject();
+  s.back = kit::backHeader(screen, "menu_new_game", std::move(onBack)).back;
+
+  kit::Column body = kit::screenBody(screen);
+  GameObject& page = body.rect->gameObject();
+  auto& choice = screen.addComponent<GameSetupChoice>();
+  s.choice = &choice;
+
+  kit::Card colours = section(page, "setup_colour");
+  kit::Row colourRow = kit::row(colours.rect->gameObject(), theme::kSpacing4, {-1, kColourSize});
+  colourRow.group->childAlignment = Alignment::MiddleCenter;
+  colourRow.group->childForceExpandWidth = false;
+  colourRow.group->childControlWidth = colourRow.group->childControlHeight = false;
+  const std::array<std::pair<const char*, char>, 3> colourFaces{
+      {{"WhiteButton", 'K'}, {"RandomButton", 0}, {"BlackButton", 'k'}}};
+  for (std::size_t i = 0; i < colourFaces.size(); ++i) {
+    s.colours[i] = &colourButton(colourRow.rect->gameObject(), colourFaces[i].first, colourFaces[i].second,
+                                 choice.colourFaces[i]);
+    const int32_t colour = 1 - static_cast<int32_t>(i);
+    s.colours[i]->onClick().subscribe([&choice, colour] { choice.chooseColour(colour); });
+  }
+
+  kit::Card level = section(page, "setup_level");
+  kit::Row pager = kit::row(level.rect->gameObject(), theme::kSpacing3, {-1, kit::kIconButtonSize * 1.5f});
+  pager.group->childAlignment = Alignment::MiddleCenter;
+  pager.group->childControlHeight = false;
+  s.previousLevel = &arrow(pager.rect->gameObject(), "PreviousLevelButton", false);
+  kit::Column names = kit::column(pager.rect->gameObject(), 0, {-1, -1, 1});
+  names.rect->setSizeDelta({0, kit::kIconButtonSize * 1.5f});
+  kit::LabelStyle nameStyle{theme::kBodyLargeSize, theme::kText, true, Alignment::MiddleCenter,
+                            LanguageUpdater::Case::defaultCase};
+  s.levelName = kit::label(names.rect->gameObject(), "difficulty_name_1_upper", nameStyle);
+  s.levelName.rect->gameObject().setName("LevelName");
+  choice.levelName = s.levelName.updater;
+  RectTransform& elo = kit::sizedWidget(names.rect->gameObject(), "LevelElo", {-1, 56});
+  choice.levelElo = &elo.gameObject().addComponent<Text>();
+  choice.levelElo->setFontSize(theme::kCaptionSize);
+  choice.levelElo->setAlignment(Alignment::MiddleCenter);
+  choice.levelElo->color = theme::kTextMuted;
+  s.nextLevel = &arrow(pager.rect->gameObject(), "NextLevelButton", true);
+  s.previousLevel->onClick().subscribe([&choice] { choice.stepLevel(-1); });
+  s.nextLevel->onClick().subscribe([&choice] { choice.stepLevel(1); });
+
+  kit::TextButton play = kit::primaryButton(page, "menu_play");
+  play.rect->gameObject().setName("StartGameButton");
+  s.play = play.button;
+  s.play->onClick().subscribe([&choice] { choice.play(); });
+
+  kit::Card puzzles = section(page, "menu_puzzles");
+  kit::Column bands = kit::column(puzzles.rect->gameObject(), theme::kSpacing2);
+  const std::array<const char*, 5> bandKeys{"puzzles_menu_easy", "puzzles_menu_normal", "puzzles_menu_hard",
+                                            "puzzles_menu_challenging", "puzzles_menu_ultimate"};
+  for (std::size_t band = 0; band < bandKeys.size(); ++band) {
+    kit::TextButton button =
+        kit::secondaryButton(bands.rect->gameObject(), bandKeys[band], {-1, kBandHeight});
+    button.rect->gameObject().setName(
+        std::string("PuzzleBand").append(std::to_string(band + 1)).append("Button"));
+    s.puzzleBands[band] = button.button;
+    const auto bandIndex = static_cast<int32_t>(band);
+    button.button->onClick().subscribe([&choice, bandIndex] { choice.playPuzzle(bandIndex); });
+  }
+  return s;
+}
+
+}  // namespace scenes
