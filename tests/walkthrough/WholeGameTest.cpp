@@ -29,9 +29,10 @@ class WholeGame : public ::testing::TestWithParam<int> {
     std::filesystem::create_directories(data_);
     std::ofstream(data_ / "remote-config.json")
         << R"({"QM_ENGINE_MOVE_1": "100", "QM_ENGINE_MOVE_2": "100", "QM_ENGINE_MOVE_3": "100"})";
-    // The level the Play card starts, as the menus store it (0-based); the side is drawn at random.
+    // The level the set-up offers, as the menus store it (0-based), and the side it offers: white.
     platform::PreferenceStore store(data_ / "preferences.sqlite");
     store.setInt("MainMenu_difficultyIndex", GetParam() - 1);
+    store.setInt("selectedColor", 1);
   }
   void start() { pipe_.start({"--offscreen", "--data-dir", data_.string(), "--script", "-"}); }
   // The lines the command writes before its answer, and whether it succeeded.
@@ -113,6 +114,9 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
   ASSERT_TRUE(ask("tap ConsentAcceptButton"));
   ASSERT_TRUE(ask("until PlayButton 600"));
   ASSERT_TRUE(ask("tap PlayButton"));
+  // The set-up shows the stored level and colour.
+  ASSERT_TRUE(ask("until StartGameButton"));
+  ASSERT_TRUE(ask("tap StartGameButton"));
   ASSERT_TRUE(ask("until scene_GameScene"));
   bool shotInPlay = false, shotInCheck = false;
   int userMoves = 0;
