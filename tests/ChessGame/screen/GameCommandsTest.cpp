@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ChessGame/screen/GameScreenFixture.h"
+#include "chessapi/book/OpeningBookResource.h"
 
 namespace gamescreen {
 namespace {
@@ -162,6 +163,26 @@ TEST_F(GameCommandsTest, TheReviewStepsThroughTheGameAndAutoplayStopsAtTheEnd) {
   EXPECT_EQ(game()._iPosition, 3);
   EXPECT_FALSE(game().review().playing()) << "autoplay stops at the last move";
   EXPECT_EQ(board().getFen(), last);
+}
+
+TEST_F(GameCommandsTest, ABeginnerGetsOneHandHintOnEachOfHisFirstTwoTurnsAfterHeIdles) {
+  open(-1, 1);
+  awaitUserTurn();
+  frames(2.5);
+  EXPECT_FALSE(board().isShowingHintHand()) << "not before 3000 ms on the first turn";
+  frames(1);
+  EXPECT_TRUE(board().isShowingHintHand());
+  // A move of the book, so that the next turn has a book move to show too.
+  const std::optional<std::string> book =
+      OpeningBookResource::Instance()->randLegalNextMoveFor(board().getChessBoard(), game()._moves, true);
+  ASSERT_TRUE(book.has_value());
+  board().hideHintHand();
+  userMove(book->substr(0, 2).c_str(), book->substr(2, 2).c_str());
+  awaitUserTurn();
+  frames(3.5);
+  EXPECT_FALSE(board().isShowingHintHand()) << "4000 ms on the second turn";
+  frames(1);
+  EXPECT_TRUE(board().isShowingHintHand()) << "the second armed turn gives its hint too";
 }
 
 }  // namespace
