@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "ScriptPipe.h"
 #include "platform/threading/ChildProcess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The program without a display, driven through its standard input as another program would: one
-// command written, its answer read, then the next.
+// The program without a display, driven through its standard input.
 class ScriptMode : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,49 +27,14 @@ class ScriptMode : public ::testing::Test {
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   }
 
-  void start(const std::vector<std::string>& arguments) {
-    platform::ChildProcess::Options options;
-    options.argv = {CHESSGAME_PROGRAM};
-    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
-    options.onStdoutLine = [this](std::string_view line) {
-      std::lock_guard lock(mutex_);
-      lines_.emplace_back(line);
-      arrived_.notify_all();
-    };
-    options.onStderrLine = [this](std::string_view line) {
-      std::lock_guard lock(mutex_);
-      errors_ += std::string(line) + "\n";
-    };
-    std::string why;
-    child_ = platform::ChildProcess::start(std::move(options), &why);
-    ASSERT_TRUE(child_) << why;
-  }
-
-  // The next line the program writes, or "(none)" when none comes in time.
-  std::string nextLine() {
-    std::unique_lock lock(mutex_);
-    if (!arrived_.wait_for(lock, 60s, [this] { return !lines_.empty(); })) return "(none)";
-    std::string line = std::move(lines_.front());
-    lines_.pop_front();
-    return line;
-  }
-  // The lines up to and with the answer to one command.
-  std::vector<std::string> ask(const std::string& command) {
-    EXPECT_TRUE(child_->writeLine(command));
-    std::vector<std::string> said;
-    do {
-      said.push_back(nextLine());
-    } while (said.back() != "ok" && said.back().rfind("error ", 0) != 0 && said.back() != "(none)");
-    return said;
-  }
+  void start(const std::vector<std::string>& arguments) { pipe_.start(arguments); }
+  std::vector<std::string> ask(const std::string& command) { return pipe_.ask(command); }
 
   platform::testing::TempFolder folder_;
   std::string data_ = (folder_.path() / "data").string();
-  std::unique_ptr<platform::ChildProcess> child_;
-  std::mutex mutex_;
-  std::condition_variable arrived_;
-  std::deque<std::string> lines_;
-  std::string errors_;
+  ScriptPipe pipe_;
+  std::unique_ptr<platform::ChildProcess>& child_ = pipe_.child;
+  std::string& errors_ = pipe_.errors;
 };
 
 TEST_F(ScriptMode, EachCommandFromAPipeIsAnsweredBeforeTheNext) {

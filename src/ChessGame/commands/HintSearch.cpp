@@ -13,7 +13,7 @@ void HintSearch::start(UciHandle& engine, const tarnlock::ChessBoard& board, int
                        int64_t nowMillis) {
   cancel();
   _engine = &engine;
-  _board = board;
+  _board = board.Clone();
   _deadline = nowMillis + watchdogMillis(thinkMillis);
   auto answer = std::make_shared<Answer>();
   _answer = answer;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chessapi/ChessBoard.h"
 #include "chessapi/endpoint/UciHandle.h"
@@ -50,6 +51,6 @@ class HintSearch {
 
   UciHandle* _engine = nullptr;
   std::shared_ptr<Answer> _answer;
-  tarnlock::ChessBoard _board;  // the position asked about, to check the answer against
+  tarnlock::ChessBoard _board;  // the position searched
   int64_t _deadline = 0;
 };

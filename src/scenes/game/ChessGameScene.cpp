@@ -1,5 +1,6 @@
 #include "scenes/game/ChessGameScene.h"
 
+#include "ChessGame/screen/ChessGameObject.h"
 #include "Menu/loader/LevelLoader.h"
 #include "Menu/loader/SceneEnabler.h"
 #include "Quillmarsh/language/widgets/LanguageRTL.h"
@@ -7,7 +8,6 @@
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/KitSprites.h"
-#include "scenes/sprites/PieceSprites.h"
 #include "scenes/sprites/SpriteMakers.h"
 #include "scenes/theme/Theme.h"
 
@@ -41,8 +41,7 @@ ChessGameScene ChessGameScene::build(Scene& scene) {
 
   s.mainMenu = MainMenu::build(canvas);
   s.gameMenu = GameSetupScreen::build(canvas, &back);
-  s.board = plainScreen(canvas, "scene_GameScene", "menu_play",
-                        kit::sprites::piece(sprites::kDefaultPieces, 'N'), &back);
+  s.board = buildGameScreen(canvas, board::buildPiecePool(canvas));
   s.puzzlesMenu =
       plainScreen(canvas, "scene_PuzzlesMenu", "menu_puzzles", kit::sprites::icon(Icon::puzzlePiece), &back);
   s.dailyPuzzles = plainScreen(canvas, "scene_DailyPuzzles", "menu_daily_puzzles",
@@ -63,7 +62,7 @@ ChessGameScene ChessGameScene::build(Scene& scene) {
   QmSceneManager& manager = managerObject.addComponent<QmSceneManager>();
   manager.mainMenuGO = s.mainMenu.screen.screen;
   manager.gameMenuGO = s.gameMenu.screen.screen;
-  manager.gameGO = s.board.screen.screen;
+  manager.gameGO = s.board.controller;
   manager.puzzlesMenuMenuGO = s.puzzlesMenu.screen.screen;
   manager.settingsMenuGO = s.settings.screen.screen;
   manager.dailyPuzzlesMenuGO = s.dailyPuzzles.screen.screen;

@@ -2,6 +2,7 @@
 
 #include "QmSceneManager.h"
 #include "platform/scene/Scene.h"
+#include "scenes/game/GameScreen.h"
 #include "scenes/game/GameSetupScreen.h"
 #include "scenes/game/MainMenu.h"
 #include "scenes/game/PlainScreen.h"
@@ -18,7 +19,7 @@ namespace scenes {
 struct ChessGameScene {
   MainMenu mainMenu;
   GameSetupScreen gameMenu;
-  PlainScreen board;
+  GameScreen board;
   PlainScreen puzzlesMenu;
   PlainScreen dailyPuzzles;
   PlainScreen leaderBoard;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ChessGame/screen/ChessGameObject.h"
 #include "Menu/loader/SceneEnabler.h"
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
@@ -53,7 +54,7 @@ class ChessGameSceneTest : public platform::ui::testing::UiTest {
     return names;
   }
   std::vector<Screen*> allScreens() {
-    return {game.mainMenu.screen.screen,    game.gameMenu.screen.screen,     game.board.screen.screen,
+    return {game.mainMenu.screen.screen,    game.gameMenu.screen.screen,     game.board.controller,
             game.puzzlesMenu.screen.screen, game.dailyPuzzles.screen.screen, game.leaderBoard.screen.screen,
             game.lessons.screen.screen,     game.settings.screen.screen};
   }
@@ -143,8 +144,10 @@ TEST_F(ChessGameSceneTest, TheSetUpHandsTheChosenColourAndLevelToTheBoardScreenA
   EXPECT_EQ(QmPlayerPrefs::getColor(), -1);
   EXPECT_EQ(QmPlayerPrefs::getDifficulty(), 17);
 
-  // Shown again, the set-up reads the stored choice.
+  // Shown again, the set-up reads the stored choice; the board screen's back leads to the main menu.
   tapOn(*game.board.back.rect);
+  EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
+  tapOn(*game.mainMenu.newGame.rect);
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameMenu);
   EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_18_upper");
 }
@@ -188,7 +191,8 @@ TEST_F(ChessGameSceneTest, PlayOffersTheSavedGameAndContinuesItOrStartsOver) {
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameScene);
   EXPECT_FALSE(offer.popup->gameObject().activeSelf());
   EXPECT_EQ(state.game_difficulty, 5);
-  EXPECT_EQ(state.game_title, "TITLE");
+  // The board screen titles the game with its level's name.
+  EXPECT_EQ(state.game_title, Utils::toUpper(LanguageDictionary::get("difficulty_name_5_upper")));
   ASSERT_TRUE(state.game_state_moves.has_value());
   EXPECT_EQ(state.game_state_moves->size(), 1u);
   EXPECT_TRUE(QmPlayerPrefs::hasGameState());

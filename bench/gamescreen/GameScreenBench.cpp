@@ -1,0 +1,138 @@
+// The board screen playing 20 moves of each side offscreen with SDL's software renderer, against an engine
+// that answers at once, so that the computer's turn is its minimum think time with the busy dots running.
+// Frames are counted as thinking (the dots run, no piece moves) or animating (a piece moves).
+// Target: under 4 ms a frame (median) in both, at 540 x 960.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ChessGame/ChessBoardObject.h"
+#include "ChessGame/screen/ChessGameObject.h"
+#include "QmSingleton.h"
+#include "UI/ChessLoading.h"
+#include "chessapi/ChessBoard.h"
+#include "chessapi/endpoint/ChessEngineFactory.h"
+#include "platform/io/DataFolder.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/scene/Runtime.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/common/ScreenCanvas.h"
+#include "scenes/game/GameScreen.h"
+
+namespace {
+
+constexpr int kUserMoves = 20;
+constexpr double kTargetMillis = 4;
+
+// Answers every search at once with the first legal move, on a thread of its own.
+class FirstMoveEngine : public IChessEngine {
+ public:
+  ~FirstMoveEngine() override { join(); }
+  LineCallback onNewLine() const override { return _onNewLine; }
+  void setOnNewLine(LineCallback callback) override { _onNewLine = std::move(callback); }
+  bool start(const std::string&) override { return true; }
+  void startAsyncListener() override {}
+  void stop() override { join(); }
+  bool isOpen() const override { return true; }
+  void write(const std::string& command) override {
+    static const std::string kPosition = "position fen ";
+    if (command.rfind(kPosition, 0) == 0) _fen = command.substr(kPosition.size());
+    if (command.rfind("go", 0) != 0) return;
+    const auto legal = tarnlock::ChessBoard(tarnlock::Fen(_fen)).getLegalMoves();
+    join();
+    _reply = std::thread(
+        [this, line = "bestmove " + (legal.empty() ? std::string("0000") : legal.front().toEngineString())] {
+          _onNewLine(line);
+        });
+  }
+
+ private:
+  void join() {
+    if (_reply.joinable()) _reply.join();
+  }
+  LineCallback _onNewLine;
+  std::string _fen;
+  std::thread _reply;
+};
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "game-screen-bench-data";
+  std::filesystem::remove_all(data);
+  platform::DataFolder::setPath(data);
+  ChessEngineFactory::Override engines([](bool) { return std::make_unique<FirstMoveEngine>(); });
+  platform::ScopedFakeClock wall(1'800'000'000'000);
+  double clock = 0;
+  platform::Runtime runtime(platform::Runtime::Options{[&] { return clock; }, false});
+  platform::ui::UiSystem ui(runtime);
+  ui.setScreenSize({540, 960});
+  platform::render::OffscreenTarget target(540, 960);
+  if (!target.valid()) {
+    std::puts("game screen: no software renderer");
+    return 1;
+  }
+  ui.setPainter(&target.painter());
+  platform::Scene& scene = runtime.createScene("Game");
+  platform::GameObject& canvas = scenes::buildScreenCanvas(scene, "GameCanvas");
+  scenes::GameScreen screen = scenes::buildGameScreen(canvas, scenes::board::buildPiecePool(canvas));
+  QmSingleton& state = QmSingleton::Instance();
+  state.game_color = 1;
+  state.game_difficulty = 8;
+  ChessGameObject& game = *screen.controller;
+  ChessBoardObject& board = *screen.board.board;
+  std::vector<double> thinking, animating;
+  auto frame = [&] {
+    clock += 1.0 / 120;
+    wall.advance(8);
+    const bool moving = !board.hasMoveFullyFinished();
+    const bool busy = game._loading->isAnimating();
+    const auto start = std::chrono::steady_clock::now();
+    runtime.runFrame();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (moving)
+      animating.push_back(ms);
+    else if (busy)
+      thinking.push_back(ms);
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  };
+  frame();
+  game.Show();
+  for (int i = 0; i < 10; ++i) frame();
+  for (int move = 0; move < kUserMoves && game._gameFinished == GameEndRules::NOT_FINISHED; ++move) {
+    const auto legal = board.getChessBoard().getLegalMoves();
+    if (legal.empty()) break;
+    board.touchPosition(legal.back().getSrc(), true);
+    board.touchPosition(legal.back().getDest(), true);
+    for (int i = 0; i < 600 && !(game.isUserTurn() && board.hasMoveFullyFinished() && !board.hasNextMove());
+         ++i)
+      frame();
+    for (int i = 0; i < 5; ++i) frame();
+  }
+  const double think = median(thinking), anim = median(animating);
+  const bool met = think < kTargetMillis && anim < kTargetMillis;
+  std::printf(
+      "game screen 540x960: thinking %zu frames, median %.2f ms; animating %zu frames, median %.2f ms "
+      "(target < %.0f ms) %s\n",
+      thinking.size(), think, animating.size(), anim, kTargetMillis, met ? "met" : "MISSED");
+  game.Hide();
+  runtime.runFrame();
+  std::filesystem::remove_all(data);
+  return met ? 0 : 1;
+}

@@ -1,0 +1,296 @@
+// The player's commands on the game screen: undo, the draw offer's answer, restart and the review of the
+// move list with its autoplay.
+#include "ChessGame/ChessBoardObject.h"
+#include "ChessGame/dialogs/CancelMenuPanel.h"
+#include "ChessGame/dialogs/ChessEndGamePopup.h"
+#include "ChessGame/dialogs/ConfirmGamePanel.h"
+#include "ChessGame/dialogs/PopupBonuses.h"
+#include "ChessGame/dialogs/PuzzleGamePanels.h"
+#include "ChessGame/screen/ChessGameObject.h"
+#include "Models/GameDifficulties.h"
+#include "QmPlayerPrefs.h"
+#include "QmSceneManager.h"
+#include "QmSingleton.h"
+#include "Quillmarsh/utils/audio/AudioManager.h"
+#include "Ravelstone/Ravelstone.h"
+#include "Ravelstone/analytics/QmChessGameAnalytics.h"
+#include "platform/scene/GameObject.h"
+
+using tarnlock::Fen;
+using tarnlock::Move;
+
+namespace {
+
+void logCommand(const char* name) {
+  QmSingleton::addLog(std::string("@CGO.").append(name));
+}
+
+}  // namespace
+
+void ChessGameObject::undoLastMove(int nUndos, bool triggerEngineUpdate) {
+  if (_moves.empty()) return;
+  std::optional<Fen> restored;
+  for (int i = 0; i < nUndos && !_positions.empty(); ++i) {
+    restored = _positions.back();
+    _positions.pop_back();
+    _moves.pop_back();
+  }
+  _iPosition = static_cast<int32_t>(_moves.size()) - 1;
+  const std::string position = restored.has_value() ? restored->toString()
+                               : initialFen.empty() ? Fen::startpos().toString()
+                                                    : initialFen;
+  resetGame(position, false, triggerEngineUpdate, false);
+}
+
+void ChessGameObject::onUndoButton() {
+  logCommand("onUndoButton");
+  if (_chessBoardObject == nullptr || !_chessBoardObject->hasMoveFullyFinished() || !_stock.useUndo()) return;
+  undoUserTurn();
+  if (_stock.undosLeft() <= 0) updateButtonsLayout();
+}
+
+void ChessGameObject::onUndoButtonInfinite() {
+  logCommand("onUndoButtonInfinite");
+  if (_chessBoardObject == nullptr || !_chessBoardObject->hasMoveFullyFinished()) return;
+  undoUserTurn();
+}
+
+void ChessGameObject::undoUserTurn() {
+  if (!_puzzle) QmChessGameAnalytics::game_undos_used(_gameDifficulty);
+  undoLastMove(UndoHintStock::undoHalfMoves(_chessBoardObject->isWhiteTurn(), _userWhite, _userBlack), true);
+}
+
+void ChessGameObject::onUndoButtonEmpty() {
+  logCommand("onUndoButtonEmpty");
+  QmChessGameAnalytics::bonus_game_undo_open();
+  if (_bonusPopup != nullptr) _bonusPopup->Show();
+}
+
+void ChessGameObject::onHintButton() {
+  logCommand("onHintButton");
+  triggerUseHint(true, 0);
+}
+
+void ChessGameObject::onHintButtonEmpty() {
+  logCommand("onHintButtonEmpty");
+  QmChessGameAnalytics::bonus_game_hint_open();
+  if (_bonusPopup != nullptr) _bonusPopup->Show();
+}
+
+void ChessGameObject::onWatchAd() {
+  logCommand("onWatchAd");
+  ++nAdsSeen;
+}
+
+void ChessGameObject::onUpdateUndoHint() {
+  logCommand("onUpdateUndoHint");
+  _stock.load();
+  updateButtonsLayout();
+}
+
+void ChessGameObject::onDrawProposal() {
+  logCommand("onDrawProposal");
+  setActive(_drawProposal, true);
+}
+
+void ChessGameObject::onDrawProposalYes() {
+  logCommand("onDrawProposalYes");
+  setActive(_drawProposal, false);
+  onGameFinished(GameEndRules::YOU_DRAW, GameEndRules::AGREEMENT);
+}
+
+void ChessGameObject::onDrawProposalNo() {
+  logCommand("onDrawProposalNo");
+  if (opponent() != nullptr) opponent()->setCanAskDrawProposal(false);
+  setActive(_drawProposal, false);
+}
+
+void ChessGameObject::onGameResetYes() {
+  logCommand("onGameResetYes");
+  hideEndGamePanels();
+  Ravelstone::ShowInterstitial();
+  if (_puzzle) {
+    initChessPuzzle();
+    return;
+  }
+  QmPlayerPrefs::clearGameState();
+  if (_gameFinished == GameEndRules::NOT_FINISHED) QmChessGameAnalytics::game_restart(_gameDifficulty);
+  initialFen.clear();
+  resetGame("", true, true, true);
+}
+
+void ChessGameObject::onRestartButton() {
+  logCommand("onRestartButton");
+  if (_gameFinished != GameEndRules::NOT_FINISHED) {
+    onGameResetYes();
+    return;
+  }
+  if (_resetGamePanel != nullptr) _resetGamePanel->Show();
+}
+
+void ChessGameObject::onGameQuit() {
+  logCommand("onGameQuit");
+  playSound(std::string(AudioManager::nameOf(AudioManager::Sound::click)), 0);
+  if (_resetGamePanel != nullptr) _resetGamePanel->Hide();
+  if (_cancelGamePanel != nullptr) _cancelGamePanel->Hide();
+  if (_quitGamePanel != nullptr) _quitGamePanel->Show();
+}
+
+void ChessGameObject::onGameQuitYes() {
+  logCommand("onGameQuitYes");
+  playSound(std::string(AudioManager::nameOf(AudioManager::Sound::click)), 0);
+  if (_quitGamePanel != nullptr) _quitGamePanel->Hide();
+  QmPlayerPrefs::clearGameState();
+  if (_puzzle)
+    QmSceneManager::loadPuzzlesMenu();
+  else
+    QmSceneManager::loadMainMenu();
+}
+
+void ChessGameObject::onGameResume() {
+  logCommand("onGameResume");
+  playSound(std::string(AudioManager::nameOf(AudioManager::Sound::click)), 0);
+  if (_cancelGamePanel != nullptr) _cancelGamePanel->Hide();
+}
+
+void ChessGameObject::onBackButton() {
+  logCommand("onBackButton");
+  playSound(std::string(AudioManager::nameOf(AudioManager::Sound::click)), 0);
+  // A game's unfinished state stays saved for the next visit.
+  if (_puzzle)
+    onGameEndMenuButton();
+  else
+    QmSceneManager::loadMainMenu();
+}
+
+void ChessGameObject::onGameEndMenuButton() {
+  logCommand("onGameEndMenuButton");
+  if (QmPlayerPrefs::getInterstitialInstant()) Ravelstone::ShowInterstitial();
+  if (!_puzzle) {
+    QmChessGameAnalytics::game_exit(_gameDifficulty);
+    QmSceneManager::loadGameMenu();
+    return;
+  }
+  QmChessGameAnalytics::puzzle_exit(std::to_string(_puzzleIndex), _puzzleIndex);
+  if (QmSingleton::Instance().game_puzzleIndexButton < 0)
+    QmSceneManager::loadDailyPuzzles();
+  else
+    QmSceneManager::loadPuzzlesMenu();
+}
+
+void ChessGameObject::onPuzzleIntroPanelCross() {
+  logCommand("onPuzzleIntroPanelCross");
+  playSound(std::string(AudioManager::nameOf(AudioManager::Sound::click)), 0);
+  onGameEndMenuButton();
+}
+
+void ChessGameObject::hideEndGamePanels() {
+  setActive(_puzzleYouWonGamePanel, false);
+  if (_puzzleYouLoseGamePanel != nullptr) _puzzleYouLoseGamePanel->Hide();
+  if (_quitGamePanel != nullptr) _quitGamePanel->Hide();
+  if (_resetGamePanel != nullptr) _resetGamePanel->Hide();
+  if (_cancelGamePanel != nullptr) _cancelGamePanel->Hide();
+  if (chessEndGamePopup != nullptr) chessEndGamePopup->Hide();
+  setActive(_drawProposal, false);
+  setActive(_stalematePopupOpponent, false);
+  setActive(_stalematePopupAlly, false);
+  SetRaycaster(true);
+}
+
+void ChessGameObject::onGameEndTryAgainButton() {
+  logCommand("onGameEndTryAgainButton");
+  playSound(std::string(AudioManager::nameOf(AudioManager::Sound::click)), 0);
+  onRestartButton();
+}
+
+void ChessGameObject::onGameEndNewGameButton() {
+  logCommand("onGameEndNewGameButton");
+  onRestartButton();
+}
+
+void ChessGameObject::onGameEndNextIALevelButton() {
+  logCommand("onGameEndNextIALevelButton");
+  const int level = _gameDifficulty;
+  if (level + 1 <= GameDifficulties().getNumDifficulties() &&
+      QmPlayerPrefs::getDifficultyMaxUnlocked() >= level) {
+    _gameDifficulty = level + 1;
+    QmPlayerPrefs::setDifficulty(level);
+    QmSingleton::Instance().game_difficulty = _gameDifficulty;
+    updateString();
+  }
+  onRestartButton();
+}
+
+void ChessGameObject::onGameEndGameViewButton() {
+  logCommand("onGameEndGameViewButton");
+  playSound(std::string(AudioManager::nameOf(AudioManager::Sound::click)), 0);
+  hideEndGamePanels();
+  if (!QmPlayerPrefs::getInterstitialInstant()) Ravelstone::ShowInterstitial();
+  showReviewRow();
+}
+
+void ChessGameObject::showReviewRow() {
+  setActive(_buttonsPanelLayout, false);
+  setActive(_buttonsPanelLayout2, false);
+  setActive(_buttonsPanelLayoutPuzzle, false);
+  setActive(_buttonsPanelLayoutNav, true);
+  setActive(_yourTurnText, false);
+  if (_chessBoardObject != nullptr) _chessBoardObject->setClickBlocker(true);
+  _review.reset(static_cast<int32_t>(_moves.size()), _iPosition);
+}
+
+void ChessGameObject::showReviewStep(const MoveReview::Step& step) {
+  if (step.kind == MoveReview::Step::Kind::none || _chessBoardObject == nullptr) return;
+  _iPosition = _review.index();
+  if (step.kind == MoveReview::Step::Kind::forward) {
+    const Move& move = _moves[static_cast<std::size_t>(step.index)];
+    _chessBoardObject->playAt(move, true, false, true);
+    const auto sound =
+        move.getKilled().isEmpty() ? AudioManager::Sound::movePiece : AudioManager::Sound::pieceCapture;
+    playSound(std::string(AudioManager::nameOf(sound)), 0.19f);
+    return;
+  }
+  if (step.index < 0) {
+    _chessBoardObject->setFen(_puzzle              ? _puzzle->fen
+                              : initialFen.empty() ? Fen::startpos().toString()
+                                                   : initialFen);
+    return;
+  }
+  _chessBoardObject->setFen(_positions[static_cast<std::size_t>(step.index)].toString());
+  _chessBoardObject->playAt(_moves[static_cast<std::size_t>(step.index)], true, false, false);
+}
+
+void ChessGameObject::gotoMove(int iMove) {
+  showReviewStep(_review.gotoMove(iMove));
+}
+
+void ChessGameObject::onNavFirst() {
+  logCommand("onNavFirst");
+  showReviewStep(_review.first());
+}
+
+void ChessGameObject::onNavPrevious() {
+  logCommand("onNavPrevious");
+  showReviewStep(_review.previous());
+}
+
+void ChessGameObject::onNavNext() {
+  logCommand("onNavNext");
+  showReviewStep(_review.next());
+}
+
+void ChessGameObject::onNavLast() {
+  logCommand("onNavLast");
+  showReviewStep(_review.last());
+}
+
+void ChessGameObject::onNavPlay() {
+  logCommand("onNavPlay");
+  showReviewStep(_review.togglePlay());
+}
+
+void ChessGameObject::onShowNavPanel(int isPuzzle, int gameResult) {
+  (void)isPuzzle;
+  (void)gameResult;
+  showReviewRow();
+}

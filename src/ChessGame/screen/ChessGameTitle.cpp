@@ -1,0 +1,62 @@
+// The game screen's title: the level's name and Elo in a game, the puzzle's goal in a puzzle.
+#include "ChessGame/screen/ChessGameObject.h"
+#include "Models/GameDifficulties.h"
+#include "QmSingleton.h"
+#include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/utils/UtilsText.h"
+#include "platform/text/ArabicShaping.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+void replaceEvery(std::string& text, char from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, 1, to);
+}
+
+// Shaped and set right to left in Arabic and Hebrew, as the screen's other labels are.
+void show(platform::ui::Text* label, const std::string& text) {
+  if (label == nullptr) return;
+  const QmLanguage::Lang language = LanguageDictionary::getOrCreateInstance()->getLanguage();
+  const bool rightToLeft = language == QmLanguage::Lang::Arabic || language == QmLanguage::Lang::Hebrew;
+  label->setText(rightToLeft ? platform::shapeArabic(text, false, language == QmLanguage::Lang::Arabic)
+                             : text);
+  label->setRightToLeft(rightToLeft);
+}
+
+}  // namespace
+
+std::string ChessGameObject::puzzleTitle(const Chess::Puzzles::Puzzle& puzzle) {
+  const int n = static_cast<int>(puzzle.engineMoves.size());
+  std::string title;
+  if (puzzle.completionType == "*") {
+    if (n / 2 == 1) return LanguageDictionary::get("check_mate_1_move");
+    title = LanguageDictionary::get("check_mate_2_moves");
+  } else {
+    if (n == 2 || n == 3) return LanguageDictionary::get("puzzle_overview_1");
+    title = LanguageDictionary::get("puzzle_overview_2");
+  }
+  replaceEvery(title, '2', std::to_string(n / 2));
+  return title;
+}
+
+void ChessGameObject::updateString() {
+  instance = LanguageDictionary::getOrCreateInstance();
+  QmSingleton& handOver = QmSingleton::Instance();
+  if (_puzzle) {
+    handOver.game_puzzle = _puzzle;
+    handOver.game_title = puzzleTitle(*_puzzle);
+  } else if (_gameDifficulty > 0) {
+    const GameDifficulties levels;
+    const GameDifficulties::Difficulty& level = levels.getDifficulty(_gameDifficulty - 1);
+    handOver.game_title = Utils::toUpper(level.getName());
+    handOver.game_subtitle = std::string("(Elo ").append(level.elo).append(")");
+  }
+  initTitle();
+}
+
+void ChessGameObject::initTitle() {
+  const QmSingleton& handOver = QmSingleton::Instance();
+  show(_title, handOver.game_title);
+  show(_subTitle, _puzzle ? std::string() : handOver.game_subtitle);
+}
