@@ -31,10 +31,10 @@ DIFFICULTY_WEIGHTS = {"extra user moves": 0.676, "hardest finder doublings": 0.7
 # The rating shown: 100 points per doubling of the node budget the weak solver needs.
 RATING_AT_ONE_NODE = 1000
 RATING_PER_DOUBLING = 100
-# Bands 1 to 4: the user moves a line needs to count as long there, and the share of a band that
-# long lines take (just over half, so that a band's median line is that long).
+# Bands 1 to 4: the user moves a line needs to count as long there, and the sevenths of a band that
+# lines take (at least four, so that a band's median line is that long).
 LINE_MIN = (2, 2, 3, 3)
-LINE_SHARE = (4, 7)
+LINE_SEVENTHS = (4, 4, 4, 4)
 
 
 def chunk_name(band, chunk):
@@ -125,8 +125,8 @@ def _take_hardest(pool, count, key):
 
 def cut_bands(ranked):
     """Five lists of equal length, easiest first, each ordered by difficulty. Band 0 takes the easiest
-    puzzles (the daily series draws from it). Bands 4 down to 1 then take in turn LINE_SHARE of a band
-    from the lines of more than one user move left, the longest and hardest first, where a line counts
+    puzzles (the daily series draws from it). Bands 4 down to 1 then take in turn LINE_SEVENTHS of a
+    band from the lines of more than one user move left, the longest and hardest first, where a line counts
     as no longer than the band's LINE_MIN (so that the longest mates do not use up the three-move lines
     the next band needs), and fill up with the hardest one-move puzzles left: the bands rise in length
     as well as in difficulty, and there are too few lines to fill them alone. What lies between is left
@@ -135,11 +135,10 @@ def cut_bands(ranked):
     per_band = min(PER_BAND, len(ranked) // BANDS)
     bands = [ranked[:per_band]]
     pool = ranked[per_band:]
-    lines = per_band * LINE_SHARE[0] // LINE_SHARE[1]
     harder = []
-    for least in reversed(LINE_MIN):
+    for least, sevenths in reversed(list(zip(LINE_MIN, LINE_SEVENTHS))):
         available = sum(1 for p in pool if _user_moves(p) > 1)
-        band = _take_hardest(pool, min(lines, available),
+        band = _take_hardest(pool, min(per_band * sevenths // 7, available),
                              lambda p, least=least: min(_user_moves(p), least) if _user_moves(p) > 1 else 0)
         band += _take_hardest(pool, per_band - len(band), lambda p: _user_moves(p) == 1)
         harder.append(sorted(band, key=lambda p: (difficulty(p), p["id"])))

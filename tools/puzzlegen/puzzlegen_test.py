@@ -51,8 +51,10 @@ class Bands(unittest.TestCase):
         self.assertEqual([len(b) for b in bands], [21] * 5)
         self.assertEqual(bands[0], ranked[:21])
         lengths = [[len(p["steps"]) for p in band] for band in bands]
-        self.assertEqual([sum(n > 1 for n in band) for band in lengths[1:]], [12] * 4)
-        self.assertGreaterEqual(min(n for band in lengths[3:] for n in band if n > 1), 3)
+        self.assertEqual([sum(n > 1 for n in band) for band in lengths[1:]],
+                         [21 * sevenths // 7 for sevenths in catalogue.LINE_SEVENTHS])
+        for least, band in zip(catalogue.LINE_MIN, lengths[1:]):
+            self.assertGreaterEqual(min(n for n in band if n > 1), least)
         self.assertEqual([statistics.median(band) >= 2 for band in lengths], [False] + [True] * 4)
         # the hardest line of three moves or more and the hardest one-move puzzle go to the top band
         long_lines = [p for p in ranked if len(p["steps"]) >= 3]
