@@ -33,8 +33,8 @@ RATING_AT_ONE_NODE = 1000
 RATING_PER_DOUBLING = 100
 # Bands 1 to 4: the user moves a line needs to count as long there, and the sevenths of a band that
 # lines take (at least four, so that a band's median line is that long).
-LINE_MIN = (2, 2, 3, 3)
-LINE_SEVENTHS = (4, 4, 4, 4)
+LINE_MIN = (2, 2, 2, 3)
+LINE_SEVENTHS = (4, 4, 4, 6)
 
 
 def chunk_name(band, chunk):
