@@ -31,10 +31,11 @@ DIFFICULTY_WEIGHTS = {"extra user moves": 0.676, "hardest finder doublings": 0.7
 # The rating shown: 100 points per doubling of the node budget the weak solver needs.
 RATING_AT_ONE_NODE = 1000
 RATING_PER_DOUBLING = 100
-# Bands 1 to 4: the user moves a line needs to count as long there, and the sevenths of a band that
-# lines take (at least four, so that a band's median line is that long).
+# Bands 1 to 4: the user moves of the lines a band takes first, and the sevenths of a band that lines
+# take (at least four, so that a band's median line is that long; more lines in a band leave fewer
+# hard ones to the bands below it).
 LINE_MIN = (2, 2, 2, 3)
-LINE_SEVENTHS = (4, 4, 4, 6)
+LINE_SEVENTHS = (4, 4, 4, 4)
 
 
 def chunk_name(band, chunk):
@@ -126,11 +127,11 @@ def _take_hardest(pool, count, key):
 def cut_bands(ranked):
     """Five lists of equal length, easiest first, each ordered by difficulty. Band 0 takes the easiest
     puzzles (the daily series draws from it). Bands 4 down to 1 then take in turn LINE_SEVENTHS of a
-    band from the lines of more than one user move left, the longest and hardest first, where a line counts
-    as no longer than the band's LINE_MIN (so that the longest mates do not use up the three-move lines
-    the next band needs), and fill up with the hardest one-move puzzles left: the bands rise in length
-    as well as in difficulty, and there are too few lines to fill them alone. What lies between is left
-    out. Short of a full set, every band loses its last puzzles alike: players meet a band's puzzles in
+    band from the lines of more than one user move left, the hardest of those at least LINE_MIN long
+    first (a longer line counts as that long: a long mate found at once is no harder than a deep short
+    line), and fill up with the hardest one-move puzzles left: the bands rise in length as well as in
+    difficulty, and there are too few lines to fill them alone. What lies between is left out.
+    Short of a full set, every band loses its last puzzles alike: players meet a band's puzzles in
     order, so the missing ones are the last they would reach."""
     per_band = min(PER_BAND, len(ranked) // BANDS)
     bands = [ranked[:per_band]]
