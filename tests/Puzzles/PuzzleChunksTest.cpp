@@ -2,6 +2,7 @@
 // legally and to end the way their completion type promises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -169,13 +170,18 @@ std::string positionKey(const std::string& fen) {
   return key;
 }
 
+// The middle value of a band's figures (the upper one of an even count).
+int median(std::vector<int> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
 TEST(PuzzleSet, FillsInOrderWithUniqueIdsAndPositionsAndRisingBands) {
   std::set<std::string> ids;
   std::set<std::string> positions;
-  int previousBandMax = -1;
+  std::vector<std::vector<int>> ratings(kBands);
+  std::vector<std::vector<int>> userMoves(kBands);
   for (int band = 0; band < kBands; ++band) {
-    int bandMin = 1 << 30;
-    int bandMax = -1;
     bool shortChunkSeen = false;
     for (int chunk = 0; chunk < kChunks; ++chunk) {
       const std::vector<PuzzleRow> rows = readChunk(band, chunk);
@@ -191,13 +197,22 @@ TEST(PuzzleSet, FillsInOrderWithUniqueIdsAndPositionsAndRisingBands) {
         EXPECT_TRUE(ids.insert(row.id).second) << "id " << row.id << " repeats";
         EXPECT_TRUE(positions.insert(positionKey(row.fen)).second) << "position repeats: " << row.fen;
         if (!isStrictInt(row.rating)) continue;
-        bandMin = std::min(bandMin, std::stoi(row.rating));
-        bandMax = std::max(bandMax, std::stoi(row.rating));
+        // Players meet a band's puzzles in order: each is at least as hard as the one before.
+        EXPECT_TRUE(ratings[band].empty() || ratings[band].back() <= std::stoi(row.rating))
+            << "band " << band << " line " << row.line << " of chunk " << chunk
+            << " is easier than the one before";
+        ratings[band].push_back(std::stoi(row.rating));
+        userMoves[band].push_back(static_cast<int>(row.moves.size() / 2));
       }
     }
-    if (bandMax < 0) continue;
-    EXPECT_LE(previousBandMax, bandMin) << "band " << band << " holds easier puzzles than band " << band - 1;
-    previousBandMax = bandMax;
+  }
+  // Bands are cut by line length as well as difficulty, so the harder bands overlap in rating; the
+  // beginners' band stays below all of them, and each band is harder and no shorter than the one before.
+  for (int band = 1; band < kBands; ++band) {
+    if (ratings[band].empty() || ratings[band - 1].empty()) continue;
+    EXPECT_LE(ratings[0].back(), ratings[band].front()) << "band " << band << " holds beginners' puzzles";
+    EXPECT_LT(median(ratings[band - 1]), median(ratings[band])) << "band " << band << " is no harder";
+    EXPECT_LE(median(userMoves[band - 1]), median(userMoves[band])) << "band " << band << " is shorter";
   }
 }
 

@@ -4,7 +4,7 @@ The difficulty is the node budget per move with which a weak engine solves the p
 predicted from what makes a puzzle hard: more user moves, a larger node budget before an engine with a
 cleared memory finds each of them, quiet moves (no capture, no check) and a crowded board; a mate in
 one is the easiest kind. Its weights are fitted to measured solve rates (`calibrate`). Bands are cut
-by difficulty rank, and the rating shown is the difficulty on a familiar scale.
+by line length and difficulty rank, and the rating shown is the difficulty on a familiar scale.
 """
 
 import hashlib
@@ -31,6 +31,11 @@ DIFFICULTY_WEIGHTS = {"extra user moves": 0.676, "hardest finder doublings": 0.7
 # The rating shown: 100 points per doubling of the node budget the weak solver needs.
 RATING_AT_ONE_NODE = 1000
 RATING_PER_DOUBLING = 100
+# Bands 1 to 4: the user moves of the lines a band takes first, and the sevenths of a band that lines
+# take (at least four, so that a band's median line is that long; more lines in a band leave fewer
+# hard ones to the bands below it).
+LINE_MIN = (2, 2, 2, 3)
+LINE_SEVENTHS = (4, 4, 4, 4)
 
 
 def chunk_name(band, chunk):
@@ -107,14 +112,38 @@ def rank(puzzles):
     return sorted(puzzles, key=lambda p: (difficulty(p), p["id"]))
 
 
+def _user_moves(puzzle):
+    return len(puzzle["steps"])
+
+
+def _take_hardest(pool, count, key):
+    """Removes and returns the `count` puzzles of the pool that are last by `key`."""
+    pool.sort(key=lambda p: (key(p), difficulty(p), p["id"]))
+    taken = pool[len(pool) - count:] if count else []
+    del pool[len(pool) - len(taken):]
+    return taken
+
+
 def cut_bands(ranked):
     """Five lists of equal length, easiest first, each ordered by difficulty. Band 0 takes the easiest
-    puzzles (the daily series draws from it), bands 4 down to 1 the hardest in turn; what lies between
-    is left out. Short of a full set, every band loses its last puzzles alike: players meet a band's
-    puzzles in order, so the missing ones are the last they would reach."""
+    puzzles (the daily series draws from it). Bands 4 down to 1 then take in turn LINE_SEVENTHS of a
+    band from the lines of more than one user move left, the hardest of those at least LINE_MIN long
+    first (a longer line counts as that long: a long mate found at once is no harder than a deep short
+    line), and fill up with the hardest one-move puzzles left: the bands rise in length as well as in
+    difficulty, and there are too few lines to fill them alone. What lies between is left out.
+    Short of a full set, every band loses its last puzzles alike: players meet a band's puzzles in
+    order, so the missing ones are the last they would reach."""
     per_band = min(PER_BAND, len(ranked) // BANDS)
-    hardest = ranked[len(ranked) - (BANDS - 1) * per_band:]
-    return [ranked[:per_band]] + [hardest[i * per_band:(i + 1) * per_band] for i in range(BANDS - 1)]
+    bands = [ranked[:per_band]]
+    pool = ranked[per_band:]
+    harder = []
+    for least, sevenths in reversed(list(zip(LINE_MIN, LINE_SEVENTHS))):
+        available = sum(1 for p in pool if _user_moves(p) > 1)
+        band = _take_hardest(pool, min(per_band * sevenths // 7, available),
+                             lambda p, least=least: min(_user_moves(p), least) if _user_moves(p) > 1 else 0)
+        band += _take_hardest(pool, per_band - len(band), lambda p: _user_moves(p) == 1)
+        harder.append(sorted(band, key=lambda p: (difficulty(p), p["id"])))
+    return bands + harder[::-1]
 
 
 def line_of(puzzle):

@@ -2,7 +2,9 @@
 
 import math
 import random
+import statistics
 import unittest
+from unittest import mock
 
 import calibrate
 import catalogue
@@ -38,12 +40,41 @@ class Bands(unittest.TestCase):
                                mate=rng.random() < 0.2, name=str(i)) for i in range(103)]
         catalogue.rank(self.puzzles)  # gives the ids
 
-    def test_band_zero_is_the_easiest_and_the_others_the_hardest_in_turn(self):
+    def test_band_zero_is_the_easiest_and_the_lines_rise_in_length_band_by_band(self):
+        # two one-move puzzles to each line, as generation finds them, and more than the bands take
+        rng = random.Random(4)
+        puzzles = [puzzle([rng.choice([32, 128, 2048, 32768]) for _ in range(1 if i % 3 else 2 + i % 4)],
+                          mate=rng.random() < 0.2, name=str(i)) for i in range(160)]
+        ranked = catalogue.rank(puzzles)
+        with mock.patch.object(catalogue, "PER_BAND", 21):
+            bands = catalogue.cut_bands(ranked)
+        self.assertEqual([len(b) for b in bands], [21] * 5)
+        self.assertEqual(bands[0], ranked[:21])
+        lengths = [[len(p["steps"]) for p in band] for band in bands]
+        self.assertEqual([sum(n > 1 for n in band) for band in lengths[1:]],
+                         [21 * sevenths // 7 for sevenths in catalogue.LINE_SEVENTHS])
+        for least, band in zip(catalogue.LINE_MIN, lengths[1:]):
+            self.assertGreaterEqual(min(n for n in band if n > 1), least)
+        self.assertEqual([statistics.median(band) >= 2 for band in lengths], [False] + [True] * 4)
+        # the hardest line of three moves or more and the hardest one-move puzzle go to the top band
+        long_lines = [p for p in ranked if len(p["steps"]) >= 3]
+        singles = [p for p in ranked[21:] if len(p["steps"]) == 1]
+        self.assertIn(long_lines[-1], bands[4])
+        self.assertIn(singles[-1], bands[4])
+        # what is left out is easier than every one-move puzzle the bands took
+        banded = {p["id"] for band in bands for p in band}
+        left = [p for p in singles if p["id"] not in banded]
+        self.assertTrue(left)
+        self.assertLessEqual(max(map(catalogue.difficulty, left)),
+                        min(catalogue.difficulty(p) for p in singles if p["id"] in banded))
+        for band in bands:
+            self.assertEqual(band, sorted(band, key=lambda p: (catalogue.difficulty(p), p["id"])))
+
+    def test_short_of_one_move_puzzles_the_bands_fill_up_with_lines(self):
         ranked = catalogue.rank(self.puzzles)
         bands = catalogue.cut_bands(ranked)
         self.assertEqual([len(b) for b in bands], [20] * 5)
-        self.assertEqual(bands[0], ranked[:20])
-        self.assertEqual([p for b in bands[1:] for p in b], ranked[-80:])
+        self.assertEqual(len({p["id"] for band in bands for p in band}), 100)
 
     def test_a_longer_deeper_line_is_harder(self):
         easy, hard = puzzle([128]), puzzle([128, 2048, 128], quiet=True)

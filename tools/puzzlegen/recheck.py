@@ -5,7 +5,7 @@ lies just beyond the horizon. Every puzzle the bands would take is therefore sea
 re-check depth with the generator's gap (the same check the sample re-check reports), and only the
 puzzles that keep a unique solution and whose scripted computer replies are still the engine's best
 defence are shipped; one that fails gives its place to the next in rank, which is checked in turn.
-Puzzles the bands leave out are not checked: most one-move puzzles of the middle of the range.
+Puzzles the bands leave out are not checked: most one-move puzzles and the easiest lines.
 The depth is kept in the manifest. Worker w of n appends one JSON line per checked puzzle to
 `recheck-NN.jsonl`, so a stopped run resumes where it was; results are keyed by puzzle id.
 """
