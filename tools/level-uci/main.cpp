@@ -1,9 +1,10 @@
-// level-uci --level N [--elo E]: a UCI program that plays as the computer of level N (1 to 18) plays in a
-// game: the same engine, strength, share of random moves, opening book and think time. A "go movetime MS"
-// from the client replaces the level's think time; any other go uses it. --elo E gives a level of the first
-// engine the Elo E and no random moves of the game's own, as the remote level value "E" does, so that Elos
-// between and below the ladder's can be measured. The player data of the run is kept in a temporary folder,
-// removed at the end.
+// level-uci --level N [--elo E | --temperature T]: a UCI program that plays as the computer of level N (1 to
+// 18) plays in a game: the same engine, strength, share of random moves, opening book and think time. A "go
+// movetime MS" from the client replaces the level's think time; any other go uses it. --elo E gives a level
+// of the first engine the Elo E and no random moves of the game's own, as the remote level value "E" does,
+// so that Elos between and below the ladder's can be measured; --temperature T does the same for a level
+// our engine plays with a strength limit (16 and 17). The player data of the run is kept in a temporary
+// folder, removed at the end.
 //
 // Input is read while a search runs: "stop" makes it answer at once, "quit" or the end of the input stop
 // it and end the program. A damaged opening book is left out, as the game leaves it out (a warning on
@@ -30,14 +31,17 @@ namespace {
 
 constexpr int kMaxLevel = 18;
 constexpr int kMaxEloLevel = 15;
+constexpr int kMaxTemperatureLevel = 17;  // level 18 plays without a limit
 // Elos as the remote level value takes them; the game then clamps them to its own range.
 constexpr std::int64_t kMinElo = 1;
 constexpr std::int64_t kMaxElo = 9999;
 
 [[noreturn]] void usage(const std::string& problem) {
-  std::cerr << "level-uci: " << problem << "\nusage: level-uci --level N [--elo E]   (N from 1 to "
-            << kMaxLevel << "; E from " << kMinElo << " to " << kMaxElo << ", for levels 1 to "
-            << kMaxEloLevel << ")\n";
+  std::cerr << "level-uci: " << problem
+            << "\nusage: level-uci --level N [--elo E | --temperature T]   (N from 1 to " << kMaxLevel
+            << "; E from " << kMinElo << " to " << kMaxElo << ", for levels 1 to " << kMaxEloLevel
+            << "; T from 0 to " << kMaxElo << ", for levels " << kMaxEloLevel + 1 << " and "
+            << kMaxTemperatureLevel << ")\n";
   std::exit(2);
 }
 
@@ -76,6 +80,12 @@ std::int64_t moveTimeOf(const std::string& go) {
   return 0;
 }
 
+// The remote value of `level` in the table starting at `first`: a strength and no random moves.
+void setLevelValue(ParameterKey first, int level, int value) {
+  const auto key = static_cast<ParameterKey>(static_cast<int>(first) + level - 1);
+  QmSingleton::Instance().setRemoteConfigs({{key, std::to_string(value)}});
+}
+
 std::mutex outputMutex;
 
 // One whole line to the client; the search's answers come from another thread.
@@ -91,10 +101,12 @@ int main(int argc, char** argv) {
   const std::optional<int> elo = readOption(argc, argv, "--elo", kMinElo, kMaxElo);
   if (!level) usage("--level is missing");
   if (elo && *level > kMaxEloLevel) usage("--elo is for levels 1 to " + std::to_string(kMaxEloLevel));
-  if (elo) {
-    const auto key = static_cast<ParameterKey>(static_cast<int>(ParameterKey::SABLECREST_LVL_1) + *level - 1);
-    QmSingleton::Instance().setRemoteConfigs({{key, std::to_string(*elo)}});
-  }
+  const std::optional<int> temperature = readOption(argc, argv, "--temperature", 0, kMaxElo);
+  if (temperature && (*level <= kMaxEloLevel || *level > kMaxTemperatureLevel))
+    usage("--temperature is for levels " + std::to_string(kMaxEloLevel + 1) + " and " +
+          std::to_string(kMaxTemperatureLevel));
+  if (elo) setLevelValue(ParameterKey::SABLECREST_LVL_1, *level, *elo);
+  if (temperature) setLevelValue(ParameterKey::CORVANE_TEMPERATURE_1, *level, *temperature);
   const RunFolder data;
   platform::DataFolder::setPath(data.path());
   std::optional<LevelPlayer> player;

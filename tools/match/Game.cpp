@@ -59,6 +59,9 @@ GameResult playGame(const EngineSpec& white, const EngineSpec& black, const std:
     if (tc.moveTimeMs > 0) {
       go = "go movetime " + std::to_string(tc.moveTimeMs);
       allowedMs = tc.moveTimeMs;
+    } else if (tc.ownTimeMs > 0) {
+      go = "go";
+      allowedMs = tc.ownTimeMs;
     } else {
       go = "go wtime " + std::to_string(remainingMs[0]) + " btime " + std::to_string(remainingMs[1]) +
            " winc " + std::to_string(tc.incrementMs) + " binc " + std::to_string(tc.incrementMs);
@@ -73,7 +76,7 @@ GameResult playGame(const EngineSpec& white, const EngineSpec& black, const std:
     if (!move) return lostBy(side == 0, name + " gave no move in time", moves);
     if (!board.play(*move)) return lostBy(side == 0, name + " played the illegal move " + *move, moves);
     moves.push_back(*move);
-    if (tc.moveTimeMs <= 0) {
+    if (tc.baseMs > 0) {
       if (usedMs > remainingMs[side] + tc.graceMs) return lostBy(side == 0, name + " lost on time", moves);
       remainingMs[side] = std::max(0LL, remainingMs[side] - usedMs) + tc.incrementMs;
     }

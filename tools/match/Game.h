@@ -10,8 +10,9 @@ namespace match {
 
 struct TimeControl {
   int moveTimeMs = 0;  // "go movetime" when positive
-  int baseMs = 0;      // otherwise a clock: base time and increment per move
+  int baseMs = 0;      // or a clock: base time and increment per move
   int incrementMs = 0;
+  int ownTimeMs = 0;   // or a bare "go": each program thinks as long as it means to, up to this per move
   int graceMs = 1000;  // lateness forgiven (pipes, a loaded machine) before a move counts as too late
 };
 

@@ -2,10 +2,16 @@
 //
 //   match --engine name=A cmd="PROGRAM ARGS" [arg=X] [option.NAME=VALUE]...
 //         --engine name=B cmd=... [option.NAME=VALUE]...
-//         [--openings tools/match/openings.txt] [--games N] [--concurrency N]
-//         (--movetime MS | --tc SECONDS+INCREMENT) [--grace MS]
+//         [--openings tools/match/openings.txt] [--games N] [--skip N] [--concurrency N]
+//         (--movetime MS | --tc SECONDS+INCREMENT | --own-time MAX_MS) [--grace MS]
 //
 // Each opening is played twice, the engines swapping colours. Results are from the first engine's view.
+// --own-time sends a bare "go", so that each program thinks for its own time, and allows MAX_MS a move.
+// --skip N leaves out the first N games (their openings and colours too), to continue a match.
+//
+//   match --tally WINS LOSSES DRAWS
+//
+// reports the score and Elo difference of games counted elsewhere (a match continued game by game).
 
 #include <atomic>
 #include <cstdio>
@@ -26,6 +32,7 @@ struct Options {
   std::vector<match::EngineSpec> engines;
   std::string openings = "tools/match/openings.txt";
   int games = 0;  // 0: every opening twice
+  int skip = 0;
   int concurrency = 1;
   match::TimeControl timeControl;
 };
@@ -34,18 +41,24 @@ struct Options {
   std::cerr
       << "match: " << problem << "\n"
       << "usage: match --engine name=A cmd=PROGRAM [option.NAME=VALUE]... --engine ... [--openings FILE]\n"
-         "             [--games N] [--concurrency N] (--movetime MS | --tc SECONDS+INCREMENT) [--grace MS]\n";
+         "             [--games N] [--skip N] [--concurrency N]\n"
+         "             (--movetime MS | --tc SECONDS+INCREMENT | --own-time MAX_MS) [--grace MS]\n";
   std::exit(2);
 }
 
-int positiveNumber(const std::string& text, const std::string& what) {
+// A whole number of at least `low`; anything else ends the program with the usage.
+int numberFrom(int low, const std::string& text, const std::string& what) {
   try {
     std::size_t used = 0;
     const int value = std::stoi(text, &used);
-    if (used == text.size() && value > 0) return value;
+    if (used == text.size() && value >= low) return value;
   } catch (const std::logic_error&) {
   }
-  usage(what + " must be a positive number");
+  usage(what + (low > 0 ? " must be a positive number" : " must be a whole number, 0 or more"));
+}
+
+int positiveNumber(const std::string& text, const std::string& what) {
+  return numberFrom(1, text, what);
 }
 
 void parseClock(const std::string& text, match::TimeControl& tc) {
@@ -79,12 +92,16 @@ Options parseOptions(int argc, char** argv) {
       o.openings = value();
     } else if (arg == "--games") {
       o.games = positiveNumber(value(), arg);
+    } else if (arg == "--skip") {
+      o.skip = numberFrom(0, value(), arg);
     } else if (arg == "--concurrency") {
       o.concurrency = positiveNumber(value(), arg);
     } else if (arg == "--movetime") {
       o.timeControl.moveTimeMs = positiveNumber(value(), arg);
     } else if (arg == "--tc") {
       parseClock(value(), o.timeControl);
+    } else if (arg == "--own-time") {
+      o.timeControl.ownTimeMs = positiveNumber(value(), arg);
     } else if (arg == "--grace") {
       o.timeControl.graceMs = positiveNumber(value(), arg);
     } else {
@@ -92,14 +109,33 @@ Options parseOptions(int argc, char** argv) {
     }
   }
   if (o.engines.size() != 2) usage("give exactly two --engine");
-  if ((o.timeControl.moveTimeMs > 0) == (o.timeControl.baseMs > 0)) usage("give one of --movetime and --tc");
+  const match::TimeControl& tc = o.timeControl;
+  if ((tc.moveTimeMs > 0) + (tc.baseMs > 0) + (tc.ownTimeMs > 0) != 1)
+    usage("give one of --movetime, --tc and --own-time");
   if (o.engines[0].name == o.engines[1].name) o.engines[1].name += "-2";
   return o;
+}
+
+void report(const std::string& first, const std::string& second, const match::MatchScore& score) {
+  std::printf("score of %s vs %s: %d wins, %d losses, %d draws, %.1f/%d = %.1f %%\n", first.c_str(),
+              second.c_str(), score.wins, score.losses, score.draws, score.points(), score.games(),
+              100.0 * score.fraction());
+  std::printf("elo difference: %s (95 %% interval)\n", match::describeElo(score.elo()).c_str());
+}
+
+// "match --tally W L D": the score and Elo difference of games played earlier, as a match reports them.
+int tally(int argc, char** argv) {
+  if (argc != 5) usage("--tally takes the wins, losses and draws");
+  const match::MatchScore score{numberFrom(0, argv[2], "wins"), numberFrom(0, argv[3], "losses"),
+                                numberFrom(0, argv[4], "draws")};
+  report("first", "second", score);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--tally") return tally(argc, argv);
   const Options o = parseOptions(argc, argv);
   std::vector<match::Opening> openings;
   try {
@@ -112,7 +148,7 @@ int main(int argc, char** argv) {
   const match::EngineSpec& first = o.engines[0];
   const match::EngineSpec& second = o.engines[1];
 
-  std::atomic<int> next{0};
+  std::atomic<int> next{o.skip};
   std::mutex reportMutex;
   match::MatchScore score;
   const auto worker = [&] {
@@ -137,12 +173,9 @@ int main(int argc, char** argv) {
     }
   };
   std::vector<std::jthread> pool;
-  for (int t = 0; t < std::min(o.concurrency, games); ++t) pool.emplace_back(worker);
+  for (int t = 0; t < std::min(o.concurrency, games - o.skip); ++t) pool.emplace_back(worker);
   pool.clear();
 
-  std::printf("score of %s vs %s: %d wins, %d losses, %d draws, %.1f/%d = %.1f %%\n", first.name.c_str(),
-              second.name.c_str(), score.wins, score.losses, score.draws, score.points(), score.games(),
-              100.0 * score.fraction());
-  std::printf("elo difference: %s (95 %% interval)\n", match::describeElo(score.elo()).c_str());
+  report(first.name, second.name, score);
   return 0;
 }

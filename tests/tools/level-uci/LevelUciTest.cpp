@@ -30,14 +30,14 @@ bool legalIn(const tarnlock::ChessBoard& board, const std::string& bestmove) {
 
 TEST(LevelUciTest, EachEngineOfTheLadderAnswersWithALegalMove) {
   // Level 3 (the first engine with random moves), 11 (the first engine's handicap), 17 (our own engine), and
-  // a level given an Elo of its own.
+  // levels given an Elo or a temperature of their own.
   const char* const position =
       "position startpos moves e2e4 c7c5 g1f3 d7d6 d2d4 c5d4 f3d4 g8f6 b1c3 a7a6 c1e3 e7e5";
   tarnlock::ChessBoard board;
   for (const char* move :
        {"e2e4", "c7c5", "g1f3", "d7d6", "d2d4", "c5d4", "f3d4", "g8f6", "b1c3", "a7a6", "c1e3", "e7e5"})
     board.playAt(board.getMoveFromEngineString(move), true);
-  for (const char* level : {"3", "11", "17", "5 --elo 650"}) {
+  for (const char* level : {"3", "11", "17", "5 --elo 650", "17 --temperature 1300"}) {
     QmProcess program;
     ASSERT_TRUE(program.start(QmProcess::joinPath(CHESS_BINARY_DIR, "tools/level-uci/level-uci"),
                               std::string("--level ") + level));
@@ -234,6 +234,9 @@ TEST(LevelUciTest, TheCommandLineIsReadStrictly) {
       {"--level", "5", "--elo", "0"},
       {"--level", "5", "--elo", "4294968296"},
       {"--level", "5", "--elo"},
+      {"--level", "15", "--temperature", "1300"},
+      {"--level", "18", "--temperature", "1300"},
+      {"--level", "16", "--temperature", "-1"},
   };
   for (const std::vector<std::string>& arguments : refused) {
     std::string shown;

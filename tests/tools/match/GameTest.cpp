@@ -71,6 +71,28 @@ TEST(GameTest, ClockGamesSendBothClocks) {
   EXPECT_EQ(result.outcome, Outcome::BlackWins) << result.reason;
 }
 
+TEST(GameTest, OwnTimeLeavesTheThinkTimeToEachProgram) {
+  // Each program answers only a bare "go"; a limited one gets "0000", an illegal move.
+  TimeControl own;
+  own.ownTimeMs = 1000;
+  TimeControl fixed;
+  fixed.moveTimeMs = 20;
+  const auto white = scripted("w", {"bare:f2f3", "bare:g2g4"});
+  const auto black = scripted("b", {"bare:e7e5", "bare:d8h4"});
+  const GameResult mate = playGame(white, black, {}, own);
+  EXPECT_EQ(mate.outcome, Outcome::BlackWins) << mate.reason;
+  EXPECT_EQ(mate.moves.size(), 4u);
+  const GameResult limited = playGame(white, black, {}, fixed);
+  EXPECT_NE(limited.reason.find("illegal move 0000"), std::string::npos) << limited.reason;
+
+  // The own time still bounds a move: a program that never answers loses on it.
+  own.ownTimeMs = 50;
+  own.graceMs = 50;
+  const GameResult silent = playGame(scripted("w", {"silent"}), black, {}, own);
+  EXPECT_EQ(silent.outcome, Outcome::BlackWins);
+  EXPECT_NE(silent.reason.find("no move in time"), std::string::npos) << silent.reason;
+}
+
 TEST(GameTest, AProgramThatCannotStartLoses) {
   TimeControl tc;
   tc.moveTimeMs = 20;

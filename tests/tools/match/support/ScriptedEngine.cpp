@@ -1,6 +1,7 @@
 // A stand-in UCI program for the match tests. Its arguments are its answers to successive "go" commands:
-// a move text is sent as the best move, "silent" sends nothing, "exit" ends the program. After the
-// script it answers "0000".
+// a move text is sent as the best move, "silent" sends nothing, "exit" ends the program, "bare:MOVE"
+// sends MOVE to a bare "go" (one that leaves the think time to the program) and "0000" to any other. After
+// the script it answers "0000".
 
 #include <iostream>
 #include <string>
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     } else if (line == "quit") {
       return 0;
     } else if (line.rfind("go", 0) == 0) {
-      const std::string answer = next < argc ? argv[next++] : "0000";
+      std::string answer = next < argc ? argv[next++] : "0000";
+      if (answer.starts_with("bare:")) answer = line == "go" ? answer.substr(5) : "0000";
       if (answer == "exit") return 0;
       if (answer != "silent") std::cout << "info depth 1 score cp 0\nbestmove " << answer << std::endl;
     }
