@@ -12,6 +12,8 @@ namespace {
 // beyond what the last frame drew (an animated scale makes a new size each frame).
 constexpr uint64_t kScaledKeptFrames = 120;
 constexpr int64_t kScaledBudgetBytes = int64_t{64} << 20;
+// Rows of the flat pictures that see-through fills are drawn with.
+constexpr int kBandRows = 32;
 
 Uint8 channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -45,6 +47,8 @@ Painter::Painter(SDL_Renderer* renderer, ui::Vec2 screenSize) : renderer_(render
 
 Painter::~Painter() {
   for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  for (auto& [rgb, band] : bands_)
+    if (band.texture) SDL_DestroyTexture(band.texture);
 }
 
 PixelRect Painter::outputRect() const {
@@ -120,6 +124,10 @@ void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const
   const SDL_Color c = toSdl(op.colour);
   switch (op.kind) {
     case DrawOp::Kind::Fill: {
+      if (c.a < 255) {
+        fillSeeThrough(op.colour, op.target.intersected(op.clip.intersected(area)));
+        break;
+      }
       const SDL_Rect target = toSdl(op.target);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRect(renderer_, &target);
@@ -143,6 +151,32 @@ void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const
       SDL_RenderGeometry(renderer_, op.texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
       break;
     }
+  }
+}
+
+void Painter::fillSeeThrough(uint32_t colour, const PixelRect& area) {
+  // The software renderer blends a flat colour pixel by pixel with divisions, several times slower
+  // than a copy of an opaque picture at a constant alpha; a see-through overlay over most of the
+  // screen, fading every frame, would cost milliseconds. The area is covered by bands of such a picture.
+  if (area.empty()) return;
+  const uint32_t rgb = colour & 0xFFFFFFu;
+  Band& band = bands_[rgb];
+  band.usedAt = frame_;
+  if (!band.texture || band.width < area.width) {
+    if (band.texture) SDL_DestroyTexture(band.texture);
+    band.width = std::max(area.width, outputRect().width);
+    band.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, band.width, kBandRows);
+    if (!band.texture) return;
+    const std::vector<uint32_t> pixels(static_cast<size_t>(band.width) * kBandRows, 0xFF000000u | rgb);
+    SDL_UpdateTexture(band.texture, nullptr, pixels.data(), band.width * 4);
+    SDL_SetTextureBlendMode(band.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureAlphaMod(band.texture, static_cast<Uint8>(colour >> 24));
+  for (int y = area.y; y < area.y + area.height; y += kBandRows) {
+    const int rows = std::min(kBandRows, area.y + area.height - y);
+    const SDL_Rect source{0, 0, area.width, rows}, target{area.x, y, area.width, rows};
+    SDL_RenderCopy(renderer_, band.texture, &source, &target);
   }
 }
 
@@ -191,6 +225,14 @@ void Painter::trimCache() {
       if (bytes <= kScaledBudgetBytes || it->second.usedAt + 1 >= frame_) break;
       bytes -= bytesOf(it->second);
       scaled_.erase(it);
+    }
+  }
+  for (auto it = bands_.begin(); it != bands_.end();) {
+    if (it->second.usedAt + kScaledKeptFrames < frame_) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = bands_.erase(it);
+    } else {
+      ++it;
     }
   }
   for (auto it = textures_.begin(); it != textures_.end();) {

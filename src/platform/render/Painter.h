@@ -83,6 +83,8 @@ class Painter {
   void submit(DrawOp op, std::span<const PixelVertex> vertices = {});
   void run(const DrawOp& op, std::span<const PixelVertex> vertices, const PixelRect& area);
   void redraw(const PixelRect& area);
+  // A flat colour with an alpha below one over an area, with the renderer's quick blending of copies.
+  void fillSeeThrough(uint32_t colour, const PixelRect& area);
 
   SDL_Renderer* renderer_;
   ui::Vec2 screenSize_;
@@ -104,6 +106,12 @@ class Painter {
     std::weak_ptr<const Bitmap> owner;
   };
   std::unordered_map<uint64_t, Cached> textures_;
+  struct Band {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    uint64_t usedAt = 0;
+  };
+  std::unordered_map<uint32_t, Band> bands_;  // by colour (RGB)
   std::vector<ui::Rect> clips_;
 };
 
