@@ -181,6 +181,39 @@ TEST_F(PartialRedrawTest, APictureScaledAnewEveryFrameKeepsItsCacheBounded) {
   expectSameAsDrawnWhole();
 }
 
+TEST_F(PartialRedrawTest, SeeThroughFillsBlendOverWhatIsBeneathOnlyInsideTheirClip) {
+  ASSERT_TRUE(kept_.valid());
+  GameObject& root = canvas();
+  root.addComponent<Image>().color = Color::rgb(0xFFFFFF);
+  RectTransform& mask = box(root, "Mask", {0, 0, 120, 160}, false);
+  mask.gameObject().addComponent<RectMask>();
+  Image& dark = image(mask.gameObject(), {0, 0, kWidth, kHeight});
+  Image& red = image(mask.gameObject(), {60, 0, 60, kHeight});
+  red.color = {1, 0, 0, 0.25f};
+  ui_.setPainter(&kept_.painter());
+  struct Sample {
+    int x, worldY;
+    float r, g, b;  // 0..255
+  };
+  auto expectPixels = [&](float darkAlpha) {
+    const float shade = 255 * (1 - darkAlpha);
+    for (const Sample& s : {Sample{30, 80, shade, shade, shade},
+                            Sample{90, 80, shade * 0.75f + 63.75f, shade * 0.75f, shade * 0.75f},
+                            Sample{200, 80, 255, 255, 255}, Sample{30, 240, 255, 255, 255}}) {
+      const uint32_t p = kept_.pixels().pixel(s.x, kHeight - 1 - s.worldY);
+      EXPECT_NEAR(static_cast<float>((p >> 16) & 0xFF), s.r, 2) << s.x << "," << s.worldY;
+      EXPECT_NEAR(static_cast<float>((p >> 8) & 0xFF), s.g, 2) << s.x << "," << s.worldY;
+      EXPECT_NEAR(static_cast<float>(p & 0xFF), s.b, 2) << s.x << "," << s.worldY;
+    }
+  };
+  for (const float alpha : {0.5f, 0.3f, 0.05f}) {
+    dark.color = {0, 0, 0, alpha};
+    frame();
+    expectPixels(alpha);
+  }
+  expectSameAsDrawnWhole();
+}
+
 // A rectangle's own setters, so that only the one change happens.
 void moveBy(RectTransform& rect, Vec2 by) {
   rect.setAnchoredPosition(rect.anchoredPosition() + by);
