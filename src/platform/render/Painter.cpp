@@ -33,6 +33,17 @@ SDL_Rect toSdl(const PixelRect& r) {
   return {r.x, r.y, r.width, r.height};
 }
 
+bool opaque(const Bitmap& bitmap) {
+  const SDL_Surface* surface = bitmap.surface();
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
 bool axisAligned(const Quad& q) {
   return q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
 }
@@ -102,12 +113,20 @@ void Painter::redraw(const PixelRect& area) {
   const SDL_Color c = toSdl(next_.background());
   const SDL_Rect rect = toSdl(area);
   SDL_RenderSetClipRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawOp& op : next_.ops()) {
-    if (op.bounds.intersects(area)) run(op, next_.verticesOf(op), area);
+  const auto& ops = next_.ops();
+  const auto first =
+      std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.bounds.intersects(area); });
+  // An opaque picture over the whole area (a backdrop) hides the background: no need to fill it first.
+  const bool hidden = first != ops.end() && first->kind == DrawOp::Kind::Copy && first->opaque &&
+                      (first->colour >> 24) == 0xFF && first->bounds.intersected(area) == area;
+  if (!hidden) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  for (auto it = first; it != ops.end(); ++it) {
+    if (it->bounds.intersects(area)) run(*it, next_.verticesOf(*it), area);
   }
 }
 
@@ -137,6 +156,8 @@ void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const
       const SDL_Rect source = toSdl(op.source), target = toSdl(op.target);
       SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(op.texture, c.a);
+      // Blending an opaque picture changes nothing but costs a multiplication a pixel.
+      SDL_SetTextureBlendMode(op.texture, op.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(renderer_, op.texture, &source, &target);
       break;
     }
@@ -144,6 +165,7 @@ void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const
       if (op.texture) {
         SDL_SetTextureColorMod(op.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(op.texture, 255);
+        SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
       }
       std::vector<SDL_Vertex> out;
       out.reserve(vertices.size());
@@ -187,8 +209,13 @@ SDL_Texture* Painter::textureOf(const Bitmap& bitmap) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  textures_[bitmap.id()] = {texture, bitmap.weak_from_this()};
+  textures_[bitmap.id()] = {texture, bitmap.weak_from_this(), opaque(bitmap)};
   return texture;
+}
+
+void Painter::setTexture(DrawOp& op, const Bitmap& bitmap) {
+  op.texture = textureOf(bitmap);
+  op.opaque = op.texture && textures_.at(bitmap.id()).opaque;
 }
 
 std::shared_ptr<const Bitmap> Painter::scaled(const Bitmap& bitmap, const PixelRect& source, int width,
@@ -299,14 +326,14 @@ void Painter::drawBitmap(const Bitmap& bitmap, const Region& region, const Quad&
     if (source.width == op.target.width && source.height == op.target.height) {
       op.keep = bitmap.weak_from_this().lock();
       op.bitmap = bitmap.id();
-      op.texture = textureOf(bitmap);
+      setTexture(op, bitmap);
     } else {
       // Scaled once at the size on screen; the renderer's own scaling would sample differently when
       // clipped, and a frame drawn again in parts must match the frame drawn whole.
       op.keep = scaled(bitmap, source, op.target.width, op.target.height);
       if (!op.keep) return;
       op.bitmap = op.keep->id();
-      op.texture = textureOf(*op.keep);
+      setTexture(op, *op.keep);
       source = {0, 0, op.target.width, op.target.height};
     }
     if (!op.texture) return;

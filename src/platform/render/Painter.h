@@ -77,6 +77,8 @@ class Painter {
 
  private:
   SDL_Texture* textureOf(const Bitmap& bitmap);
+  // Sets the op's texture (null when it cannot be made) and whether its picture is opaque.
+  void setTexture(DrawOp& op, const Bitmap& bitmap);
   std::shared_ptr<const Bitmap> scaled(const Bitmap& bitmap, const PixelRect& source, int width, int height);
   PixelRect outputRect() const;
   PixelRect clipRect() const;
@@ -104,6 +106,7 @@ class Painter {
   struct Cached {
     SDL_Texture* texture;
     std::weak_ptr<const Bitmap> owner;
+    bool opaque;
   };
   std::unordered_map<uint64_t, Cached> textures_;
   struct Band {
