@@ -219,6 +219,26 @@ void moveBy(RectTransform& rect, Vec2 by) {
   rect.setAnchoredPosition(rect.anchoredPosition() + by);
 }
 
+TEST_F(PartialRedrawTest, APictureMovingOverAnOpaqueBackdropLeavesNoTrace) {
+  ASSERT_TRUE(kept_.valid() && kept_.painter().keepsPixels());
+  auto backdrop = render::Bitmap::create(8, 8);
+  auto* pixels = static_cast<uint32_t*>(backdrop->surface()->pixels);
+  for (int i = 0; i < 64; ++i) pixels[i] = 0xFF000000u | (uint32_t(i * 4) << 16) | 0x3050;
+  GameObject& root = canvas();
+  // Half the screen: the other half shows the background colour, filled where it is redrawn.
+  image(root, {0, 0, kWidth, kHeight / 2.0f}).sprite = render::Sprite::of("backdrop", backdrop);
+  Image& moving = image(root, {20, 100, 60, 90});
+  moving.sprite = patternSprite();
+  ui_.setPainter(&kept_.painter());
+  frame();
+  for (const Vec2 by : {Vec2{30, -40}, Vec2{50, 80}}) {
+    moveBy(moving.rectTransform(), by);
+    frame();
+    EXPECT_LT(redrawnArea(), kScreenArea);
+    expectSameAsDrawnWhole();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, PartialRedrawChangeTest,
     ::testing::Values(
