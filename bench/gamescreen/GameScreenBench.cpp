@@ -1,6 +1,7 @@
 // The board screen playing 20 moves of each side offscreen with SDL's software renderer, against an engine
 // that answers at once, so that the computer's turn is its minimum think time with the busy dots running.
-// Frames are counted as thinking (the dots run, no piece moves) or animating (a piece moves).
+// Frames are counted as thinking (the dots run, no piece moves) or animating (a piece moves; the frame in
+// which the move ends and is recorded included). Fewer moves than planned (the game ended) miss the target.
 // Target: under 4 ms a frame (median) in both, at 540 x 960.
 #include <algorithm>
 #include <chrono>
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr int kUserMoves = 20;
+constexpr size_t kMoveStride = 7;
 constexpr double kTargetMillis = 4;
 
 // Answers every search at once with the first legal move, on a thread of its own.
@@ -115,22 +117,25 @@ int main() {
   frame();
   game.Show();
   for (int i = 0; i < 10; ++i) frame();
-  for (int move = 0; move < kUserMoves && game._gameFinished == GameEndRules::NOT_FINISHED; ++move) {
+  int played = 0;
+  for (; played < kUserMoves && game._gameFinished == GameEndRules::NOT_FINISHED; ++played) {
     const auto legal = board.getChessBoard().getLegalMoves();
     if (legal.empty()) break;
-    board.touchPosition(legal.back().getSrc(), true);
-    board.touchPosition(legal.back().getDest(), true);
+    // Moves spread over the list: always the same one would repeat the position and end in a draw.
+    const auto& move = legal[(static_cast<size_t>(played) * kMoveStride) % legal.size()];
+    board.touchPosition(move.getSrc(), true);
+    board.touchPosition(move.getDest(), true);
     for (int i = 0; i < 600 && !(game.isUserTurn() && board.hasMoveFullyFinished() && !board.hasNextMove());
          ++i)
       frame();
     for (int i = 0; i < 5; ++i) frame();
   }
   const double think = median(thinking), anim = median(animating);
-  const bool met = think < kTargetMillis && anim < kTargetMillis;
+  const bool met = think < kTargetMillis && anim < kTargetMillis && played == kUserMoves;
   std::printf(
-      "game screen 540x960: thinking %zu frames, median %.2f ms; animating %zu frames, median %.2f ms "
-      "(target < %.0f ms) %s\n",
-      thinking.size(), think, animating.size(), anim, kTargetMillis, met ? "met" : "MISSED");
+      "game screen 540x960: %d moves of each side; thinking %zu frames, median %.2f ms; animating %zu "
+      "frames, median %.2f ms (target < %.0f ms) %s\n",
+      played, thinking.size(), think, animating.size(), anim, kTargetMillis, met ? "met" : "MISSED");
   game.Hide();
   runtime.runFrame();
   std::filesystem::remove_all(data);

@@ -41,6 +41,7 @@ struct DrawOp {
   PixelRect target;     // Fill, Copy: where it draws
   PixelRect clip;       // it draws only inside
   uint32_t firstVertex = 0, vertexCount = 0;  // Triangles: a range of the list's vertices
+  bool opaque = false;                        // Copy: every pixel of the picture is opaque
   // Set by the list: the pixels it can change, and a digest of everything above.
   PixelRect bounds;
   uint64_t digest = 0;

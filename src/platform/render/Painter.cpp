@@ -12,6 +12,8 @@ namespace {
 // beyond what the last frame drew (an animated scale makes a new size each frame).
 constexpr uint64_t kScaledKeptFrames = 120;
 constexpr int64_t kScaledBudgetBytes = int64_t{64} << 20;
+// Rows of the flat pictures that see-through fills are drawn with.
+constexpr int kBandRows = 32;
 
 Uint8 channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -31,6 +33,17 @@ SDL_Rect toSdl(const PixelRect& r) {
   return {r.x, r.y, r.width, r.height};
 }
 
+bool opaque(const Bitmap& bitmap) {
+  const SDL_Surface* surface = bitmap.surface();
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
 bool axisAligned(const Quad& q) {
   return q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
 }
@@ -45,6 +58,8 @@ Painter::Painter(SDL_Renderer* renderer, ui::Vec2 screenSize) : renderer_(render
 
 Painter::~Painter() {
   for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  for (auto& [rgb, band] : bands_)
+    if (band.texture) SDL_DestroyTexture(band.texture);
 }
 
 PixelRect Painter::outputRect() const {
@@ -98,12 +113,20 @@ void Painter::redraw(const PixelRect& area) {
   const SDL_Color c = toSdl(next_.background());
   const SDL_Rect rect = toSdl(area);
   SDL_RenderSetClipRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawOp& op : next_.ops()) {
-    if (op.bounds.intersects(area)) run(op, next_.verticesOf(op), area);
+  const auto& ops = next_.ops();
+  const auto first =
+      std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.bounds.intersects(area); });
+  // An opaque picture over the whole area (a backdrop) hides the background: no need to fill it first.
+  const bool hidden = first != ops.end() && first->kind == DrawOp::Kind::Copy && first->opaque &&
+                      (first->colour >> 24) == 0xFF && first->bounds.intersected(area) == area;
+  if (!hidden) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  for (auto it = first; it != ops.end(); ++it) {
+    if (it->bounds.intersects(area)) run(*it, next_.verticesOf(*it), area);
   }
 }
 
@@ -120,6 +143,10 @@ void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const
   const SDL_Color c = toSdl(op.colour);
   switch (op.kind) {
     case DrawOp::Kind::Fill: {
+      if (c.a < 255) {
+        fillSeeThrough(op.colour, op.target.intersected(op.clip.intersected(area)));
+        break;
+      }
       const SDL_Rect target = toSdl(op.target);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRect(renderer_, &target);
@@ -129,6 +156,8 @@ void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const
       const SDL_Rect source = toSdl(op.source), target = toSdl(op.target);
       SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(op.texture, c.a);
+      // Blending an opaque picture changes nothing but costs a multiplication a pixel.
+      SDL_SetTextureBlendMode(op.texture, op.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(renderer_, op.texture, &source, &target);
       break;
     }
@@ -136,6 +165,7 @@ void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const
       if (op.texture) {
         SDL_SetTextureColorMod(op.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(op.texture, 255);
+        SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
       }
       std::vector<SDL_Vertex> out;
       out.reserve(vertices.size());
@@ -146,6 +176,32 @@ void Painter::run(const DrawOp& op, std::span<const PixelVertex> vertices, const
   }
 }
 
+void Painter::fillSeeThrough(uint32_t colour, const PixelRect& area) {
+  // The software renderer blends a flat colour pixel by pixel with divisions, several times slower
+  // than a copy of an opaque picture at a constant alpha; a see-through overlay over most of the
+  // screen, fading every frame, would cost milliseconds. The area is covered by bands of such a picture.
+  if (area.empty()) return;
+  const uint32_t rgb = colour & 0xFFFFFFu;
+  Band& band = bands_[rgb];
+  band.usedAt = frame_;
+  if (!band.texture || band.width < area.width) {
+    if (band.texture) SDL_DestroyTexture(band.texture);
+    band.width = std::max(area.width, outputRect().width);
+    band.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, band.width, kBandRows);
+    if (!band.texture) return;
+    const std::vector<uint32_t> pixels(static_cast<size_t>(band.width) * kBandRows, 0xFF000000u | rgb);
+    SDL_UpdateTexture(band.texture, nullptr, pixels.data(), band.width * 4);
+    SDL_SetTextureBlendMode(band.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureAlphaMod(band.texture, static_cast<Uint8>(colour >> 24));
+  for (int y = area.y; y < area.y + area.height; y += kBandRows) {
+    const int rows = std::min(kBandRows, area.y + area.height - y);
+    const SDL_Rect source{0, 0, area.width, rows}, target{area.x, y, area.width, rows};
+    SDL_RenderCopy(renderer_, band.texture, &source, &target);
+  }
+}
+
 SDL_Texture* Painter::textureOf(const Bitmap& bitmap) {
   if (auto it = textures_.find(bitmap.id()); it != textures_.end()) return it->second.texture;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, bitmap.surface());
@@ -153,8 +209,13 @@ SDL_Texture* Painter::textureOf(const Bitmap& bitmap) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  textures_[bitmap.id()] = {texture, bitmap.weak_from_this()};
+  textures_[bitmap.id()] = {texture, bitmap.weak_from_this(), opaque(bitmap)};
   return texture;
+}
+
+void Painter::setTexture(DrawOp& op, const Bitmap& bitmap) {
+  op.texture = textureOf(bitmap);
+  op.opaque = op.texture && textures_.at(bitmap.id()).opaque;
 }
 
 std::shared_ptr<const Bitmap> Painter::scaled(const Bitmap& bitmap, const PixelRect& source, int width,
@@ -191,6 +252,14 @@ void Painter::trimCache() {
       if (bytes <= kScaledBudgetBytes || it->second.usedAt + 1 >= frame_) break;
       bytes -= bytesOf(it->second);
       scaled_.erase(it);
+    }
+  }
+  for (auto it = bands_.begin(); it != bands_.end();) {
+    if (it->second.usedAt + kScaledKeptFrames < frame_) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = bands_.erase(it);
+    } else {
+      ++it;
     }
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
@@ -257,14 +326,14 @@ void Painter::drawBitmap(const Bitmap& bitmap, const Region& region, const Quad&
     if (source.width == op.target.width && source.height == op.target.height) {
       op.keep = bitmap.weak_from_this().lock();
       op.bitmap = bitmap.id();
-      op.texture = textureOf(bitmap);
+      setTexture(op, bitmap);
     } else {
       // Scaled once at the size on screen; the renderer's own scaling would sample differently when
       // clipped, and a frame drawn again in parts must match the frame drawn whole.
       op.keep = scaled(bitmap, source, op.target.width, op.target.height);
       if (!op.keep) return;
       op.bitmap = op.keep->id();
-      op.texture = textureOf(*op.keep);
+      setTexture(op, *op.keep);
       source = {0, 0, op.target.width, op.target.height};
     }
     if (!op.texture) return;

@@ -77,12 +77,16 @@ class Painter {
 
  private:
   SDL_Texture* textureOf(const Bitmap& bitmap);
+  // Sets the op's texture (null when it cannot be made) and whether its picture is opaque.
+  void setTexture(DrawOp& op, const Bitmap& bitmap);
   std::shared_ptr<const Bitmap> scaled(const Bitmap& bitmap, const PixelRect& source, int width, int height);
   PixelRect outputRect() const;
   PixelRect clipRect() const;
   void submit(DrawOp op, std::span<const PixelVertex> vertices = {});
   void run(const DrawOp& op, std::span<const PixelVertex> vertices, const PixelRect& area);
   void redraw(const PixelRect& area);
+  // A flat colour with an alpha below one over an area, with the renderer's quick blending of copies.
+  void fillSeeThrough(uint32_t colour, const PixelRect& area);
 
   SDL_Renderer* renderer_;
   ui::Vec2 screenSize_;
@@ -102,8 +106,15 @@ class Painter {
   struct Cached {
     SDL_Texture* texture;
     std::weak_ptr<const Bitmap> owner;
+    bool opaque;
   };
   std::unordered_map<uint64_t, Cached> textures_;
+  struct Band {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    uint64_t usedAt = 0;
+  };
+  std::unordered_map<uint32_t, Band> bands_;  // by colour (RGB)
   std::vector<ui::Rect> clips_;
 };
 

@@ -181,9 +181,62 @@ TEST_F(PartialRedrawTest, APictureScaledAnewEveryFrameKeepsItsCacheBounded) {
   expectSameAsDrawnWhole();
 }
 
+TEST_F(PartialRedrawTest, SeeThroughFillsBlendOverWhatIsBeneathOnlyInsideTheirClip) {
+  ASSERT_TRUE(kept_.valid());
+  GameObject& root = canvas();
+  root.addComponent<Image>().color = Color::rgb(0xFFFFFF);
+  RectTransform& mask = box(root, "Mask", {0, 0, 120, 160}, false);
+  mask.gameObject().addComponent<RectMask>();
+  Image& dark = image(mask.gameObject(), {0, 0, kWidth, kHeight});
+  Image& red = image(mask.gameObject(), {60, 0, 60, kHeight});
+  red.color = {1, 0, 0, 0.25f};
+  ui_.setPainter(&kept_.painter());
+  struct Sample {
+    int x, worldY;
+    float r, g, b;  // 0..255
+  };
+  auto expectPixels = [&](float darkAlpha) {
+    const float shade = 255 * (1 - darkAlpha);
+    for (const Sample& s : {Sample{30, 80, shade, shade, shade},
+                            Sample{90, 80, shade * 0.75f + 63.75f, shade * 0.75f, shade * 0.75f},
+                            Sample{200, 80, 255, 255, 255}, Sample{30, 240, 255, 255, 255}}) {
+      const uint32_t p = kept_.pixels().pixel(s.x, kHeight - 1 - s.worldY);
+      EXPECT_NEAR(static_cast<float>((p >> 16) & 0xFF), s.r, 2) << s.x << "," << s.worldY;
+      EXPECT_NEAR(static_cast<float>((p >> 8) & 0xFF), s.g, 2) << s.x << "," << s.worldY;
+      EXPECT_NEAR(static_cast<float>(p & 0xFF), s.b, 2) << s.x << "," << s.worldY;
+    }
+  };
+  for (const float alpha : {0.5f, 0.3f, 0.05f}) {
+    dark.color = {0, 0, 0, alpha};
+    frame();
+    expectPixels(alpha);
+  }
+  expectSameAsDrawnWhole();
+}
+
 // A rectangle's own setters, so that only the one change happens.
 void moveBy(RectTransform& rect, Vec2 by) {
   rect.setAnchoredPosition(rect.anchoredPosition() + by);
+}
+
+TEST_F(PartialRedrawTest, APictureMovingOverAnOpaqueBackdropLeavesNoTrace) {
+  ASSERT_TRUE(kept_.valid() && kept_.painter().keepsPixels());
+  auto backdrop = render::Bitmap::create(8, 8);
+  auto* pixels = static_cast<uint32_t*>(backdrop->surface()->pixels);
+  for (int i = 0; i < 64; ++i) pixels[i] = 0xFF000000u | (uint32_t(i * 4) << 16) | 0x3050;
+  GameObject& root = canvas();
+  // Half the screen: the other half shows the background colour, filled where it is redrawn.
+  image(root, {0, 0, kWidth, kHeight / 2.0f}).sprite = render::Sprite::of("backdrop", backdrop);
+  Image& moving = image(root, {20, 100, 60, 90});
+  moving.sprite = patternSprite();
+  ui_.setPainter(&kept_.painter());
+  frame();
+  for (const Vec2 by : {Vec2{30, -40}, Vec2{50, 80}}) {
+    moveBy(moving.rectTransform(), by);
+    frame();
+    EXPECT_LT(redrawnArea(), kScreenArea);
+    expectSameAsDrawnWhole();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
