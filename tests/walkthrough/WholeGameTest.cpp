@@ -17,10 +17,11 @@
 
 namespace {
 
-// Whole games on the real program and its real engines, driven through its standard input: the driver
-// reads the position from the dump, plays a move for the player by tapping its two squares, and goes on
-// until the end-of-game popup shows. Think times are shortened through the remote configuration.
-class WholeGame : public ::testing::TestWithParam<int> {
+// The real program with its real engines, driven through its standard input: the driver reads the
+// position from the dump and plays the player's moves by tapping their two squares. Think times are
+// shortened through the remote configuration.
+template <class Base>
+class PipeDriven : public Base {
  protected:
   void SetUp() override {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
@@ -29,12 +30,20 @@ class WholeGame : public ::testing::TestWithParam<int> {
     std::filesystem::create_directories(data_);
     std::ofstream(data_ / "remote-config.json")
         << R"({"QM_ENGINE_MOVE_1": "100", "QM_ENGINE_MOVE_2": "100", "QM_ENGINE_MOVE_3": "100"})";
-    // The level the set-up offers, as the menus store it (0-based), and the side it offers: white.
-    platform::PreferenceStore store(data_ / "preferences.sqlite");
-    store.setInt("MainMenu_difficultyIndex", GetParam() - 1);
-    store.setInt("selectedColor", 1);
   }
   void start() { pipe_.start({"--offscreen", "--data-dir", data_.string(), "--script", "-"}); }
+  // From the first start to the game set-up.
+  void openGameSetup() {
+    start();
+    ASSERT_TRUE(ask("until ConsentAcceptButton 600"));
+    ASSERT_TRUE(ask("tap ConsentAcceptButton"));
+    ASSERT_TRUE(ask("until PlayButton 600"));
+    ASSERT_TRUE(ask("tap PlayButton"));
+  }
+  void tapMove(const std::string& move) {
+    ASSERT_TRUE(ask("tap " + move.substr(0, 2)));
+    ASSERT_TRUE(ask("tap " + move.substr(2, 2)));
+  }
   // The lines the command writes before its answer, and whether it succeeded.
   bool ask(const std::string& command, std::vector<std::string>* said = nullptr) {
     std::vector<std::string> lines = pipe_.ask(command);
@@ -49,6 +58,7 @@ class WholeGame : public ::testing::TestWithParam<int> {
   struct Screen {
     std::string fen;
     bool usersTurn = false, ended = false, stalemateOffer = false, drawOffer = false;
+    std::string resultTitle;
   };
   Screen look() {
     std::vector<std::string> lines;
@@ -60,6 +70,8 @@ class WholeGame : public ::testing::TestWithParam<int> {
       s.stalemateOffer = s.stalemateOffer || has("/KeepMoveButton\t");
       s.drawOffer = s.drawOffer || has("/popup_DrawProposal\t");
       s.usersTurn = s.usersTurn || has("/YourTurnText\t");
+      if (has("/popup_EndGame/Card/TitleBar/ResultTitle\t"))
+        s.resultTitle = line.substr(line.rfind('\t') + 1);
       const std::size_t at = line.find("\tboard ");
       if (at == std::string::npos) continue;
       // "board PATH FEN": the FEN is the last six fields.
@@ -70,6 +82,22 @@ class WholeGame : public ::testing::TestWithParam<int> {
         s.fen.append(s.fen.empty() ? "" : " ").append(words[i]);
     }
     return s;
+  }
+
+  platform::testing::TempFolder folder_;
+  std::filesystem::path data_ = folder_.path() / "data";
+  ScriptPipe pipe_;
+};
+
+// Whole games: the driver plays until the end-of-game popup shows.
+class WholeGame : public PipeDriven<::testing::TestWithParam<int>> {
+ protected:
+  void SetUp() override {
+    PipeDriven::SetUp();
+    // The level the set-up offers, as the menus store it (0-based), and the side it offers: white.
+    platform::PreferenceStore store(data_ / "preferences.sqlite");
+    store.setInt("MainMenu_difficultyIndex", GetParam() - 1);
+    store.setInt("selectedColor", 1);
   }
 
   // A mate when there is one, else the most valuable capture, else a random move; never a promotion to
@@ -96,10 +124,7 @@ class WholeGame : public ::testing::TestWithParam<int> {
     return quiet[std::uniform_int_distribution<std::size_t>(0, quiet.size() - 1)(random_)].toEngineString();
   }
 
-  platform::testing::TempFolder folder_;
-  std::filesystem::path data_ = folder_.path() / "data";
   std::string shots_ = std::string(CHESS_BINARY_DIR) + "/artefacts/whole-game-level-";
-  ScriptPipe pipe_;
   std::mt19937 random_{2026};
 };
 
@@ -109,11 +134,7 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
   GTEST_SKIP() << "whole games are played in the optimised build";
 #endif
   const std::string shots = shots_ + std::to_string(GetParam());
-  start();
-  ASSERT_TRUE(ask("until ConsentAcceptButton 600"));
-  ASSERT_TRUE(ask("tap ConsentAcceptButton"));
-  ASSERT_TRUE(ask("until PlayButton 600"));
-  ASSERT_TRUE(ask("tap PlayButton"));
+  ASSERT_NO_FATAL_FAILURE(openGameSetup());
   // The set-up shows the stored level and colour.
   ASSERT_TRUE(ask("until StartGameButton"));
   ASSERT_TRUE(ask("tap StartGameButton"));
@@ -145,8 +166,7 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
       ASSERT_TRUE(ask("wait 2"));
       continue;
     }
-    ASSERT_TRUE(ask("tap " + move.substr(0, 2)));
-    ASSERT_TRUE(ask("tap " + move.substr(2, 2)));
+    ASSERT_NO_FATAL_FAILURE(tapMove(move));
     ++userMoves;
     ask("until YourTurnText 120");
   }
@@ -162,5 +182,65 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeGame, ::testing::Values(1, 8, 16));
+
+// The first puzzle of the easiest band, as the shipped set holds it: "id,fen,moves,...", the moves
+// starting with the computer's.
+struct PuzzleRecord {
+  std::string fen;
+  std::vector<std::string> moves;
+};
+PuzzleRecord firstEasyPuzzle() {
+  std::ifstream file(std::string(CHESS_SOURCE_DIR) + "/resources/ppp/ppp_d0_0");
+  std::string header, line;
+  std::getline(file, header);
+  std::getline(file, line);
+  std::vector<std::string> fields;
+  std::istringstream columns(line);
+  for (std::string field; std::getline(columns, field, ',');) fields.push_back(field);
+  PuzzleRecord record;
+  if (fields.size() < 3) return record;
+  record.fen = fields[1];
+  std::istringstream moves(fields[2]);
+  for (std::string move; moves >> move;) record.moves.push_back(move);
+  return record;
+}
+
+using PuzzleThroughThePipe = PipeDriven<::testing::Test>;
+
+// The puzzle's line is played through the board: after each scripted reply of the computer the board
+// shows the line's position, the player taps his move, and the solved puzzle's result shows at the end.
+TEST_F(PuzzleThroughThePipe, TheFirstEasyPuzzleIsSolvedByItsLine) {
+  const PuzzleRecord puzzle = firstEasyPuzzle();
+  ASSERT_GE(puzzle.moves.size(), 2u) << "no puzzle record";
+  ASSERT_NO_FATAL_FAILURE(openGameSetup());
+  ASSERT_TRUE(ask("until PuzzleBand1Button"));
+  ASSERT_TRUE(ask("tap PuzzleBand1Button"));
+  ASSERT_TRUE(ask("until scene_GameScene"));
+  // The puzzle's introduction, when it shows, is closed by its start button.
+  if (ask("until popup_PuzzleIntro/Card/StartButton 120")) {
+    ASSERT_TRUE(ask("tap popup_PuzzleIntro/Card/StartButton"));
+  }
+  tarnlock::ChessBoard line{tarnlock::Fen(puzzle.fen)};
+  for (std::size_t i = 0; i < puzzle.moves.size(); ++i) {
+    if (i % 2 == 1) {
+      // The player's move, once the board shows the computer's reply.
+      const std::string expected = line.toFenString();
+      Screen s = look();
+      for (int step = 0; step < 100 && s.fen != expected; ++step, s = look()) ASSERT_TRUE(ask("wait 10"));
+      ASSERT_EQ(s.fen, expected) << "the line's position before its move " << i;
+      // The board takes the player's taps once the reply's animation and its turn checks are over.
+      ASSERT_TRUE(ask("wait 200"));
+      ASSERT_NO_FATAL_FAILURE(tapMove(puzzle.moves[i]));
+    }
+    line.playAt(line.getMoveFromEngineString(puzzle.moves[i]), false);
+  }
+  // The end-of-game popup keeps its last title while hidden: the puzzle's own title is the sign.
+  const std::string solved = "\"Puzzle solved!\"";
+  Screen s = look();
+  for (int step = 0; step < 100 && s.resultTitle != solved; ++step, s = look()) ASSERT_TRUE(ask("wait 10"));
+  EXPECT_EQ(s.resultTitle, solved);
+  EXPECT_EQ(s.fen, line.getFen().toString());
+  EXPECT_TRUE(ask("shot " + std::string(CHESS_BINARY_DIR) + "/artefacts/puzzle-solved.png"));
+}
 
 }  // namespace
