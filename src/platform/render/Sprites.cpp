@@ -41,12 +41,12 @@ struct IconCode {
 };
 // Code points of the icon font.
 constexpr IconCode kIcons[] = {
-    {"gear", 0xF013},      {"arrow-left", 0xF060},  {"coins", 0xF51E},  {"coin", 0xF111},
-    {"lightbulb", 0xF0EB}, {"rotate-left", 0xF0E2}, {"trophy", 0xF091}, {"gift", 0xF06B},
-    {"lock", 0xF023},      {"star", 0xF005},        {"fire", 0xF06D},   {"chart", 0xF080},
-    {"globe", 0xF0AC},     {"cart", 0xF07A},        {"book", 0xF02D},   {"puzzle-piece", 0xF12E},
-    {"calendar", 0xF073},  {"crown", 0xF521},       {"play", 0xF04B},   {"close", 0xF00D},
-    {"check", 0xF00C},
+    {"gear", 0xF013},      {"arrow-left", 0xF060},  {"coins", 0xF51E},         {"coin", 0xF111},
+    {"lightbulb", 0xF0EB}, {"rotate-left", 0xF0E2}, {"trophy", 0xF091},        {"gift", 0xF06B},
+    {"lock", 0xF023},      {"star", 0xF005},        {"fire", 0xF06D},          {"chart", 0xF080},
+    {"globe", 0xF0AC},     {"cart", 0xF07A},        {"book", 0xF02D},          {"puzzle-piece", 0xF12E},
+    {"calendar", 0xF073},  {"crown", 0xF521},       {"play", 0xF04B},          {"close", 0xF00D},
+    {"check", 0xF00C},     {"refresh", 0xF021},     {"step-backward", 0xF048}, {"step-forward", 0xF051},
 };
 
 std::shared_ptr<Bitmap> tightCrop(const std::shared_ptr<Bitmap>& bitmap) {

@@ -58,7 +58,7 @@ ChessGameButton* counter(GameObject& row, const std::string& name, Icon icon, co
 void gameRow(GameObject& rows, ChessGameObject& game) {
   GameObject& row = buttonRow(rows, "GameButtons");
   game._buttonsPanelLayout = &row;
-  game._buttonsPanelUndoRestart = counter(row, "RestartButton", Icon::play, "dialog_restart", game,
+  game._buttonsPanelUndoRestart = counter(row, "RestartButton", Icon::refresh, "dialog_restart", game,
                                           &ChessGameObject::onRestartButton, nullptr, nullptr);
   game._buttonsPanelUndoRestart->shouldDisplayValue = false;
   game._buttonsPanelUndoButton =
@@ -84,11 +84,11 @@ void puzzleRow(GameObject& rows, ChessGameObject& game) {
 void reviewRow(GameObject& rows, ChessGameObject& game) {
   GameObject& row = buttonRow(rows, "ReviewButtons");
   game._buttonsPanelLayoutNav = &row;
-  bind(&iconCommand(row, "NavFirstButton", Icon::rotateLeft), game, &ChessGameObject::onNavFirst);
+  bind(&iconCommand(row, "NavFirstButton", Icon::stepBackward), game, &ChessGameObject::onNavFirst);
   bind(&iconCommand(row, "NavPreviousButton", Icon::arrowLeft), game, &ChessGameObject::onNavPrevious);
   bind(&iconCommand(row, "NavPlayButton", Icon::play), game, &ChessGameObject::onNavPlay);
   bind(&iconCommand(row, "NavNextButton", Icon::arrowLeft, true), game, &ChessGameObject::onNavNext);
-  bind(&iconCommand(row, "NavLastButton", Icon::rotateLeft, true), game, &ChessGameObject::onNavLast);
+  bind(&iconCommand(row, "NavLastButton", Icon::stepForward), game, &ChessGameObject::onNavLast);
   row.setActive(false);
 }
 

@@ -68,6 +68,12 @@ const char* iconName(Icon icon) {
       return "close";
     case Icon::check:
       return "check";
+    case Icon::refresh:
+      return "refresh";
+    case Icon::stepBackward:
+      return "step-backward";
+    case Icon::stepForward:
+      return "step-forward";
   }
   return "star";
 }

@@ -31,6 +31,9 @@ enum class Icon {
   play,
   close,
   check,
+  refresh,
+  stepBackward,
+  stepForward,
 };
 
 // A white rounded rectangle sliced at its corners, for tinting.
