@@ -4,6 +4,8 @@
 #include "Menu/loader/LevelLoader.h"
 #include "Menu/loader/SceneEnabler.h"
 #include "Quillmarsh/language/widgets/LanguageRTL.h"
+#include "Quillmarsh/utils/audio/AudioManager.h"
+#include "Quillmarsh/utils/audio/SoundTemplate.h"
 #include "platform/scene/Runtime.h"
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/kit/Containers.h"
@@ -36,6 +38,9 @@ ChessGameScene ChessGameScene::build(Scene& scene) {
   GameObject& canvas = buildScreenCanvas(scene, "GameCanvas");
   canvas.addComponent<SceneEnabler>();
   canvas.addComponent<LanguageRTL>();
+  // The loading scene's manager leaves with it; every screen finds this one through its canvas, and it
+  // serves with the sounds the first manager made.
+  canvas.addComponent<AudioManager>().audiosTemplate = &addSoundTemplate(canvas);
   for (GameObject* root : scene.rootObjects())
     if (root->name() == "EventSystem") root->addComponent<SceneEnabler>();
 

@@ -11,6 +11,7 @@
 #include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Quillmarsh/utils/UtilsText.h"
+#include "Quillmarsh/utils/audio/AudioManager.h"
 #include "Services/ServiceProvider.h"
 #include "chessapi/ChessBoard.h"
 #include "platform/io/Resources.h"
@@ -71,6 +72,15 @@ TEST_F(ChessGameSceneTest, StartsOnTheMainMenuWithEveryScreenNamedAfterItsIndex)
                                              "scene_PuzzlesMenu", "scene_DailyPuzzles", "scene_LeaderBoard",
                                              "scene_Lessons", "scene_Settings"}));
   EXPECT_EQ(game.manager->gamePuzzlesGO, nullptr) << "puzzles play on the board screen for now";
+}
+
+// Clicks and the board's move sounds find the manager from their own object; the game screen asks for
+// the live one.
+TEST_F(ChessGameSceneTest, EveryScreenFindsTheScenesSoundManager) {
+  ASSERT_NE(AudioManager::Instance(), nullptr);
+  for (Screen* screen : allScreens())
+    EXPECT_EQ(AudioManager::findAudioManager(&screen->gameObject()), AudioManager::Instance())
+        << screen->gameObject().name();
 }
 
 TEST_F(ChessGameSceneTest, EachMainMenuEntryOpensItsScreenAndItsBackButtonReturns) {
