@@ -26,43 +26,13 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/game/GameScreen.h"
+#include "support/MoveScriptEngine.h"
 
 namespace {
 
 constexpr int kUserMoves = 20;
 constexpr size_t kMoveStride = 7;
 constexpr double kTargetMillis = 4;
-
-// Answers every search at once with the first legal move, on a thread of its own.
-class FirstMoveEngine : public IChessEngine {
- public:
-  ~FirstMoveEngine() override { join(); }
-  LineCallback onNewLine() const override { return _onNewLine; }
-  void setOnNewLine(LineCallback callback) override { _onNewLine = std::move(callback); }
-  bool start(const std::string&) override { return true; }
-  void startAsyncListener() override {}
-  void stop() override { join(); }
-  bool isOpen() const override { return true; }
-  void write(const std::string& command) override {
-    static const std::string kPosition = "position fen ";
-    if (command.rfind(kPosition, 0) == 0) _fen = command.substr(kPosition.size());
-    if (command.rfind("go", 0) != 0) return;
-    const auto legal = tarnlock::ChessBoard(tarnlock::Fen(_fen)).getLegalMoves();
-    join();
-    _reply = std::thread(
-        [this, line = "bestmove " + (legal.empty() ? std::string("0000") : legal.front().toEngineString())] {
-          _onNewLine(line);
-        });
-  }
-
- private:
-  void join() {
-    if (_reply.joinable()) _reply.join();
-  }
-  LineCallback _onNewLine;
-  std::string _fen;
-  std::thread _reply;
-};
 
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -78,7 +48,10 @@ int main() {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "game-screen-bench-data";
   std::filesystem::remove_all(data);
   platform::DataFolder::setPath(data);
-  ChessEngineFactory::Override engines([](bool) { return std::make_unique<FirstMoveEngine>(); });
+  // No script: every search is answered at once with the first legal move.
+  testsupport::MoveScriptEngine::Script script;
+  ChessEngineFactory::Override engines(
+      [&script](bool) { return std::make_unique<testsupport::MoveScriptEngine>(script); });
   platform::ScopedFakeClock wall(1'800'000'000'000);
   double clock = 0;
   platform::Runtime runtime(platform::Runtime::Options{[&] { return clock; }, false});

@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <deque>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,61 +21,10 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/game/GameScreen.h"
+#include "support/MoveScriptEngine.h"
 #include "support/PlayerDataFixture.h"
 
 namespace gamescreen {
-
-// An engine that plays the moves of a script, one per search, and the first legal move once the script is
-// spent; it answers on a thread of its own, as a real engine does.
-class ScriptedEngine : public IChessEngine {
- public:
-  struct Script {
-    std::mutex mutex;
-    std::deque<std::string> replies;
-    int searches = 0;
-  };
-
-  explicit ScriptedEngine(Script& script) : _script(script) {}
-  ~ScriptedEngine() override { join(); }
-
-  LineCallback onNewLine() const override { return _onNewLine; }
-  void setOnNewLine(LineCallback callback) override { _onNewLine = std::move(callback); }
-  bool start(const std::string&) override { return true; }
-  void startAsyncListener() override {}
-  void stop() override { join(); }
-  bool isOpen() const override { return true; }
-
-  void write(const std::string& command) override {
-    static const std::string kPosition = "position fen ";
-    if (command.rfind(kPosition, 0) == 0) _fen = command.substr(kPosition.size());
-    if (command.rfind("go", 0) != 0) return;
-    std::string move;
-    {
-      std::lock_guard lock(_script.mutex);
-      ++_script.searches;
-      if (!_script.replies.empty()) {
-        move = _script.replies.front();
-        _script.replies.pop_front();
-      }
-    }
-    if (move.empty()) {
-      const std::vector<tarnlock::Move> legal = tarnlock::ChessBoard(tarnlock::Fen(_fen)).getLegalMoves();
-      move = legal.empty() ? "0000" : legal.front().toEngineString();
-    }
-    join();
-    _reply = std::thread([this, line = "bestmove " + move] { _onNewLine(line); });
-  }
-
- private:
-  void join() {
-    if (_reply.joinable()) _reply.join();
-  }
-
-  Script& _script;
-  LineCallback _onNewLine;
-  std::string _fen;
-  std::thread _reply;
-};
 
 // The board screen alone on a 540 x 960 canvas, on clocks the test moves (the frame clock and the wall
 // clock together), with a fresh player store and the scripted engine behind the engine factory.
@@ -177,9 +124,10 @@ class GameScreenTest : public testsupport::PlayerDataTest {
     frames(0.3);
   }
 
-  ScriptedEngine::Script script_;
-  ChessEngineFactory::Override engines_{
-      [this](bool) -> std::unique_ptr<IChessEngine> { return std::make_unique<ScriptedEngine>(script_); }};
+  testsupport::MoveScriptEngine::Script script_;
+  ChessEngineFactory::Override engines_{[this](bool) -> std::unique_ptr<IChessEngine> {
+    return std::make_unique<testsupport::MoveScriptEngine>(script_);
+  }};
   platform::ScopedFakeClock wall_{1'800'000'000'000};
   double clock_ = 0;
   platform::Runtime runtime_{platform::Runtime::Options{[this] { return clock_; }, false}};
