@@ -41,14 +41,21 @@ class PipeDriven : public Base {
     ASSERT_TRUE(ask("tap PlayButton"));
   }
   void tapMove(const std::string& move) {
-    ASSERT_TRUE(ask("tap " + move.substr(0, 2)));
-    ASSERT_TRUE(ask("tap " + move.substr(2, 2)));
+    for (const std::string& square : {move.substr(0, 2), move.substr(2, 2)}) {
+      std::vector<std::string> said;
+      ASSERT_TRUE(ask("tap " + square, &said)) << ::testing::PrintToString(said);
+    }
+    // A pawn reaching the last rank opens the chooser with the queen preselected.
+    if (move.size() == 5) {
+      ASSERT_TRUE(ask("until Promotion/Ok 120"));
+      ASSERT_TRUE(ask("tap Promotion/Ok"));
+    }
   }
   // The lines the command writes before its answer, and whether it succeeded.
   bool ask(const std::string& command, std::vector<std::string>* said = nullptr) {
     std::vector<std::string> lines = pipe_.ask(command);
     const bool ok = lines.back() == "ok";
-    lines.pop_back();
+    if (ok) lines.pop_back();  // an error stays as the last line said
     if (said != nullptr) *said = std::move(lines);
     return ok;
   }
@@ -109,6 +116,8 @@ class WholeGame : public PipeDriven<::testing::TestWithParam<int>> {
     const tarnlock::Move* best = nullptr;
     int bestValue = 0;
     for (const tarnlock::Move& move : moves) {
+      const std::string text = move.toEngineString();
+      if (text.size() == 5 && text.back() != 'q') continue;
       tarnlock::ChessBoard after = board.Clone();
       after.playAt(move, false);
       if (tarnlock::KingCheckStatsUtils::IsCheckedMate(after.getKingCheckState()))
