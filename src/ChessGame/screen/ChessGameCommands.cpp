@@ -4,6 +4,7 @@
 #include "ChessGame/dialogs/CancelMenuPanel.h"
 #include "ChessGame/dialogs/ChessEndGamePopup.h"
 #include "ChessGame/dialogs/ConfirmGamePanel.h"
+#include "ChessGame/dialogs/GameWinPanel.h"
 #include "ChessGame/dialogs/PopupBonuses.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
 #include "ChessGame/screen/ChessGameObject.h"
@@ -185,16 +186,26 @@ void ChessGameObject::onPuzzleIntroPanelCross() {
 }
 
 void ChessGameObject::hideEndGamePanels() {
+  logCommand("hideEndGamePanels");
   setActive(_puzzleYouWonGamePanel, false);
   if (_puzzleYouLoseGamePanel != nullptr) _puzzleYouLoseGamePanel->Hide();
+  if (_gameWinPanel != nullptr) _gameWinPanel->gameObject().setActive(false);
+  setActive(_gameWeeklyChallengeCompleted, false);
+  setActive(_gameLostDrawPanel, false);
   if (_quitGamePanel != nullptr) _quitGamePanel->Hide();
-  if (_resetGamePanel != nullptr) _resetGamePanel->Hide();
-  if (_cancelGamePanel != nullptr) _cancelGamePanel->Hide();
-  if (chessEndGamePopup != nullptr) chessEndGamePopup->Hide();
   setActive(_drawProposal, false);
   setActive(_stalematePopupOpponent, false);
   setActive(_stalematePopupAlly, false);
   SetRaycaster(true);
+  if (_resetGamePanel != nullptr) _resetGamePanel->Hide();
+  if (_cancelGamePanel != nullptr) _cancelGamePanel->Hide();
+  if (chessEndGamePopup != nullptr) chessEndGamePopup->Hide();
+}
+
+void ChessGameObject::onGameEndShowWeeklyChallengePopup() {
+  logCommand("onGameEndShowWeeklyChallengePopup");
+  hideEndGamePanels();
+  setActive(_gameWeeklyChallengeCompleted, true);
 }
 
 void ChessGameObject::onGameEndTryAgainButton() {

@@ -11,6 +11,7 @@
 #include "ChessGame/dialogs/ChessEndGamePopup.h"
 #include "ChessGame/dialogs/ChessGameButton.h"
 #include "ChessGame/dialogs/ConfirmGamePanel.h"
+#include "ChessGame/dialogs/GameWinPanel.h"
 #include "ChessGame/dialogs/PopupBonuses.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
 #include "ChessGame/dialogs/RateUsPopup.h"
@@ -55,6 +56,9 @@ void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
   _puzzleIntroPanel = map.map(_puzzleIntroPanel);
   _puzzleYouLoseGamePanel = map.map(_puzzleYouLoseGamePanel);
   _puzzleYouWonGamePanel = map.map(_puzzleYouWonGamePanel);
+  _puzzleIntroTitle = map.map(_puzzleIntroTitle);
+  _puzzleIntroContent = map.map(_puzzleIntroContent);
+  _puzzleIntroContent1 = map.map(_puzzleIntroContent1);
   _buttonsPanelUndoRestart = map.map(_buttonsPanelUndoRestart);
   _buttonsPanelUndoButton = map.map(_buttonsPanelUndoButton);
   _buttonsPanelHintButton = map.map(_buttonsPanelHintButton);
@@ -66,6 +70,9 @@ void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
   _resetGamePanel = map.map(_resetGamePanel);
   _quitGamePanel = map.map(_quitGamePanel);
   _cancelGamePanel = map.map(_cancelGamePanel);
+  _gameWinPanel = map.map(_gameWinPanel);
+  _gameWeeklyChallengeCompleted = map.map(_gameWeeklyChallengeCompleted);
+  _gameLostDrawPanel = map.map(_gameLostDrawPanel);
   _stalematePopupOpponent = map.map(_stalematePopupOpponent);
   _stalematePopupAlly = map.map(_stalematePopupAlly);
   _stalematePopupAllyRewarded = map.map(_stalematePopupAllyRewarded);

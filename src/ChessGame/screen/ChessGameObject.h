@@ -25,6 +25,7 @@ class CancelMenuPanel;
 class ChessBoardObject;
 class ChessEndGamePopup;
 class ChessGameButton;
+class GameWinPanel;
 class PopupBonuses;
 class PuzzleIntroGamePanel;
 class PuzzleLosePanel;
@@ -63,6 +64,10 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   platform::GameObject* _buttonsPanelLayoutPuzzle = nullptr;
   PuzzleIntroGamePanel* _puzzleIntroPanel = nullptr;
   PuzzleLosePanel* _puzzleYouLoseGamePanel = nullptr;
+  // The puzzle's introduction: where it comes from, the side the user plays, the goal.
+  platform::ui::Text* _puzzleIntroTitle = nullptr;
+  platform::ui::Text* _puzzleIntroContent = nullptr;
+  platform::ui::Text* _puzzleIntroContent1 = nullptr;
   ChessGameButton* _buttonsPanelUndoRestart = nullptr;
   ChessGameButton* _buttonsPanelUndoButton = nullptr;
   ChessGameButton* _buttonsPanelHintButton = nullptr;
@@ -74,6 +79,9 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   ResetGamePanel* _resetGamePanel = nullptr;
   QuitGamePanel* _quitGamePanel = nullptr;
   CancelMenuPanel* _cancelGamePanel = nullptr;
+  GameWinPanel* _gameWinPanel = nullptr;
+  platform::GameObject* _gameWeeklyChallengeCompleted = nullptr;
+  platform::GameObject* _gameLostDrawPanel = nullptr;
   platform::GameObject* _puzzleYouWonGamePanel = nullptr;
   platform::GameObject* _stalematePopupOpponent = nullptr;
   platform::GameObject* _stalematePopupAlly = nullptr;
@@ -195,6 +203,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void onGameEndNewGameButton();
   void onGameEndGameViewButton();
   void onGameEndNextIALevelButton();
+  void onGameEndShowWeeklyChallengePopup();
   void onPuzzleIntroPanelCross();
   void onWatchAd();
   void onUpdateUndoHint();
@@ -209,6 +218,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
 
   // Puzzles.
   void initChessPuzzle();
+  void initPuzzleIntroPanel();
   void onStartPuzzle();
   void playAt(const std::string& scriptedMove);
   void showPuzzleFailEarly(const tarnlock::Move& move);
@@ -264,6 +274,8 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   int puzzleKind() const;
   bool puzzleWhiteToMove() const;
   void playPuzzleMove();
+  // The introduction's three texts for the puzzle, in the current language.
+  void writePuzzleIntroTexts();
   void onPuzzleMove(const tarnlock::Move& move, const tarnlock::Fen& before);
   void askRefutation();
   platform::Routine refutationPause(std::string bestMove, int token);

@@ -93,12 +93,10 @@ void ChessGameObject::initChessPuzzle() {
   board.setUserMovePieceFromBoard(true, _userWhite);
   board.setUserMovePieceFromBoard(false, _userBlack);
   updateString();
+  initPuzzleIntroPanel();
   board.flipBoard(_userWhite);
-  const bool skipIntro = QmPlayerPrefs::getPuzzleSkipConsigne() || _puzzleIntroPanel == nullptr;
-  if (skipIntro)
-    playPuzzleMove();
-  else
-    _puzzleIntroPanel->Show();
+  // Without its introduction (switched off, or none in the scene) nobody starts the puzzle: it starts now.
+  if (QmPlayerPrefs::getPuzzleSkipConsigne() || _puzzleIntroPanel == nullptr) playPuzzleMove();
   board.setClickBlocker(false);
 }
 

@@ -1,6 +1,12 @@
-// The game screen's title: the level's name and Elo in a game, the puzzle's goal in a puzzle.
+// The game screen's title (the level's name and Elo in a game, the puzzle's goal in a puzzle) and the
+// texts of the puzzle's introduction.
+#include <array>
+
+#include "ChessGame/dialogs/PuzzleGamePanels.h"
 #include "ChessGame/screen/ChessGameObject.h"
 #include "Models/GameDifficulties.h"
+#include "Puzzles/PuzzlesFile.h"
+#include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
 #include "Quillmarsh/utils/UtilsText.h"
@@ -9,9 +15,9 @@
 
 namespace {
 
-void replaceEvery(std::string& text, char from, const std::string& to) {
+void replaceEvery(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, 1, to);
+    text.replace(at, from.size(), to);
 }
 
 // Shaped and set right to left in Arabic and Hebrew, as the screen's other labels are.
@@ -23,6 +29,11 @@ void show(platform::ui::Text* label, const std::string& text) {
                              : text);
   label->setRightToLeft(rightToLeft);
 }
+
+// The band names, easiest first.
+constexpr std::array<const char*, PuzzleLayout::nDifficulties> kBandKeys{
+    "puzzles_menu_easy", "puzzles_menu_normal", "puzzles_menu_hard", "puzzles_menu_challenging",
+    "puzzles_menu_ultimate"};
 
 }  // namespace
 
@@ -36,7 +47,7 @@ std::string ChessGameObject::puzzleTitle(const Chess::Puzzles::Puzzle& puzzle) {
     if (n == 2 || n == 3) return LanguageDictionary::get("puzzle_overview_1");
     title = LanguageDictionary::get("puzzle_overview_2");
   }
-  replaceEvery(title, '2', std::to_string(n / 2));
+  replaceEvery(title, "2", std::to_string(n / 2));
   return title;
 }
 
@@ -53,10 +64,38 @@ void ChessGameObject::updateString() {
     handOver.game_subtitle = std::string("(Elo ").append(level.elo).append(")");
   }
   initTitle();
+  if (_puzzle && _puzzleIntroPanel != nullptr && _puzzleIntroPanel->IsDisplayed()) writePuzzleIntroTexts();
 }
 
 void ChessGameObject::initTitle() {
   const QmSingleton& handOver = QmSingleton::Instance();
   show(_title, handOver.game_title);
   show(_subTitle, _puzzle ? std::string() : handOver.game_subtitle);
+}
+
+void ChessGameObject::initPuzzleIntroPanel() {
+  if (QmPlayerPrefs::getPuzzleSkipConsigne() || _puzzleIntroPanel == nullptr) return;
+  writePuzzleIntroTexts();
+  _puzzleIntroPanel->Show();
+}
+
+void ChessGameObject::writePuzzleIntroTexts() {
+  std::string title;
+  const int band = PuzzlesFile::getDifficultyIndex(_puzzle->index);
+  if (puzzleKind() == 0) {
+    title = LanguageDictionary::get("daily_puzzle");
+  } else if (band >= 0 && band < PuzzleLayout::nDifficulties) {
+    const int number = _puzzle->index - PuzzlesFile::getDifficultyStartIndex(band) + 1;
+    title = LanguageDictionary::get(kBandKeys[static_cast<std::size_t>(band)])
+                .append(" No. ")
+                .append(std::to_string(number));
+  } else {
+    // Not a puzzle of the catalogue: it has no band or number, only its goal.
+    title = puzzleTitle(*_puzzle);
+  }
+  show(_puzzleIntroTitle, title);
+  std::string side = LanguageDictionary::get("puzzle_overview_color_value");
+  replaceEvery(side, "{color_value}", LanguageDictionary::get(puzzleWhiteToMove() ? "black" : "white"));
+  show(_puzzleIntroContent, side);
+  show(_puzzleIntroContent1, _puzzle->getCompletionTypeString());
 }

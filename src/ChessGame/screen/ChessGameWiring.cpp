@@ -5,6 +5,7 @@
 #include "ChessGame/dialogs/ChessEndGamePopup.h"
 #include "ChessGame/dialogs/ChessGameButton.h"
 #include "ChessGame/dialogs/ConfirmGamePanel.h"
+#include "ChessGame/dialogs/GameWinPanel.h"
 #include "ChessGame/dialogs/PopupBonuses.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
 #include "ChessGame/screen/ChessGameObject.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/Selectable.h"
 
 void ChessGameObject::SubscribeToEvents() {
+  // A second Show without a Hide between them must not answer each click twice.
+  UnsubscribeFromEvents();
   const auto onClick = [this](platform::ui::Button* button, void (ChessGameObject::*command)()) {
     if (button != nullptr)
       _subscriptions.push_back(button->onClick().subscribeScoped([this, command] { (this->*command)(); }));
@@ -41,6 +44,14 @@ void ChessGameObject::SubscribeToEvents() {
     onEvent(chessEndGamePopup->onNextIa, &ChessGameObject::onGameEndNextIALevelButton);
     onEvent(chessEndGamePopup->onNewGame, &ChessGameObject::onGameEndNewGameButton);
     onEvent(chessEndGamePopup->onGameView, &ChessGameObject::onGameEndGameViewButton);
+  }
+  if (_gameWinPanel != nullptr) {
+    onClick(_gameWinPanel->CrossButton(), &ChessGameObject::onGameEndGameViewButton);
+    onClick(_gameWinPanel->NextGameButton(), &ChessGameObject::onGameEndNewGameButton);
+    onClick(_gameWinPanel->NewGameButton(), &ChessGameObject::onGameEndNewGameButton);
+    onClick(_gameWinPanel->NextGreenButton(), &ChessGameObject::onGameEndShowWeeklyChallengePopup);
+    onClick(_gameWinPanel->NextPuzzleButton(), &ChessGameObject::onGameEndMenuButton);
+    onClick(_gameWinPanel->NextLevelGameButton(), &ChessGameObject::onGameEndNextIALevelButton);
   }
   if (_quitGamePanel != nullptr) onClick(_quitGamePanel->YesButton(), &ChessGameObject::onGameQuitYes);
   if (_resetGamePanel != nullptr) onClick(_resetGamePanel->YesButton(), &ChessGameObject::onGameResetYes);

@@ -1,6 +1,5 @@
 #include "scenes/dialogs/GamePanelViews.h"
 
-#include "Quillmarsh/language/LanguageDictionary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scenes/dialogs/PanelFrames.h"
@@ -70,19 +69,31 @@ CancelMenuPanel& cancelMenuPanel(GameObject& screen) {
 PuzzleIntroView puzzleIntroPanel(GameObject& screen) {
   kit::PopupFrame frame;
   PuzzleIntroView view;
-  view.panel = &framedPanel<PuzzleIntroGamePanel>(screen, "popup_PuzzleIntro", "puzzle_overview_1", frame);
-  view.title = frame.title;
-  // Until the game screen fills them for its puzzle: the side to play and a goal.
-  view.content = paragraph(frame, "puzzle_overview_color_value");
-  view.content.updater->replaceSrc = "{color_value}";
-  view.content.updater->replaceDest = LanguageDictionary::get("white");
-  view.content.updater->updateString();
-  view.content1 = paragraph(frame, "check_mate_1_move");
-  view.content1.text->color = theme::kTextMuted;
+  // The game screen writes the three texts for its puzzle.
+  view.panel = &framedPanel<PuzzleIntroGamePanel>(screen, "popup_PuzzleIntro", "", frame);
+  view.title = frame.title.text;
+  kit::LabelStyle line;
+  line.alignment = platform::ui::Alignment::MiddleCenter;
+  view.content = kit::writtenLabel(frame.card.rect->gameObject(), "Side", line).text;
+  line.colour = theme::kTextMuted;
+  view.content1 = kit::writtenLabel(frame.card.rect->gameObject(), "Goal", line).text;
   view.panel->_panelButton = shadeButton(frame);
   view.panel->_noButton = frame.close.button;
   view.panel->_yesButton = mainAction(frame, "StartButton", "dialog_puzzle_start");
   return view;
+}
+
+GameWinPanel& gameWinPanel(GameObject& screen) {
+  kit::PopupFrame frame;
+  auto& panel = framedPanel<GameWinPanel>(screen, "popup_GameWin", "game_win_title", frame);
+  panel._crossButton = frame.close.button;
+  panel._nextLevelGameButton = mainAction(frame, "NextLevelGameButton", "dialog_next_level");
+  panel._nextGameButton = otherAction(frame, "NextGameButton", "dialog_next_game");
+  panel._newGameButton = otherAction(frame, "NewGameButton", "menu_new_game");
+  panel._nextGreenButton = otherAction(frame, "NextGreenButton", "weekly_challenge_title");
+  panel._nextPuzzleButton = otherAction(frame, "NextPuzzleButton", "menu_puzzles");
+  frame.root->setActive(false);
+  return panel;
 }
 
 PuzzleLosePanel& puzzleLosePanel(GameObject& screen) {

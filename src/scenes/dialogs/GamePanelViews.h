@@ -3,6 +3,7 @@
 #include "ChessGame/dialogs/CancelMenuPanel.h"
 #include "ChessGame/dialogs/ConfirmGamePanel.h"
 #include "ChessGame/dialogs/ContinueGamePopup.h"
+#include "ChessGame/dialogs/GameWinPanel.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/kit/Popup.h"
@@ -14,15 +15,17 @@ ResetGamePanel& resetGamePanel(platform::GameObject& screen);
 QuitGamePanel& quitGamePanel(platform::GameObject& screen);
 CancelMenuPanel& cancelMenuPanel(platform::GameObject& screen);
 
-// The goal's texts are the game screen's to fill (the title and two lines).
+// The goal's texts are the game screen's to write (the title and two lines).
 struct PuzzleIntroView {
   PuzzleIntroGamePanel* panel = nullptr;
-  kit::Label title;
-  kit::Label content;
-  kit::Label content1;
+  platform::ui::Text* title = nullptr;
+  platform::ui::Text* content = nullptr;
+  platform::ui::Text* content1 = nullptr;
 };
 PuzzleIntroView puzzleIntroPanel(platform::GameObject& screen);
 PuzzleLosePanel& puzzleLosePanel(platform::GameObject& screen);
+// The won game's panel, inactive: the scene may show it, the game screen only hides it.
+GameWinPanel& gameWinPanel(platform::GameObject& screen);
 
 // The home screen binds the two answers.
 struct ContinueGameView {

@@ -140,4 +140,13 @@ AvatarMenu& avatarMenu(GameObject& screen) {
   return menu;
 }
 
+GameObject& weeklyChallengeCompletedPopup(GameObject& screen) {
+  kit::PopupFrame frame = activatedFrame(screen, "popup_WeeklyChallengeCompleted", "weekly_challenge_title");
+  paragraph(frame, "weekly_challenge_completed_content");
+  GameObject* root = frame.root;
+  frame.close.button->onClick().subscribe([root] { root->setActive(false); });
+  mainAction(frame, "OkButton", "dialog_ok")->onClick().subscribe([root] { root->setActive(false); });
+  return *root;
+}
+
 }  // namespace scenes

@@ -17,5 +17,8 @@ PopupBonuses& bonusesPopup(platform::GameObject& screen);
 RateUsPopup& rateUsPopup(platform::GameObject& screen);
 // Shown by activating its object; built inactive.
 AvatarMenu& avatarMenu(platform::GameObject& screen);
+// The weekly challenge completed: what it was and an OK that closes it. Shown by activating its root;
+// built inactive.
+platform::GameObject& weeklyChallengeCompletedPopup(platform::GameObject& screen);
 
 }  // namespace scenes

@@ -96,7 +96,11 @@ void popups(GameObject& screen, ChessGameObject& game) {
   game._resetGamePanel = &resetGamePanel(screen);
   game._quitGamePanel = &quitGamePanel(screen);
   game._cancelGamePanel = &cancelMenuPanel(screen);
-  game._puzzleIntroPanel = puzzleIntroPanel(screen).panel;
+  const PuzzleIntroView intro = puzzleIntroPanel(screen);
+  game._puzzleIntroPanel = intro.panel;
+  game._puzzleIntroTitle = intro.title;
+  game._puzzleIntroContent = intro.content;
+  game._puzzleIntroContent1 = intro.content1;
   game._puzzleYouLoseGamePanel = &puzzleLosePanel(screen);
   const AnswerPopupView draw = drawProposalPopup(screen);
   game._drawProposal = draw.root;
@@ -118,6 +122,8 @@ void popups(GameObject& screen, ChessGameObject& game) {
        &ChessGameObject::onGameEndGameViewButton);
   game._puzzleYouWonGamePanel = solved.root;
   game.chessEndGamePopup = &endGamePopup(screen);
+  game._gameWinPanel = &gameWinPanel(screen);
+  game._gameWeeklyChallengeCompleted = &weeklyChallengeCompletedPopup(screen);
   game._bonusPopup = &bonusesPopup(screen);
   game.rateUs = &rateUsPopup(screen);
 }

@@ -53,4 +53,9 @@ struct Label {
 Label label(platform::GameObject& parent, const std::string& key, const LabelStyle& style = {},
             Size size = {});
 
+// A label whose text its screen writes (built from several texts or figures), with no key and no
+// updater; the screen writes it again when the language changes.
+Label writtenLabel(platform::GameObject& parent, const std::string& name, const LabelStyle& style = {},
+                   Size size = {});
+
 }  // namespace scenes::kit

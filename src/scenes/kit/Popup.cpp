@@ -50,7 +50,8 @@ PopupFrame popupFrame(platform::GameObject& screen, const std::string& name, con
   titleBar.group->childForceExpandWidth = true;
   LabelStyle heading = kHeadingStyle;
   heading.alignment = Alignment::MiddleCenter;
-  p.title = label(titleBar.rect->gameObject(), titleKey, heading);
+  p.title = titleKey.empty() ? writtenLabel(titleBar.rect->gameObject(), "Title", heading)
+                             : label(titleBar.rect->gameObject(), titleKey, heading);
 
   p.close = iconButton(p.card.rect->gameObject(), sprites::Icon::close, kCloseSize, theme::kTextMuted);
   RectTransform& cross = *p.close.rect;

@@ -50,7 +50,7 @@ struct PopupFrame {
   IconButton close;
 };
 
-// `name` is the root object's name.
+// `name` is the root object's name; with an empty `titleKey` the owner writes the title itself.
 PopupFrame popupFrame(platform::GameObject& screen, const std::string& name, const std::string& titleKey);
 
 // A popup shown and hidden with a fade: the frame, whose shade takes every touch and whose cross closes

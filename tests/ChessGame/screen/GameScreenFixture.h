@@ -78,14 +78,16 @@ class GameScreenTest : public testsupport::PlayerDataTest {
     frame();
   }
 
-  // Opens a puzzle of the grid (or, with button -1, the daily puzzle); the computer moves first.
-  std::shared_ptr<Chess::Puzzles::Puzzle> openPuzzle(const std::string& fen, std::vector<std::string> line,
-                                                     bool solved = false, int button = 3) {
+  // Shows a puzzle of the grid (or, with button -1, the daily puzzle) with its introduction.
+  std::shared_ptr<Chess::Puzzles::Puzzle> showPuzzle(const std::string& fen, std::vector<std::string> line,
+                                                     bool solved = false, int button = 3, int index = 42,
+                                                     const std::string& completionType = "") {
     auto puzzle = std::make_shared<Chess::Puzzles::Puzzle>();
-    puzzle->index = 42;
+    puzzle->index = index;
     puzzle->fen = fen;
     puzzle->engineMoves = std::move(line);
     puzzle->solved = solved;
+    puzzle->completionType = completionType;
     QmSingleton& state = QmSingleton::Instance();
     state.game_puzzle = puzzle;
     state.game_puzzleIndex = puzzle->index;
@@ -94,6 +96,12 @@ class GameScreenTest : public testsupport::PlayerDataTest {
     state.game_difficulty = 0;
     game().Show();
     frame();
+    return puzzle;
+  }
+  // Shows a puzzle and starts it; the computer moves first.
+  std::shared_ptr<Chess::Puzzles::Puzzle> openPuzzle(const std::string& fen, std::vector<std::string> line,
+                                                     bool solved = false, int button = 3) {
+    auto puzzle = showPuzzle(fen, std::move(line), solved, button);
     game().onStartPuzzle();  // the goal's panel answered
     frames(1.5);             // the computer's first move after its 750 ms
     return puzzle;

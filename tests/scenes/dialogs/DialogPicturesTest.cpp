@@ -100,6 +100,12 @@ TEST_P(DialogPicturesTest, EveryDialogReadsWholeInTheLanguage) {
                        rate.onStarClick(3);
                      }});
   activated("avatar", scenes::avatarMenu(page).gameObject());
+  GameWinPanel& win = scenes::gameWinPanel(page);
+  dialogs.push_back({"game-win", &win.gameObject(), [&win] {
+                       win.gameObject().setActive(true);
+                       win.Show();
+                     }});
+  activated("weekly-challenge", scenes::weeklyChallengeCompletedPopup(page));
 
   platform::render::OffscreenTarget target(static_cast<int>(kWidth), static_cast<int>(kHeight));
   ASSERT_TRUE(target.valid());
