@@ -93,7 +93,7 @@ void ChessGameObject::initChessPuzzle() {
   board.setUserMovePieceFromBoard(true, _userWhite);
   board.setUserMovePieceFromBoard(false, _userBlack);
   updateString();
-  board.flipBoard(_userWhite);
+  flipBoard(_userWhite);
   const bool skipIntro = QmPlayerPrefs::getPuzzleSkipConsigne() || _puzzleIntroPanel == nullptr;
   if (skipIntro)
     playPuzzleMove();
