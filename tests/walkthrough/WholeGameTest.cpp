@@ -281,6 +281,10 @@ TEST_F(SavedGame, TheUsersCaptureEnPassantShowsItsExplanationButtonOverTheReply)
   ASSERT_TRUE(ask("wait 30"));  // its animation
   EXPECT_TRUE(ask("expect EnPassantButton"));
   EXPECT_TRUE(ask("shot " + shots_ + "game-en-passant-button.png"));
+  // Read right to left, the button and the turn marker change sides.
+  EXPECT_TRUE(ask("language ar"));
+  EXPECT_TRUE(ask("wait 2"));
+  EXPECT_TRUE(ask("shot " + shots_ + "game-en-passant-button-ar.png"));
   EXPECT_TRUE(ask("tap EnPassantButton"));
   EXPECT_TRUE(ask("until popup_EnPassant/Card/OkButton"));
 }

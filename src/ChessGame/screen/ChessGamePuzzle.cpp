@@ -84,6 +84,8 @@ void ChessGameObject::initChessPuzzle() {
   _puzzleMoveIndex = 0;
   _positions.clear();
   _moves.clear();
+  // A puzzle tried again starts without the button of the last try.
+  updateEnPassantButton();
   board.onPlayAt = [this](const Move& move, const Fen& before) { onPuzzleMove(move, before); };
   board.onPlayAtStarted = [this](const Move& move, const Fen&) { showPuzzleFailEarly(move); };
   board.onTouchPosition = [this](tarnlock::Position) { _delayForBeginnerHintsStart = 0; };

@@ -161,6 +161,16 @@ TEST_F(GameScreenMarkersTest, TheEnPassantButtonOpensTheExplanationAndTheNextGam
   EXPECT_FALSE(enPassantButtonShown());
 }
 
+TEST_F(GameScreenMarkersTest, APuzzleTriedAgainStartsWithoutTheButtonOfTheLastTry) {
+  // The computer pushes its d-pawn past the user's e-pawn, which takes it en passant.
+  openPuzzle("4k3/3p4/8/4P3/8/8/8/R3K3 b - - 0 1", {"d7d5", "e5d6", "e8d8", "a1a8"});
+  userMove("e5", "d6");
+  ASSERT_TRUE(enPassantButtonShown());
+  game().onGameResetYes();
+  frame();
+  EXPECT_FALSE(enPassantButtonShown());
+}
+
 TEST_F(GameScreenMarkersTest, TheTurnMarkerIsTheUsersColourAsTheBoardTurns) {
   struct Case {
     const char* name;
