@@ -265,7 +265,13 @@ class SavedGame : public PipeDriven<::testing::Test> {
     ASSERT_TRUE(ask("tap PlayButton"));
     ASSERT_TRUE(ask("until ContinueButton"));
     ASSERT_TRUE(ask("tap ContinueButton"));
-    ASSERT_TRUE(ask("until YourTurnText 300"));
+    ASSERT_TRUE(awaitUsersTurn(300));
+  }
+  // Until the dump lists the turn message, at most about `frames` frames.
+  bool awaitUsersTurn(int frames) {
+    for (int waited = 0; waited < frames; waited += 10)
+      if (look().usersTurn || !ask("wait 10")) break;
+    return look().usersTurn;
   }
 
   std::string shots_ = std::string(CHESS_BINARY_DIR) + "/artefacts/";
@@ -277,7 +283,7 @@ TEST_F(SavedGame, TheUsersCaptureEnPassantShowsItsExplanationButtonOverTheReply)
   EXPECT_TRUE(ask("expect-not EnPassantButton"));
   ASSERT_NO_FATAL_FAILURE(tapMove("e5d6"));
   EXPECT_TRUE(ask("until EnPassantButton 120"));
-  ASSERT_TRUE(ask("until YourTurnText 300")) << "the computer's reply";
+  ASSERT_TRUE(awaitUsersTurn(300)) << "the computer's reply";
   ASSERT_TRUE(ask("wait 30"));  // its animation
   EXPECT_TRUE(ask("expect EnPassantButton"));
   EXPECT_TRUE(ask("shot " + shots_ + "game-en-passant-button.png"));

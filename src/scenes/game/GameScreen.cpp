@@ -106,9 +106,6 @@ void turnMessage(GameScreen& s, GameObject& turnRow, ChessGameObject& game) {
   message.group->childAlignment = Alignment::MiddleCenter;
   GameObject& row = message.rect->gameObject();
   row.setName("YourTurnText");
-  // The message takes the taps on it, which do nothing, as the screen behind it would; so a script can
-  // wait for it by name.
-  row.addComponent<Image>().color = {0, 0, 0, 0};
   game._yourTurnWhite = &turnMarker(row, "WhiteTurnMarker", 'K');
   game._yourTurnBlack = &turnMarker(row, "BlackTurnMarker", 'k');
   s.yourTurn = kit::label(row, "your_turn", {theme::kBodySize, theme::kText, true, Alignment::MiddleCenter});
