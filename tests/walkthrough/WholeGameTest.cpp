@@ -252,4 +252,62 @@ TEST_F(PuzzleThroughThePipe, TheFirstEasyPuzzleIsSolvedByItsLine) {
   EXPECT_TRUE(ask("shot " + std::string(CHESS_BINARY_DIR) + "/artefacts/puzzle-solved.png"));
 }
 
+// A saved game continued from the main menu, as the player finds it at the next start.
+class SavedGame : public PipeDriven<::testing::Test> {
+ protected:
+  // `record` as the game stores it: side, level, title, subtitle, start position, moves, user plays white.
+  void continueGame(const std::string& record) {
+    platform::PreferenceStore(data_ / "preferences.sqlite").setString("GameState", record);
+    start();
+    ASSERT_TRUE(ask("until ConsentAcceptButton 600"));
+    ASSERT_TRUE(ask("tap ConsentAcceptButton"));
+    ASSERT_TRUE(ask("until PlayButton 600"));
+    ASSERT_TRUE(ask("tap PlayButton"));
+    ASSERT_TRUE(ask("until ContinueButton"));
+    ASSERT_TRUE(ask("tap ContinueButton"));
+    ASSERT_TRUE(awaitUsersTurn(300));
+  }
+  // Until the dump lists the turn message, at most about `frames` frames.
+  bool awaitUsersTurn(int frames) {
+    for (int waited = 0; waited < frames; waited += 10)
+      if (look().usersTurn || !ask("wait 10")) break;
+    return look().usersTurn;
+  }
+
+  std::string shots_ = std::string(CHESS_BINARY_DIR) + "/artefacts/";
+};
+
+TEST_F(SavedGame, TheUsersCaptureEnPassantShowsItsExplanationButtonOverTheReply) {
+  // White's e-pawn stands beside the d-pawn Black has just pushed two squares.
+  ASSERT_NO_FATAL_FAILURE(continueGame("1@5@@@@e2e4;a7a6;e4e5;d7d5@1"));
+  EXPECT_TRUE(ask("expect-not EnPassantButton"));
+  ASSERT_NO_FATAL_FAILURE(tapMove("e5d6"));
+  EXPECT_TRUE(ask("until EnPassantButton 120"));
+  ASSERT_TRUE(awaitUsersTurn(300)) << "the computer's reply";
+  ASSERT_TRUE(ask("wait 30"));  // its animation
+  EXPECT_TRUE(ask("expect EnPassantButton"));
+  EXPECT_TRUE(ask("shot " + shots_ + "game-en-passant-button.png"));
+  // Read right to left, the button and the turn marker change sides.
+  EXPECT_TRUE(ask("language ar"));
+  EXPECT_TRUE(ask("wait 2"));
+  EXPECT_TRUE(ask("shot " + shots_ + "game-en-passant-button-ar.png"));
+  EXPECT_TRUE(ask("tap EnPassantButton"));
+  EXPECT_TRUE(ask("until popup_EnPassant/Card/OkButton"));
+}
+
+TEST_F(SavedGame, TheReviewOfTheFinishedGameAutoplays) {
+  // Black mates at once.
+  ASSERT_NO_FATAL_FAILURE(continueGame("-1@5@@@@f2f3;e7e5;g2g4@0"));
+  ASSERT_NO_FATAL_FAILURE(tapMove("d8h4"));
+  ASSERT_TRUE(ask("until popup_EndGame/Card/CloseButton 300"));
+  ASSERT_TRUE(ask("tap popup_EndGame/Card/CloseButton"));
+  // Viewing the game asks for an interstitial advert, which runs its few seconds first.
+  ASSERT_TRUE(ask("until NavPlayButton 400"));
+  ASSERT_TRUE(ask("tap NavPlayButton"));
+  // From the last move autoplay starts again at the first, one move at once and one every 1200 ms: the
+  // shot shows the second move and the pause face.
+  ASSERT_TRUE(ask("sleep 1500"));
+  EXPECT_TRUE(ask("shot " + shots_ + "game-review-autoplay.png"));
+}
+
 }  // namespace

@@ -71,6 +71,8 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
   // holds the move, has the user to move.
   void countRecordedMove(const tarnlock::Move& move, bool userToMove);
   bool canAskDrawProposal() const { return _canAskDrawProposal; }
+  // Whether the computer counts its moves towards a draw offer (it is behind in a small ending).
+  bool drawProposalCountDownEnable() const { return _drawCountdownEnabled; }
   // The user refused the offer: it is not made again in this game.
   void setCanAskDrawProposal(bool can) { _canAskDrawProposal = can; }
 

@@ -16,6 +16,7 @@
 #include "Ravelstone/Ravelstone.h"
 #include "Ravelstone/analytics/QmChessGameAnalytics.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 
 using tarnlock::Fen;
 using tarnlock::Move;
@@ -248,9 +249,18 @@ void ChessGameObject::showReviewRow() {
   setActive(_yourTurnText, false);
   if (_chessBoardObject != nullptr) _chessBoardObject->setClickBlocker(true);
   _review.reset(static_cast<int32_t>(_moves.size()), _iPosition);
+  showNavPlayFaces();
+}
+
+void ChessGameObject::showNavPlayFaces() {
+  const bool playing = _review.playing();
+  if (_buttonsPanelImageNotPlaying != nullptr) _buttonsPanelImageNotPlaying->color.a = playing ? 0.f : 1.f;
+  if (_buttonsPanelImagePlaying != nullptr) _buttonsPanelImagePlaying->color.a = playing ? 1.f : 0.f;
 }
 
 void ChessGameObject::showReviewStep(const MoveReview::Step& step) {
+  // Every review action passes here, autoplay's own stop at the last move too.
+  showNavPlayFaces();
   if (step.kind == MoveReview::Step::Kind::none || _chessBoardObject == nullptr) return;
   _iPosition = _review.index();
   if (step.kind == MoveReview::Step::Kind::forward) {

@@ -70,6 +70,7 @@ void ChessGameObject::playAt(const Move& move, const void* src, bool notify, boo
   ++_iPosition;
   if (_chessBoardObject == nullptr) return;
   if (src != _chessBoardObject) _chessBoardObject->playAt(move, false, notify, true);
+  updateEnPassantButton();
   const KingCheckState state = _chessBoardObject->getKingCheckState();
   if (KingCheckStatsUtils::IsAttacked(state))
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::check)), 0);

@@ -50,6 +50,12 @@ void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
   _loading = map.map(_loading);
   _loadingPanel = map.map(_loadingPanel);
   _yourTurnText = map.map(_yourTurnText);
+  _yourTurnWhite = map.map(_yourTurnWhite);
+  _yourTurnBlack = map.map(_yourTurnBlack);
+  _buttonsPanelImageNotPlaying = map.map(_buttonsPanelImageNotPlaying);
+  _buttonsPanelImagePlaying = map.map(_buttonsPanelImagePlaying);
+  _enPassantButton = map.map(_enPassantButton);
+  _enPassantPopup = map.map(_enPassantPopup);
   _buttonsPanelLayout = map.map(_buttonsPanelLayout);
   _buttonsPanelLayoutNav = map.map(_buttonsPanelLayoutNav);
   _buttonsPanelLayoutPuzzle = map.map(_buttonsPanelLayoutPuzzle);
@@ -114,6 +120,7 @@ void ChessGameObject::Init() {
   wireBoard();
   if (_messageText != nullptr) _messageText->gameObject().setActive(false);
   setActive(_drawButton, false);
+  setActive(_enPassantButton, false);
   _opponent.link = std::make_unique<ChessGameOpponentLink>(*this);
   _opponent.driver =
       std::make_unique<ComputerOpponent>(*_opponent.link, &ExecuteOnMainThread::trigger,
@@ -207,6 +214,7 @@ void ChessGameObject::replayContinuedGame(const std::vector<Move>& moves) {
     if (!_moves.empty()) _chessBoardObject->setHighlighMove(_moves.back());
   }
   updateTurnChecks(true);
+  updateEnPassantButton();
 }
 
 void ChessGameObject::initColorEngineFromMainMenu() {
@@ -229,8 +237,8 @@ void ChessGameObject::initColorEngineFromMainMenu() {
   if (handOver.game_color == 0) marker.append("rand_");
   marker.append(_color == 1 ? "white" : _color == -1 ? "black" : "random");
   QmSingleton::addLog(marker);
+  flipBoard(_userWhite);
   if (_chessBoardObject != nullptr) {
-    _chessBoardObject->flipBoard(_userWhite);
     _chessBoardObject->setUserMovePieceFromBoard(true, _userWhite);
     _chessBoardObject->setUserMovePieceFromBoard(false, _userBlack);
   }
@@ -269,6 +277,8 @@ void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositi
     _chessBoardObject->setFen(fenStr.empty() ? Fen::startpos().toString() : fenStr);
     if (!_moves.empty()) _chessBoardObject->setHighlighMove(_moves.back());
   }
+  // After an undo or a restart the button follows the moves left, not the last game's.
+  updateEnPassantButton();
   if (shouldUpdateTurnCheck) updateTurnChecks(false);
 }
 

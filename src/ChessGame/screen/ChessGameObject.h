@@ -37,6 +37,7 @@ class LoadingDarkPanel;
 class LanguageDictionary;
 
 namespace platform::ui {
+class Image;
 class Text;
 class Raycaster;
 }  // namespace platform::ui
@@ -59,9 +60,15 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   ChessLoading* _loading = nullptr;
   LoadingDarkPanel* _loadingPanel = nullptr;
   platform::GameObject* _yourTurnText = nullptr;
+  // The turn marker of each colour; the user's shows.
+  platform::GameObject* _yourTurnWhite = nullptr;
+  platform::GameObject* _yourTurnBlack = nullptr;
   platform::GameObject* _buttonsPanelLayout = nullptr;
   platform::GameObject* _buttonsPanelLayoutNav = nullptr;
   platform::GameObject* _buttonsPanelLayoutPuzzle = nullptr;
+  // The two faces of the review's autoplay button: play while it stands, pause while it plays.
+  platform::ui::Image* _buttonsPanelImageNotPlaying = nullptr;
+  platform::ui::Image* _buttonsPanelImagePlaying = nullptr;
   PuzzleIntroGamePanel* _puzzleIntroPanel = nullptr;
   PuzzleLosePanel* _puzzleYouLoseGamePanel = nullptr;
   // The puzzle's introduction: where it comes from, the side the user plays, the goal.
@@ -89,6 +96,9 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   platform::GameObject* _logs = nullptr;
   platform::GameObject* _drawButton = nullptr;
   platform::GameObject* _drawProposal = nullptr;
+  // Optional: the en passant information button and the explanation it opens.
+  platform::GameObject* _enPassantButton = nullptr;
+  platform::GameObject* _enPassantPopup = nullptr;
   platform::ui::Text* _messageText = nullptr;
   AudioManager* audioManager = nullptr;
   UcoGoType _uciWhiteGoType = depth, _uciBlackGoType = depth;
@@ -189,6 +199,12 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void onNavLast();
   void onNavPlay();
   void onShowNavPanel(int isPuzzle, int gameResult);
+  // Shows the en passant information button after an en passant capture: the last move's, or the user's
+  // move before the computer's reply; never while the computer counts down to a draw offer.
+  void updateEnPassantButton();
+  void onEnPassantButtonClick();
+  // Turns the board to `whiteSide` and shows the turn marker of that colour.
+  void flipBoard(bool whiteSide);
   void triggerUseHint(bool updateHintNumber, int helperLevel);
   void onHintButton();
   void onUndoButtonEmpty();
@@ -259,6 +275,8 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   // The debug switch's result, counted as a real one.
   void forceResult();
   void showReviewStep(const MoveReview::Step& step);
+  // The autoplay button's face follows whether the review plays.
+  void showNavPlayFaces();
   void SubscribeToEvents();
   void UnsubscribeFromEvents();
   void setButton(ChessGameButton* button, bool enabled, int value) const;

@@ -84,6 +84,8 @@ void ChessGameObject::initChessPuzzle() {
   _puzzleMoveIndex = 0;
   _positions.clear();
   _moves.clear();
+  // A puzzle tried again starts without the button of the last try.
+  updateEnPassantButton();
   board.onPlayAt = [this](const Move& move, const Fen& before) { onPuzzleMove(move, before); };
   board.onPlayAtStarted = [this](const Move& move, const Fen&) { showPuzzleFailEarly(move); };
   board.onTouchPosition = [this](tarnlock::Position) { _delayForBeginnerHintsStart = 0; };
@@ -94,7 +96,7 @@ void ChessGameObject::initChessPuzzle() {
   board.setUserMovePieceFromBoard(false, _userBlack);
   updateString();
   initPuzzleIntroPanel();
-  board.flipBoard(_userWhite);
+  flipBoard(_userWhite);
   // Without its introduction (switched off, or none in the scene) nobody starts the puzzle: it starts now.
   if (QmPlayerPrefs::getPuzzleSkipConsigne() || _puzzleIntroPanel == nullptr) playPuzzleMove();
   board.setClickBlocker(false);

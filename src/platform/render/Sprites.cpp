@@ -47,6 +47,7 @@ constexpr IconCode kIcons[] = {
     {"globe", 0xF0AC},     {"cart", 0xF07A},        {"book", 0xF02D},          {"puzzle-piece", 0xF12E},
     {"calendar", 0xF073},  {"crown", 0xF521},       {"play", 0xF04B},          {"close", 0xF00D},
     {"check", 0xF00C},     {"refresh", 0xF021},     {"step-backward", 0xF048}, {"step-forward", 0xF051},
+    {"pause", 0xF04C},     {"info", 0xF129},
 };
 
 std::shared_ptr<Bitmap> tightCrop(const std::shared_ptr<Bitmap>& bitmap) {

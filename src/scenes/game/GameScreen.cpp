@@ -6,12 +6,15 @@
 #include "QmSceneManager.h"
 #include "UI/ChessLoading.h"
 #include "UI/LoadingDarkPanel.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/game/GameScreenControls.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/KitSprites.h"
 #include "scenes/kit/RightToLeftMirror.h"
+#include "scenes/sprites/PieceSprites.h"
+#include "scenes/sprites/SpriteNames.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -30,6 +33,8 @@ constexpr float kRowsHeight = 200;
 constexpr float kDotSize = 20;
 constexpr int kBusyDots = 6;
 constexpr float kDarkOpacity = 0.35f;
+constexpr float kTurnMarkerSize = 56;
+constexpr float kInfoButtonSize = 72;
 
 RectTransform& band(GameObject& parent, const std::string& name, float top, float height) {
   RectTransform& rect = addWidget(parent, name);
@@ -84,6 +89,44 @@ Text& titleLine(GameObject& parent, const std::string& name, float size, Color c
   return text;
 }
 
+// The king of one colour before the turn message: the user's side.
+GameObject& turnMarker(GameObject& row, const std::string& name, char king) {
+  RectTransform& rect = kit::sizedWidget(row, name, {kTurnMarkerSize, kTurnMarkerSize});
+  auto& image = rect.gameObject().addComponent<Image>();
+  image.sprite = render::SpriteStore::shared().get(sprites::names::piece(sprites::kDefaultPieces, king));
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return rect.gameObject();
+}
+
+// The turn message with the marker of the user's colour; the game shows one marker of the two.
+void turnMessage(GameScreen& s, GameObject& turnRow, ChessGameObject& game) {
+  kit::Row message = kit::row(turnRow, theme::kSpacing2);
+  message.rect->stretchToParent();
+  message.group->childAlignment = Alignment::MiddleCenter;
+  GameObject& row = message.rect->gameObject();
+  row.setName("YourTurnText");
+  game._yourTurnWhite = &turnMarker(row, "WhiteTurnMarker", 'K');
+  game._yourTurnBlack = &turnMarker(row, "BlackTurnMarker", 'k');
+  s.yourTurn = kit::label(row, "your_turn", {theme::kBodySize, theme::kText, true, Alignment::MiddleCenter});
+  game._yourTurnText = &row;
+}
+
+// The small information button at the end of the turn row, shown after an en passant capture.
+void enPassantButton(GameObject& turnRow, ChessGameObject& game) {
+  kit::IconButton info = kit::iconButton(turnRow, Icon::info, kInfoButtonSize, theme::kSecondary);
+  RectTransform& rect = *info.rect;
+  rect.setAnchors({1, 0.5f}, {1, 0.5f});
+  rect.setPivot({1, 0.5f});
+  rect.setAnchoredPosition({-theme::kSpacing3, 0});
+  rect.setSizeDelta({kInfoButtonSize, kInfoButtonSize});
+  rect.gameObject().setName("EnPassantButton");
+  rect.gameObject().addComponent<kit::RightToLeftMirror>().placement = true;
+  info.button->onClick().subscribe([&game] { game.onEnPassantButtonClick(); });
+  game._enPassantButton = &rect.gameObject();
+  rect.gameObject().setActive(false);
+}
+
 void topBar(GameScreen& s, GameObject& screen) {
   kit::Row header = kit::headerSlot(screen);
   GameObject& bar = header.rect->gameObject();
@@ -127,12 +170,9 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
       band(screen, "TurnRow", kBoardTop + kBoardHeight + theme::kSpacing2, kTurnRowHeight);
   // The turn message and the busy dots take the same place: one shows at the user's turn, the other while
   // the computer thinks.
-  s.yourTurn = kit::label(turnRow.gameObject(), "your_turn",
-                          {theme::kBodySize, theme::kText, true, Alignment::MiddleCenter});
-  s.yourTurn.rect->stretchToParent();
-  s.yourTurn.rect->gameObject().setName("YourTurnText");
-  game._yourTurnText = &s.yourTurn.rect->gameObject();
+  turnMessage(s, turnRow.gameObject(), game);
   game._loading = &busyDots(turnRow.gameObject());
+  enPassantButton(turnRow.gameObject(), game);
 
   RectTransform& rows =
       band(screen, "ButtonRows", kBoardTop + kBoardHeight + theme::kSpacing2 + kTurnRowHeight, kRowsHeight);

@@ -5,8 +5,10 @@
 
 #include "ChessGame/screen/ChessGameObject.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "scenes/dialogs/EnPassantPopupView.h"
 #include "scenes/dialogs/GameButtonView.h"
 #include "scenes/dialogs/GamePanelViews.h"
 #include "scenes/dialogs/PanelFrames.h"
@@ -81,12 +83,32 @@ void puzzleRow(GameObject& rows, ChessGameObject& game) {
   row.setActive(false);
 }
 
+// The autoplay button: its play face, and over it the pause face, which shows only while autoplay runs.
+void playButton(GameObject& row, ChessGameObject& game) {
+  kit::IconButton button = kit::iconButton(row, Icon::play);
+  button.rect->gameObject().setName("NavPlayButton");
+  bind(button.button, game, &ChessGameObject::onNavPlay);
+  button.icon->gameObject().setName("NotPlaying");
+  RectTransform& pause = addWidget(button.rect->gameObject(), "Playing");
+  const RectTransform& play = button.icon->rectTransform();
+  pause.setAnchors(play.anchorMin(), play.anchorMax());
+  pause.setOffsetMin(play.offsetMin());
+  pause.setOffsetMax(play.offsetMax());
+  auto& face = pause.gameObject().addComponent<Image>();
+  face.sprite = kit::sprites::icon(Icon::pause);
+  face.preserveAspect = true;
+  face.color = button.icon->color.withAlpha(0);
+  face.raycastTarget = false;
+  game._buttonsPanelImageNotPlaying = button.icon;
+  game._buttonsPanelImagePlaying = &face;
+}
+
 void reviewRow(GameObject& rows, ChessGameObject& game) {
   GameObject& row = buttonRow(rows, "ReviewButtons");
   game._buttonsPanelLayoutNav = &row;
   bind(&iconCommand(row, "NavFirstButton", Icon::stepBackward), game, &ChessGameObject::onNavFirst);
   bind(&iconCommand(row, "NavPreviousButton", Icon::arrowLeft), game, &ChessGameObject::onNavPrevious);
-  bind(&iconCommand(row, "NavPlayButton", Icon::play), game, &ChessGameObject::onNavPlay);
+  playButton(row, game);
   bind(&iconCommand(row, "NavNextButton", Icon::arrowLeft, true), game, &ChessGameObject::onNavNext);
   bind(&iconCommand(row, "NavLastButton", Icon::stepForward), game, &ChessGameObject::onNavLast);
   row.setActive(false);
@@ -121,6 +143,7 @@ void popups(GameObject& screen, ChessGameObject& game) {
   bind(panel_parts::mainAction(solved, "OkButton", "dialog_ok"), game,
        &ChessGameObject::onGameEndGameViewButton);
   game._puzzleYouWonGamePanel = solved.root;
+  game._enPassantPopup = &enPassantPopup(screen).gameObject();
   game.chessEndGamePopup = &endGamePopup(screen);
   game._gameWinPanel = &gameWinPanel(screen);
   game._gameWeeklyChallengeCompleted = &weeklyChallengeCompletedPopup(screen);

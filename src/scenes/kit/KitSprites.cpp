@@ -74,6 +74,10 @@ const char* iconName(Icon icon) {
       return "step-backward";
     case Icon::stepForward:
       return "step-forward";
+    case Icon::pause:
+      return "pause";
+    case Icon::info:
+      return "info";
   }
   return "star";
 }

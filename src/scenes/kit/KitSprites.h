@@ -34,6 +34,8 @@ enum class Icon {
   refresh,
   stepBackward,
   stepForward,
+  pause,
+  info,
 };
 
 // A white rounded rectangle sliced at its corners, for tinting.
