@@ -3,9 +3,11 @@
 #include <string>
 
 #include "ChessGame/screen/GameScreenFixture.h"
+#include "Quillmarsh/utils/UtilsSceneTree.h"
 #include "Ravelstone/Ravelstone.h"
 #include "platform/publisher/DesktopManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Selectable.h"
 
 namespace gamescreen {
 namespace {
@@ -29,6 +31,12 @@ class StalemateUndoTest : public GameScreenTest {
   }
   bool offerShown() { return game()._stalematePopupAlly->activeSelf(); }
   bool advertMarkShown() { return game()._stalematePopupAllyRewarded->activeSelf(); }
+  // The offer's answers, by their buttons.
+  void answer(const char* button) {
+    platform::GameObject* found = Utils::findRecursivelyByName(game()._stalematePopupAlly, button);
+    ASSERT_NE(found, nullptr) << button;
+    found->getComponent<platform::ui::Button>()->onClick().raise();
+  }
 };
 
 TEST_F(StalemateUndoTest, UndoingTheStalematingMoveIsFreeUpToTheLimitThenCostsAnAdvertWhenOneIsLoaded) {
@@ -62,7 +70,7 @@ TEST_F(StalemateUndoTest, UndoingTheStalematingMoveIsFreeUpToTheLimitThenCostsAn
     userMove("c7", "b6");
     ASSERT_TRUE(offerShown());
     EXPECT_EQ(advertMarkShown(), c.advertMark);
-    game().onStaleMateChoice(1);
+    answer("UndoMoveButton");
     frame();
     if (c.advertMark) {
       ASSERT_TRUE(adverts().placeholder().has_value()) << "the advert shows";
@@ -75,7 +83,7 @@ TEST_F(StalemateUndoTest, UndoingTheStalematingMoveIsFreeUpToTheLimitThenCostsAn
         frames(0.5);
         EXPECT_TRUE(offerShown()) << "the offer stays open for another answer";
         EXPECT_EQ(game()._staleMateAnswer, -1);
-        game().onStaleMateChoice(0);
+        answer("KeepMoveButton");
       }
       frames(5);
     } else if (c.advertLoaded) {
