@@ -12,9 +12,11 @@
 namespace testsupport {
 
 // An engine that plays the moves of a script, one per search, and the first legal move once the script is
-// spent; it answers on a thread of its own, as a real engine does.
+// spent; it answers on a thread of its own, as a real engine does. A search whose scripted reply is kSilent
+// is never answered, not even when stopped (an engine that froze).
 class MoveScriptEngine : public IChessEngine {
  public:
+  static constexpr const char* kSilent = "(silent)";
   struct Script {
     std::mutex mutex;
     std::deque<std::string> replies;
@@ -44,6 +46,7 @@ class MoveScriptEngine : public IChessEngine {
         _script.replies.pop_front();
       }
     }
+    if (move == kSilent) return;
     if (move.empty()) {
       const std::vector<tarnlock::Move> legal = tarnlock::ChessBoard(tarnlock::Fen(_fen)).getLegalMoves();
       move = legal.empty() ? "0000" : legal.front().toEngineString();

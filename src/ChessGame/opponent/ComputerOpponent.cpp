@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include "ChessGame/rules/LevelMoveChoice.h"
 #include "ChessGame/rules/LevelMoveRun.h"
@@ -123,11 +124,16 @@ void ComputerOpponent::clearWatchdog() {
   _analyticsFreeze.reset();
 }
 
-bool ComputerOpponent::takeFreezeReport(std::int64_t nowMs) {
-  if (_freezeReported || !_analyticsFreeze.isRunning()) return false;
-  if (!_analyticsFreeze.isDelayDone(_analyticsFreeze.getDelay(), nowMs)) return false;
+void ComputerOpponent::noteExpiry(std::int64_t nowMs) {
+  if (_freezeReported || !_analyticsFreeze.isRunning()) return;
+  if (!_analyticsFreeze.isDelayDone(_analyticsFreeze.getDelay(), nowMs)) return;
   _freezeReported = true;
-  return true;
+  _freezeDue = _analyticsFreeze.getElapsedSince(nowMs);
+}
+
+std::optional<std::int64_t> ComputerOpponent::takeFreezeReport(std::int64_t nowMs) {
+  noteExpiry(nowMs);
+  return std::exchange(_freezeDue, std::nullopt);
 }
 
 // Engines and strength.
@@ -410,6 +416,7 @@ void ComputerOpponent::cleanUp() {
 }
 
 void ComputerOpponent::update(std::int64_t nowMs) {
+  noteExpiry(nowMs);
   stepReset(nowMs);
   stepRun(nowMs);
   _player->update(nowMs);

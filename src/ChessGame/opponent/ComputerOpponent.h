@@ -81,11 +81,11 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
   UciHandle* currentHandle();
   bool isCorvaneCurrent();
   int engineStrength() const { return _engineStrength; }
-  // The watchdog of the computer's move, and whether the move routine is running.
-  const QmTimer& watchdog() const { return _analyticsFreeze; }
+  // Whether the move routine is running.
   bool isThinking() const { return _run.has_value(); }
-  // True once for each expiry of the watchdog (for the freeze report).
-  bool takeFreezeReport(std::int64_t nowMs);
+  // Once for each expiry of the watchdog (for the freeze report): the watchdog's elapsed milliseconds
+  // when the expiry was seen.
+  std::optional<std::int64_t> takeFreezeReport(std::int64_t nowMs);
   // The principal variations (move, centipawns) of the last search.
   std::vector<std::pair<std::string, int>> multiPvs() const;
 
@@ -116,6 +116,9 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
   std::int64_t delayToTarget() const;
   void startWatchdog(std::int32_t delayMs);
   void clearWatchdog();
+  // Marks the watchdog's expiry for the report, once per expiry, before the move routine's hard stop
+  // clears the watchdog in the same frame.
+  void noteExpiry(std::int64_t nowMs);
   void startAttempt();
   void stepRun(std::int64_t nowMs);
   void onAnswer(const std::string& answer);
@@ -139,7 +142,9 @@ class ComputerOpponent : public AsyncEnginePlayer::Script {
 
   QmTimer _engineGoMillis{0};
   QmTimer _analyticsFreeze{0};
+  // The current expiry was noted; the noted expiry waits for its report.
   bool _freezeReported = false;
+  std::optional<std::int64_t> _freezeDue;
   int _analyticsLastDelayToPlay = 0;
   std::int64_t _lastPlayTime = 0;
   std::shared_ptr<Attempt> _lastAttempt;  // its principal variations feed the draw-offer test

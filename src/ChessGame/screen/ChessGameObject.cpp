@@ -316,10 +316,12 @@ void ChessGameObject::onUpdate() {
   }
   frameBeginnerHint(now);
   if (instance != LanguageDictionary::getOrCreateInstance()) updateString();
-  if (opponent() != nullptr && opponent()->takeFreezeReport(now)) reportFreeze();
+  if (opponent() != nullptr) {
+    if (const std::optional<int64_t> elapsed = opponent()->takeFreezeReport(now)) reportFreeze(*elapsed);
+  }
 }
 
-void ChessGameObject::reportFreeze() const {
+void ChessGameObject::reportFreeze(int64_t elapsedMs) const {
   const ChessBoardObject& board = *_chessBoardObject;
   std::string text("engine_freezes difficulty ");
   text.append(std::to_string(_gameDifficulty)).append(" fen ").append(board.getFen());
@@ -334,7 +336,7 @@ void ChessGameObject::reportFreeze() const {
   text.append(" userW ").append(_userWhite ? "1" : "0").append(" userB ").append(_userBlack ? "1" : "0");
   text.append(" processing ").append(handle != nullptr && handle->isProcessingBestMove() ? "1" : "0");
   text.append(" animDone ").append(board.hasMoveFullyFinished() ? "1" : "0");
-  text.append(" elapsed ").append(std::to_string(computer.watchdog().getElapsed()));
+  text.append(" elapsed ").append(std::to_string(elapsedMs));
   Ravelstone::GameAnalyticsWarning(text);
   QmSingleton::addLog(std::string("\n\n").append(text));
   QmSingleton::sendLog();

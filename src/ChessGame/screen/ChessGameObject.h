@@ -261,7 +261,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void frameBeginnerHint(int64_t now);
   void frameLogs();
   platform::ui::Text* logText() const;
-  void reportFreeze() const;
+  void reportFreeze(int64_t elapsedMs) const;
   void setActive(platform::GameObject* object, bool active) const;
   void wireBoard();
   // A random book reply in a game from the standard start, legal on the board.

@@ -224,7 +224,7 @@ TEST_F(OpponentTest, TheWatchdogIsReportedOncePerExpiry) {
     if (opponent->takeFreezeReport(QmTimer::now())) ++reports;
   }
   EXPECT_EQ(host.played.size(), 1u) << "the backup move";
-  EXPECT_LE(reports, 1);
+  EXPECT_EQ(reports, 1) << "also when the hard stop cleared the watchdog in the same frame";
   EXPECT_FALSE(opponent->takeFreezeReport(QmTimer::now())) << "a played move clears the watchdog";
 }
 

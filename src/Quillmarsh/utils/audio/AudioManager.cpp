@@ -16,7 +16,20 @@ AudioManager::Settings& settings() {
   return wired;
 }
 
+std::function<void(std::string_view)>& listener() {
+  static std::function<void(std::string_view)> heard;
+  return heard;
+}
+
 }  // namespace
+
+AudioManager::Listener::Listener(std::function<void(std::string_view name)> heard) {
+  listener() = std::move(heard);
+}
+
+AudioManager::Listener::~Listener() {
+  listener() = nullptr;
+}
 
 // Sits on the run's copy of the sound template: when the copy goes (the runtime ends), the shared list
 // must not keep pointing at it.
@@ -78,6 +91,7 @@ platform::GameObject* AudioManager::findSound(std::string_view name) const {
 
 bool AudioManager::playSound(std::string_view name) const {
   if (!settings().soundsOn()) return false;
+  if (listener()) listener()(name);
   platform::GameObject* sound = findSound(name);
   const auto* source = sound != nullptr ? sound->getComponent<platform::audio::AudioSource>() : nullptr;
   return source != nullptr && source->play();

@@ -41,6 +41,16 @@ class AudioManager : public platform::Clonable<AudioManager> {
   };
   static void setSettings(Settings settings);
 
+  // While one lives, it hears the name of every sound asked for while sound is on, whether or not a
+  // device plays it: what a screen asks to play can be checked without a sound device.
+  class Listener {
+   public:
+    explicit Listener(std::function<void(std::string_view name)> heard);
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+  };
+
   platform::GameObject* audiosTemplate = nullptr;
   platform::GameObject* audios = nullptr;
   std::string click = "click";
