@@ -195,6 +195,7 @@ void ChessGameObject::hideEndGamePanels() {
   setActive(_gameLostDrawPanel, false);
   if (_quitGamePanel != nullptr) _quitGamePanel->Hide();
   setActive(_drawProposal, false);
+  setActive(_enPassantPopup, false);
   setActive(_stalematePopupOpponent, false);
   setActive(_stalematePopupAlly, false);
   SetRaycaster(true);

@@ -92,6 +92,7 @@ TEST_F(EndGamePanelsTest, HidingTheEndOfGamePanelsLeavesNoneShownAndGivesInputBa
                                                      &lostDraw,
                                                      g._puzzleYouWonGamePanel,
                                                      g._drawProposal,
+                                                     g._enPassantPopup,
                                                      g._stalematePopupOpponent,
                                                      g._stalematePopupAlly};
   for (platform::GameObject* object : activated) object->setActive(true);
