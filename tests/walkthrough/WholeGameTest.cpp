@@ -258,11 +258,7 @@ class SavedGame : public PipeDriven<::testing::Test> {
   // `record` as the game stores it: side, level, title, subtitle, start position, moves, user plays white.
   void continueGame(const std::string& record) {
     platform::PreferenceStore(data_ / "preferences.sqlite").setString("GameState", record);
-    start();
-    ASSERT_TRUE(ask("until ConsentAcceptButton 600"));
-    ASSERT_TRUE(ask("tap ConsentAcceptButton"));
-    ASSERT_TRUE(ask("until PlayButton 600"));
-    ASSERT_TRUE(ask("tap PlayButton"));
+    ASSERT_NO_FATAL_FAILURE(openGameSetup());
     ASSERT_TRUE(ask("until ContinueButton"));
     ASSERT_TRUE(ask("tap ContinueButton"));
     ASSERT_TRUE(awaitUsersTurn(300));
