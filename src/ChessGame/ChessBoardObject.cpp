@@ -750,4 +750,6 @@ void ChessBoardObject::update2DPieces() {
 
 void ChessBoardObject::addDumpLines(std::vector<std::string>& lines) const {
   lines.push_back("board " + gameObject().path() + " " + fen);
+  // The position changes when a move starts; a script waits for this line to go before it plays on.
+  if (_nextMove.isValid() || !_hasMoveFullyFinished) lines.push_back("moving " + gameObject().path());
 }

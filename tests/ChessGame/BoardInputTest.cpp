@@ -57,10 +57,10 @@ TEST_F(BoardInputTest, TapThenTapPlaysTheMoveAnimatedAndTellsTheOwnerInOrder) {
 }
 
 TEST_F(BoardInputTest, ADragBegunOnThePieceImageDropsTheMoveAtOnce) {
-  // The point hit first is the piece's picture: the drag still belongs to the cell beneath it.
+  // The piece's picture takes no pointer: the point hit first is the cell beneath it, which owns the drag.
   const auto hits = ui_.raycastAll(centre("g1"));
   ASSERT_FALSE(hits.empty());
-  EXPECT_EQ(hits.front().graphic->gameObject().name(), "piece");
+  EXPECT_EQ(hits.front().graphic->gameObject().name(), "g1");
   ui_.pointerPressed(centre("g1"));
   frame();
   ui_.pointerMoved(centre("g1") + platform::ui::Vec2{0, 30});
@@ -81,6 +81,33 @@ TEST_F(BoardInputTest, ADragBegunOnThePieceImageDropsTheMoveAtOnce) {
   EXPECT_FALSE(board()._dragPiece->gameObject().activeSelf());
   EXPECT_FALSE(cell->isDragging());
   EXPECT_EQ(std::find(requests.begin(), requests.end(), cell), requests.end());
+}
+
+// A tap is the square's whatever stands on it between the press and the release: a piece that arrives
+// (the computer's reply landing, the first position drawn) or leaves does not turn it into a press on one
+// object and a release on another, which would be no tap at all.
+TEST_F(BoardInputTest, ATapBelongsToItsSquareWhenThePieceOnItChangesMeanwhile) {
+  struct Case {
+    const char* name;
+    const char* atPress;
+    const char* atRelease;
+  };
+  const Case cases[] = {
+      {"a piece arrives", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "4k3/8/8/8/4N3/8/8/4K3 w - - 0 1"},
+      {"the piece leaves", "4k3/8/8/8/4N3/8/8/4K3 w - - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Position> tapped;
+    board().onTouchPosition = [&tapped](Position square) { tapped.push_back(square); };
+    load(c.atPress);
+    ui_.pointerPressed(centre("e4"));
+    frame();
+    load(c.atRelease);
+    ui_.pointerReleased(centre("e4"));
+    frame();
+    EXPECT_EQ(tapped, std::vector<Position>{Position::fromString("e4")});
+  }
 }
 
 TEST_F(BoardInputTest, ADropOnItsOwnSquareKeepsTheSelectionAndOffTheBoardClearsIt) {

@@ -212,4 +212,25 @@ TEST_F(BoardMovesTest, TheDumpWritesTheBoardsPathAndPosition) {
                                             tarnlock::Fen::startpos().toString()});
 }
 
+// The dump shows the new position as soon as a move starts; while it is still on its way (queued for the
+// next frame or animating) a second line says so, and the board takes the user's next move only after.
+TEST_F(BoardMovesTest, TheDumpSaysWhileAMoveIsOnItsWay) {
+  const std::string moving = "moving /BoardTest/BoardScreen/BoardArea/BoardView/ChessBoard";
+  auto dumped = [this] {
+    std::vector<std::string> lines;
+    board().addDumpLines(lines);
+    return lines;
+  };
+  board().enginePlayAt("e2e4", 3);
+  EXPECT_EQ(dumped().back(), moving) << "queued";
+  frame();
+  EXPECT_FALSE(board().hasMoveFullyFinished());
+  EXPECT_EQ(dumped().back(), moving) << "animating, on the new position";
+  EXPECT_NE(dumped().front().find("4P3"), std::string::npos);
+  frames(0.3);
+  EXPECT_EQ(dumped().size(), 1u) << "landed";
+  play("e7e5", false);
+  EXPECT_EQ(dumped().size(), 1u) << "a move played at once is never on its way";
+}
+
 }  // namespace

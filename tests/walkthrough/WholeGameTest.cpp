@@ -60,11 +60,12 @@ class PipeDriven : public Base {
     return ok;
   }
 
-  // What the screen shows now, from the dump: the board's position, and which of the objects that are
-  // switched on and off are there (the review row comes with the end-of-game popup).
+  // What the screen shows now, from the dump: the board's position, whether a move is still on its way
+  // there, and which of the objects that are switched on and off are there (the review row comes with
+  // the end-of-game popup).
   struct Screen {
     std::string fen;
-    bool usersTurn = false, ended = false, stalemateOffer = false, drawOffer = false;
+    bool moving = false, usersTurn = false, ended = false, stalemateOffer = false, drawOffer = false;
     std::string resultTitle;
   };
   Screen look() {
@@ -79,6 +80,7 @@ class PipeDriven : public Base {
       s.usersTurn = s.usersTurn || has("/YourTurnText\t");
       if (has("/popup_EndGame/Card/TitleBar/ResultTitle\t"))
         s.resultTitle = line.substr(line.rfind('\t') + 1);
+      s.moving = s.moving || line.find("\tmoving ") != std::string::npos;
       const std::size_t at = line.find("\tboard ");
       if (at == std::string::npos) continue;
       // "board PATH FEN": the FEN is the last six fields.
@@ -151,7 +153,7 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
   bool shotInPlay = false, shotInCheck = false;
   int userMoves = 0;
   Screen s = look();
-  for (int step = 0; step < 3000 && !s.ended; ++step, s = look()) {
+  for (int step = 0; step < 6000 && !s.ended; ++step, s = look()) {
     if (s.ended) break;
     if (s.stalemateOffer) {
       ASSERT_TRUE(ask("tap KeepMoveButton"));
@@ -159,6 +161,11 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
     }
     if (s.drawOffer) {
       ASSERT_TRUE(ask("tap YesButton"));
+      continue;
+    }
+    if (s.moving) {
+      // The position shows as the computer's reply starts to move; the board takes a move once it landed.
+      ASSERT_TRUE(ask("wait 2"));
       continue;
     }
     if (!s.usersTurn || s.fen.empty()) {
@@ -232,18 +239,19 @@ TEST_F(PuzzleThroughThePipe, TheFirstEasyPuzzleIsSolvedByItsLine) {
   tarnlock::ChessBoard line{tarnlock::Fen(puzzle.fen)};
   for (std::size_t i = 0; i < puzzle.moves.size(); ++i) {
     if (i % 2 == 1) {
-      // The player's move, once the board shows the computer's reply.
+      // The player's move, once the computer's reply has landed: the board shows its position as the
+      // reply starts to move, and takes the player's move from the frame it landed on.
       const std::string expected = line.toFenString();
       Screen s = look();
-      for (int step = 0; step < 100 && s.fen != expected; ++step, s = look()) ASSERT_TRUE(ask("wait 10"));
+      for (int step = 0; step < 1000 && (s.fen != expected || s.moving); ++step, s = look())
+        ASSERT_TRUE(ask("wait 1"));
       ASSERT_EQ(s.fen, expected) << "the line's position before its move " << i;
-      // The board takes the player's taps once the reply's animation and its turn checks are over.
-      ASSERT_TRUE(ask("wait 200"));
+      ASSERT_FALSE(s.moving);
       ASSERT_NO_FATAL_FAILURE(tapMove(puzzle.moves[i]));
     }
     line.playAt(line.getMoveFromEngineString(puzzle.moves[i]), false);
   }
-  // The end-of-game popup keeps its last title while hidden: the puzzle's own title is the sign.
+  // The end-of-game popup shows with the puzzle's title (hidden, it is not on screen at all).
   const std::string solved = "\"Puzzle solved!\"";
   Screen s = look();
   for (int step = 0; step < 100 && s.resultTitle != solved; ++step, s = look()) ASSERT_TRUE(ask("wait 10"));

@@ -35,15 +35,20 @@ void ChessGameObject::handleEarlyGameMoveState(const Move& move) {
 platform::Routine ChessGameObject::asyncUserPlayMove(Fen fenBefore, Move move) {
   co_await platform::nextFrame();
   if (_chessBoardObject == nullptr) co_return;
-  const tarnlock::ChessBoard after = _chessBoardObject->getChessBoard().Clone();
+  // The position the move left. The board takes the user's move from the frame the reply lands on, so
+  // it may hold one more by now: the reply is then only recorded, and the later move's recording judges
+  // the game, once.
+  tarnlock::ChessBoard after{fenBefore};
+  after.playAt(move, false);
+  const bool latest = after.toFenString() == _chessBoardObject->getChessBoard().toFenString();
   const KingCheckState state = after.getKingCheckState();
   const bool computerStalemated = (state == KingCheckState::WHITE_KING_PAT && _userBlack) ||
                                   (state == KingCheckState::BLACK_KING_PAT && _userWhite);
-  if (computerStalemated && after.getLegalMoves().empty() && !_puzzle) {
+  if (latest && computerStalemated && after.getLegalMoves().empty() && !_puzzle) {
     co_await staleMateOffer(std::move(fenBefore), std::move(move));
     co_return;
   }
-  recordBoardMove(fenBefore, move, true);
+  recordBoardMove(fenBefore, move, latest);
 }
 
 void ChessGameObject::recordBoardMove(const Fen& fenBefore, const Move& move, bool turnChecks) {

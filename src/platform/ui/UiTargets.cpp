@@ -1,5 +1,6 @@
 #include "platform/ui/UiTargets.h"
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/DumpContributor.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -113,7 +114,8 @@ std::vector<std::string> dumpScreen(const UiSystem& ui) {
   const Rect screen = screenRect(ui);
   ui.forEachActiveObject([&](GameObject& object) {
     const auto* rect = object.getComponent<RectTransform>();
-    if (!rect) return;
+    // A screen or popup hidden through its group (opacity 0) stays active but shows nothing.
+    if (!rect || groups::effectiveAlpha(object) <= 0) return;
     const Rect box = rect->worldBounds();
     const Rect seen = box.intersected(screen);
     if ((seen.width <= 0 || seen.height <= 0) && !screen.contains(box.center())) return;

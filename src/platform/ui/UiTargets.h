@@ -26,7 +26,8 @@ struct TargetMatch {
 };
 TargetMatch findTarget(const UiSystem& ui, const std::string& target);
 
-// One line per active object whose rectangle lies on screen: its path, "tap" or "no-tap", and the text
+// One line per active object whose rectangle lies on screen and whose canvas groups leave it an opacity
+// above 0 (a hidden screen or popup keeps its objects active): its path, "tap" or "no-tap", and the text
 // it shows (quoted, with \n, \t, \" and \\ escaped), separated by tabs; each line a DumpContributor on
 // it adds follows as its path, "state" and that line.
 std::vector<std::string> dumpScreen(const UiSystem& ui);

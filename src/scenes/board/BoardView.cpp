@@ -94,7 +94,9 @@ Image& stretchedImage(GameObject& parent, const std::string& name, platform::ren
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kWhite{1, 1, 1, 1};
 
-// The piece widget every pool copy and hand-placed piece starts from.
+// The piece widget every pool copy and hand-placed piece starts from. Its pictures take no pointer: a
+// tap or drag on a square is the cell's whatever piece stands on it, arrives or leaves meanwhile (a
+// press on one widget and a release on another would be no tap), and flies over it.
 ChessPieceObject& pieceWidget(GameObject& parent, const std::string& name) {
   RectTransform& rect = stretched(parent, name);
   GameObject& object = rect.gameObject();
@@ -104,8 +106,8 @@ ChessPieceObject& pieceWidget(GameObject& parent, const std::string& name) {
   stretchedImage(object, "selected", overlaySprite(Overlay::Selected), kClear);
   stretchedImage(object, "checked", overlaySprite(Overlay::Check), kClear);
   stretchedImage(object, "checkedMate", overlaySprite(Overlay::CheckMate), kClear);
-  stretchedImage(object, "piece", nullptr, kWhite, true).preserveAspect = true;
-  Image& relief = stretchedImage(object, "piece3D", nullptr, kWhite, true);
+  stretchedImage(object, "piece", nullptr, kWhite).preserveAspect = true;
+  Image& relief = stretchedImage(object, "piece3D", nullptr, kWhite);
   relief.preserveAspect = true;
   // The relief pictures have the same margin as the flat ones (see the theme's scale factor).
   const float reliefScale = ChessPieceObject::kFlatImageScale * sprites::kPieceSpriteScale;
@@ -211,12 +213,9 @@ ChessPieceButton& pieceButton(GameObject& row, const std::string& name, const Pi
   share.flexibleWidthValue = 1;
   GameObject& piece = platform::instantiate(pool.pool->_chessPiecePrefab->gameObject(), &object);
   piece.setName("ChessPiece");
-  // The choices show the player's own set, in the style the button takes when it starts.
+  // The choices show the player's own set, in the style the button takes when it starts; the piece's
+  // pictures take no taps, so they are the button's.
   piece.getComponent<ChessPieceObject>()->Show();
-  // Taps on the picture are the button's.
-  for (GameObject* child : piece.children()) {
-    if (auto* each = child->getComponent<Image>()) each->raycastTarget = false;
-  }
   auto& result = object.addComponent<ChessPieceButton>();
   result._bgHollow = &face;
   result._bgFull = &full;
@@ -378,11 +377,8 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
   }
   board._handHint = &handHint(boardObject, board);
 
+  // Like every piece widget, the floating piece takes no pointer: the cell under it keeps the drag.
   ChessPieceObject& drag = pieceWidget(boardObject, "DragPiece");
-  // The floating piece never takes the pointer: the cell under it keeps the drag.
-  for (GameObject* child : drag.gameObject().children()) {
-    if (auto* each = child->getComponent<Image>()) each->raycastTarget = false;
-  }
   board._dragPiece = &drag;
   // Shown only while a piece is dragged.
   drag.gameObject().setActive(false);

@@ -153,5 +153,25 @@ TEST_F(GameScreenTest, KeepingTheMoveThatStalematesTheComputerDrawsTheGame) {
   EXPECT_EQ(game()._moves.size(), 1u);
 }
 
+// The board takes the user's move from the frame the reply lands on: a mate played at once is recorded
+// after the reply, and the game ends once.
+TEST_F(GameScreenTest, AMovePlayedTheMomentTheReplyLandsFollowsItInTheRecord) {
+  script_.replies = {"a8b8"};
+  open(1, 5, "k7/8/1K6/8/8/8/8/6R1 w - - 0 40");
+  userMove("g1", "g2");
+  const std::string replied = "1k6/8/1K6/8/8/8/6R1/8 w - - 2 41";
+  for (double t = 0; t < 10 && !(board().getFen() == replied && board().hasMoveFullyFinished()); t += kFrame)
+    frames(kFrame);
+  ASSERT_EQ(board().getFen(), replied);
+  board().touchPosition(tarnlock::Position::fromString("g2"), true);
+  board().touchPosition(tarnlock::Position::fromString("g8"), true);
+  frames(1);
+  std::vector<std::string> recorded;
+  for (const tarnlock::Move& move : game()._moves) recorded.push_back(move.toEngineString());
+  EXPECT_EQ(recorded, (std::vector<std::string>{"g1g2", "a8b8", "g2g8"}));
+  EXPECT_EQ(game()._gameFinished, R::YOU_WIN);
+  EXPECT_EQ(totals(), (Totals{1, 0, 0}));
+}
+
 }  // namespace
 }  // namespace gamescreen

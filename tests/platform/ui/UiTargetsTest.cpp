@@ -124,6 +124,16 @@ TEST_F(UiTargetsTest, TheDumpListsWhatIsOnScreenWithTextReachAndContributedState
     EXPECT_EQ(line.rfind("/Screen/Secret", 0), std::string::npos) << "inactive: " << line;
   }
 
+  // A popup hidden through its group's opacity keeps its objects active; they are not on screen.
+  auto& group = popup_->addComponent<CanvasGroup>();
+  group.alpha = 0;
+  const std::vector<std::string> hidden = dumpScreen(ui_);
+  for (const std::string& line : hidden)
+    EXPECT_EQ(line.rfind("/Overlay/Popup", 0), std::string::npos) << "hidden: " << line;
+  group.alpha = 0.2f;
+  EXPECT_EQ(dumpScreen(ui_), lines) << "a faint popup is still on screen";
+  group.alpha = 1;
+
   button_->getComponent<StateProbe>()->setEnabled(false);
   const std::vector<std::string> without = dumpScreen(ui_);
   EXPECT_EQ(without.size(), lines.size() - 1) << "a disabled contributor adds nothing";
