@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "ChessGame/screen/GameScreenFixture.h"
@@ -36,14 +35,22 @@ TEST_F(GameScreenTest, AnEngineThatNeverAnswersIsReportedOnceAndTheBackupMovePla
   frames(1);
   const std::vector<std::string> reports = freezeReports();
   ASSERT_EQ(reports.size(), 1u);
-  const std::regex expected(
+  // The report with the two numbers that vary (the strength and the time waited) cut out.
+  const std::string& report = reports[0];
+  const std::string head =
       "engine_freezes difficulty 5 fen 8/k7/8/8/1R6/8/8/K7 b - - 3 41"
-      " fen\\[-1\\] 8/k7/8/8/8/1R6/8/K7 w - - 2 41 fen\\[-2\\] k7/8/8/8/8/1R6/8/K7 b - - 1 40"
-      " engine sablecrest strength -?[0-9]+ move 3 turn b userW 1 userB 0 processing 1 animDone 1"
-      " elapsed ([0-9]+)");
-  std::smatch parts;
-  ASSERT_TRUE(std::regex_match(reports[0], parts, expected)) << reports[0];
-  EXPECT_GE(std::stoi(parts[1]), 1000) << "the time the engine was waited for, not the cleared watchdog";
+      " fen[-1] 8/k7/8/8/8/1R6/8/K7 w - - 2 41 fen[-2] k7/8/8/8/8/1R6/8/K7 b - - 1 40"
+      " engine sablecrest strength ";
+  const std::string middle = " move 3 turn b userW 1 userB 0 processing 1 animDone 1 elapsed ";
+  ASSERT_EQ(report.substr(0, head.size()), head) << report;
+  const std::size_t at = report.find(middle, head.size());
+  ASSERT_NE(at, std::string::npos) << report;
+  const std::string strength = report.substr(head.size(), at - head.size());
+  EXPECT_EQ(strength.find_first_not_of("-0123456789"), std::string::npos) << report;
+  const std::string elapsed = report.substr(at + middle.size());
+  ASSERT_FALSE(elapsed.empty()) << report;
+  ASSERT_EQ(elapsed.find_first_not_of("0123456789"), std::string::npos) << report;
+  EXPECT_GE(std::stoi(elapsed), 1000) << "the time the engine was waited for, not the cleared watchdog";
 }
 
 }  // namespace
