@@ -279,9 +279,10 @@ void ChessBoardObject::playAt(const Move& played, bool highlight, bool notify, b
   if (notify && onPlayAtStarted) onPlayAtStarted(move, before);
   _fen = fen = _chessBoard.toFenString();
   if (animate) {
-    updateFromMove(move, true, [this, move, before, notify] {
+    // A new position cut short the animation: the move belongs to the position left and is not reported.
+    updateFromMove(move, true, [this, move, before, notify, setFens = numSetFens] {
       _hasMoveFullyFinished = true;
-      if (notify && onPlayAt) onPlayAt(move, before);
+      if (notify && onPlayAt && setFens == numSetFens) onPlayAt(move, before);
       if (_gridCells != nullptr) _gridCells->clearPlayablePositions();
     });
     if (highlight) setHighlighMove(move);

@@ -85,6 +85,24 @@ TEST_F(BoardMovesTest, AMoveDuringAnAnimationCompletesTheEarlierOneFirst) {
   EXPECT_EQ(shown("e5"), 'p');
 }
 
+TEST_F(BoardMovesTest, AMoveCutShortByANewPositionIsNotReported) {
+  std::vector<std::string> played;
+  board().onPlayAt = [&](const tarnlock::Move& m, const tarnlock::Fen&) {
+    played.push_back(m.toEngineString());
+  };
+  play("e2e4");
+  frames(0.03);
+  board().setFen(tarnlock::Fen::startpos().toString());
+  frames(0.3);
+  EXPECT_TRUE(played.empty()) << "the move belongs to the position left";
+  EXPECT_TRUE(board().hasMoveFullyFinished());
+  EXPECT_EQ(shown("e2"), 'P');
+  EXPECT_EQ(shown("e4"), '.');
+  play("d2d4");
+  frames(0.3);
+  EXPECT_EQ(played, std::vector<std::string>{"d2d4"}) << "the next move is reported";
+}
+
 TEST_F(BoardMovesTest, CheckMarksTheKingAndItsAttackerAndMateMarksThemMated) {
   load("rnbqkbnr/pppp1ppp/8/4p3/8/5P2/PPPPP1PP/RNBQKBNR w KQkq - 0 2");
   play("g2g4");

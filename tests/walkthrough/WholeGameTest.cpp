@@ -271,11 +271,15 @@ class SavedGame : public PipeDriven<::testing::Test> {
     ASSERT_TRUE(ask("tap ContinueButton"));
     ASSERT_TRUE(awaitUsersTurn(300));
   }
-  // Until the dump lists the turn message, at most about `frames` frames.
+  // Until the dump lists the turn message and the board at rest, at most about `frames` frames each.
   bool awaitUsersTurn(int frames) {
     for (int waited = 0; waited < frames; waited += 10)
       if (look().usersTurn || !ask("wait 10")) break;
-    return look().usersTurn;
+    // The message shows as the reply starts to move; the board is at rest once it landed.
+    Screen s = look();
+    for (int waited = 0; waited < frames && s.moving; ++waited, s = look())
+      if (!ask("wait 1")) break;
+    return s.usersTurn && !s.moving;
   }
 
   std::string shots_ = std::string(CHESS_BINARY_DIR) + "/artefacts/";
@@ -287,8 +291,7 @@ TEST_F(SavedGame, TheUsersCaptureEnPassantShowsItsExplanationButtonOverTheReply)
   EXPECT_TRUE(ask("expect-not EnPassantButton"));
   ASSERT_NO_FATAL_FAILURE(tapMove("e5d6"));
   EXPECT_TRUE(ask("until EnPassantButton 120"));
-  ASSERT_TRUE(awaitUsersTurn(300)) << "the computer's reply";
-  ASSERT_TRUE(ask("wait 30"));  // its animation
+  ASSERT_TRUE(awaitUsersTurn(300)) << "the computer's reply, landed";
   EXPECT_TRUE(ask("expect EnPassantButton"));
   EXPECT_TRUE(ask("shot " + shots_ + "game-en-passant-button.png"));
   // Read right to left, the button and the turn marker change sides.

@@ -44,16 +44,25 @@ void ChessGameObject::undoLastMove(int nUndos, bool triggerEngineUpdate) {
   resetGame(position, false, triggerEngineUpdate, false);
 }
 
+bool ChessGameObject::canUndoNow() const {
+  if (_chessBoardObject == nullptr || !_chessBoardObject->hasMoveFullyFinished()) return false;
+  if (_moves.empty()) return true;
+  // A move that landed is recorded a frame later; until then the turns to take back are not known.
+  tarnlock::ChessBoard recorded{_positions.back()};
+  recorded.playAt(_moves.back(), false);
+  return recorded.toFenString() == _chessBoardObject->getChessBoard().toFenString();
+}
+
 void ChessGameObject::onUndoButton() {
   logCommand("onUndoButton");
-  if (_chessBoardObject == nullptr || !_chessBoardObject->hasMoveFullyFinished() || !_stock.useUndo()) return;
+  if (!canUndoNow() || !_stock.useUndo()) return;
   undoUserTurn();
   if (_stock.undosLeft() <= 0) updateButtonsLayout();
 }
 
 void ChessGameObject::onUndoButtonInfinite() {
   logCommand("onUndoButtonInfinite");
-  if (_chessBoardObject == nullptr || !_chessBoardObject->hasMoveFullyFinished()) return;
+  if (!canUndoNow()) return;
   undoUserTurn();
 }
 

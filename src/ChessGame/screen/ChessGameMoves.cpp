@@ -32,9 +32,10 @@ void ChessGameObject::handleEarlyGameMoveState(const Move& move) {
   if (isGameFinished() != GameEndRules::NOT_FINISHED) onEndProcessing(false, false);
 }
 
-platform::Routine ChessGameObject::asyncUserPlayMove(Fen fenBefore, Move move) {
+platform::Routine ChessGameObject::asyncUserPlayMove(Fen fenBefore, Move move, int token) {
   co_await platform::nextFrame();
-  if (_chessBoardObject == nullptr) co_return;
+  // An undo or a restart came first: the move belongs to the game left.
+  if (_chessBoardObject == nullptr || token != _gameToken) co_return;
   // The position the move left. The board takes the user's move from the frame the reply lands on, so
   // it may hold one more by now: the reply is then only recorded, and the later move's recording judges
   // the game, once.
@@ -45,7 +46,7 @@ platform::Routine ChessGameObject::asyncUserPlayMove(Fen fenBefore, Move move) {
   const bool computerStalemated = (state == KingCheckState::WHITE_KING_PAT && _userBlack) ||
                                   (state == KingCheckState::BLACK_KING_PAT && _userWhite);
   if (latest && computerStalemated && after.getLegalMoves().empty() && !_puzzle) {
-    co_await staleMateOffer(std::move(fenBefore), std::move(move));
+    co_await staleMateOffer(std::move(fenBefore), std::move(move), token);
     co_return;
   }
   recordBoardMove(fenBefore, move, latest);
@@ -63,7 +64,8 @@ void ChessGameObject::playAt(const Move& move, const void* src, bool notify, boo
   }
   QmSingleton::addLog(std::string("@CGO?").append(move.toEngineString()));
   if (opponent() != nullptr && _chessBoardObject != nullptr)
-    opponent()->countRecordedMove(move, _chessBoardObject->isWhiteTurn() == _userWhite);
+    // The side the move leaves to play, not the board's: the board may already hold the next move.
+    opponent()->countRecordedMove(move, move.getPiece().isWhite() != _userWhite);
   _moves.push_back(move);
   if (_lastFen.has_value()) {
     _positions.push_back(*_lastFen);
@@ -191,7 +193,7 @@ void ChessGameObject::onStaleMateChoice(int choice) {
   _staleMateAnswer = choice;
 }
 
-platform::Routine ChessGameObject::staleMateOffer(Fen fenBefore, Move move) {
+platform::Routine ChessGameObject::staleMateOffer(Fen fenBefore, Move move, int token) {
   if (!QmPlayerPrefs::hasLoggedFirstStalemate()) {
     QmPlayerPrefs::setLoggedFirstStalemate(true);
     Ravelstone::LogFirebaseEvent("first_stalemate");
@@ -201,9 +203,13 @@ platform::Routine ChessGameObject::staleMateOffer(Fen fenBefore, Move move) {
   const bool rewarded = !freeUndo && Ravelstone::RewardedAvailable();
   setActive(_stalematePopupAllyRewarded, rewarded);
   _staleMateAnswer = -1;
-  const std::function<bool()> answered = [this] { return _staleMateAnswer >= 0; };
+  // A restart while the offer shows ends it: neither answer belongs to the new game.
+  const std::function<bool()> answered = [this, token] {
+    return _staleMateAnswer >= 0 || token != _gameToken;
+  };
   for (;;) {
     co_await platform::waitUntil(answered);
+    if (token != _gameToken) co_return;
     if (_staleMateAnswer != 1) {
       setActive(_stalematePopupAlly, false);
       recordBoardMove(fenBefore, move, true);
@@ -215,6 +221,7 @@ platform::Routine ChessGameObject::staleMateOffer(Fen fenBefore, Move move) {
     Ravelstone::PlayRewarded([outcome](bool success) { *outcome = success ? 1 : 0; }, "stalemate_undo");
     const std::function<bool()> advertDone = [outcome] { return *outcome >= 0; };
     co_await platform::waitUntil(advertDone);
+    if (token != _gameToken) co_return;
     if (*outcome == 1) break;
     _staleMateAnswer = -1;
   }

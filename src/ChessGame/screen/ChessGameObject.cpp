@@ -156,7 +156,7 @@ void ChessGameObject::wireBoard() {
     }
   };
   board.onPlayAt = [this](const Move& move, const Fen& before) {
-    startRoutine(asyncUserPlayMove(before, move));
+    startRoutine(asyncUserPlayMove(before, move, _gameToken));
   };
   board.onTouchPosition = [this](tarnlock::Position) { _delayForBeginnerHintsStart = 0; };
 }
@@ -246,6 +246,7 @@ void ChessGameObject::initColorEngineFromMainMenu() {
 
 void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositions,
                                 bool shouldUpdateTurnCheck, bool shouldIncrementGameRestart) {
+  ++_gameToken;
   nAdsSeen = 0;
   nHintsUsed = 0;
   _gameFinished = GameEndRules::NOT_FINISHED;
@@ -292,7 +293,7 @@ void ChessGameObject::onUpdate() {
     _chessBoardObject->update2DPieces();
   }
   if (!_puzzlesEngineMove.empty()) {
-    puzzleAsyncEngineMoveCoroutine = startRoutine(puzzleEngineMoveAsync(_puzzlesEngineMove));
+    puzzleAsyncEngineMoveCoroutine = startRoutine(puzzleEngineMoveAsync(_puzzlesEngineMove, _gameToken));
     _puzzlesEngineMove.clear();
   }
   pollEngineHint(now);
@@ -509,7 +510,7 @@ void ChessGameObject::CleanUp() {
   _opponent.link.reset();
   _puzzlesEngineMove.clear();
   if (_chessBoardObject != nullptr) _chessBoardObject->onPlayerMoveMade.clear();
-  ++_refutationToken;
+  ++_gameToken;
   _opponent.hint.cancel();
   stopAllRoutines();
   soundCoroutine = {};

@@ -252,8 +252,8 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void onUpdate() override;
 
  private:
-  platform::Routine asyncUserPlayMove(tarnlock::Fen fenBefore, tarnlock::Move move);
-  platform::Routine staleMateOffer(tarnlock::Fen fenBefore, tarnlock::Move move);
+  platform::Routine asyncUserPlayMove(tarnlock::Fen fenBefore, tarnlock::Move move, int token);
+  platform::Routine staleMateOffer(tarnlock::Fen fenBefore, tarnlock::Move move, int token);
   platform::Routine delayedSound(std::string sound, float delaySec);
   void recordBoardMove(const tarnlock::Fen& fenBefore, const tarnlock::Move& move, bool turnChecks);
   void replayContinuedGame(const std::vector<tarnlock::Move>& moves);
@@ -268,6 +268,8 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   std::optional<std::string> bookMove(bool filterPawnFirstMove) const;
   // The second engine's best move as the hint; a hint that finds nothing is given back when counted.
   void askEngineHint(bool counted);
+  // Whether an undo may start: no move is animating or waiting for its recording.
+  bool canUndoNow() const;
   // Takes back the user's last turn: the computer's reply with it when the user is to move.
   void undoUserTurn();
   void pollEngineHint(int64_t now);
@@ -297,8 +299,10 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void onPuzzleMove(const tarnlock::Move& move, const tarnlock::Fen& before);
   void askRefutation();
   platform::Routine refutationPause(std::string bestMove, int token);
-  platform::Routine puzzleEngineMoveAsync(std::string bestMove);
+  platform::Routine puzzleEngineMoveAsync(std::string bestMove, int token);
 
-  // Counts the puzzles started on this screen: a refutation carries the count it was asked under.
-  int _refutationToken = 0;
+  // Counts the games and puzzles started on this screen (a restart, an undo and a new puzzle start one):
+  // a routine that waits for its frame, or an engine answer, carries the count it was started under and
+  // touches no later game.
+  int _gameToken = 0;
 };

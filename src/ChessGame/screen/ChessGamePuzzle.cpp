@@ -77,7 +77,7 @@ void ChessGameObject::initChessPuzzle() {
   showFail(false, -1, -1);
   _iPosition = -1;
   // A refutation asked for in an earlier puzzle must never play in this one.
-  ++_refutationToken;
+  ++_gameToken;
   if (opponent() != nullptr) opponent()->stopThinking();
   _ponderMove.clear();
   _puzzlesEngineMove.clear();
@@ -169,11 +169,11 @@ void ChessGameObject::askRefutation() {
     onPuzzleResult(false);
     return;
   }
-  const int token = _refutationToken;
+  const int token = _gameToken;
   // On the engine's thread: only the answer and its token travel to the main thread.
   engine->onBestMove = [this, token](const std::string& bestMove) {
     ExecuteOnMainThread::trigger([this, token, bestMove] {
-      if (token == _refutationToken)
+      if (token == _gameToken)
         puzzleAsyncEngineMoveCoroutine = startRoutine(refutationPause(bestMove, token));
     });
   };
@@ -183,13 +183,14 @@ void ChessGameObject::askRefutation() {
 
 platform::Routine ChessGameObject::refutationPause(std::string bestMove, int token) {
   co_await platform::waitRealSeconds(kRefutationPauseSeconds);
-  if (token != _refutationToken) co_return;
+  if (token != _gameToken) co_return;
   playSound(loseSound(), 0);
   _puzzlesEngineMove = bestMove;
 }
 
-platform::Routine ChessGameObject::puzzleEngineMoveAsync(std::string bestMove) {
+platform::Routine ChessGameObject::puzzleEngineMoveAsync(std::string bestMove, int token) {
   co_await platform::nextFrame();
+  if (token != _gameToken) co_return;
   onEndProcessing(true, true);
   if (bestMove != "0000") {
     try {
@@ -200,6 +201,7 @@ platform::Routine ChessGameObject::puzzleEngineMoveAsync(std::string bestMove) {
   }
   _chessBoardObject->setClickBlocker(true);
   co_await platform::nextFrame();
+  if (token != _gameToken) co_return;
   onPuzzleResult(false);
 }
 

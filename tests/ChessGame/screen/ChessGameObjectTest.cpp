@@ -173,5 +173,34 @@ TEST_F(GameScreenTest, AMovePlayedTheMomentTheReplyLandsFollowsItInTheRecord) {
   EXPECT_EQ(totals(), (Totals{1, 0, 0}));
 }
 
+// Behind in a small ending, the computer offers a draw with its eleventh move; its replies count also when
+// the user moves the moment each one lands, before it is recorded.
+TEST_F(GameScreenTest, TheComputerBehindOffersADrawOnItsEleventhMoveHoweverFastTheUserAnswers) {
+  const char* const kingWalk[] = {"a1", "b1", "c1", "d1", "e1", "f1", "g1", "g2", "f2", "e2", "d2", "c2"};
+  for (const bool atOnce : {false, true}) {
+    SCOPED_TRACE(atOnce ? "the moment each reply lands" : "once each reply is recorded");
+    QmPlayerPrefs::deleteAll();
+    script_.replies.clear();
+    for (int i = 0; i < 6; ++i) script_.replies.insert(script_.replies.end(), {"h7h6", "h6h7"});
+    open(1, 5, "7k/7r/8/8/8/8/8/K7 w - - 0 40");
+    ASSERT_NE(game()._drawButton, nullptr);
+    for (std::size_t i = 0; i + 1 < std::size(kingWalk); ++i) {
+      EXPECT_FALSE(game()._drawButton->activeSelf()) << "after " << i << " replies";
+      board().touchPosition(tarnlock::Position::fromString(kingWalk[i]), true);
+      board().touchPosition(tarnlock::Position::fromString(kingWalk[i + 1]), true);
+      if (!atOnce) {
+        awaitUserTurn();
+        continue;
+      }
+      frame();
+      for (double t = 0; t < 10 && !(board().isWhiteTurn() && board().hasMoveFullyFinished()); t += kFrame)
+        frame();
+    }
+    EXPECT_TRUE(game()._drawButton->activeSelf());
+    game().Hide();
+    frame();
+  }
+}
+
 }  // namespace
 }  // namespace gamescreen

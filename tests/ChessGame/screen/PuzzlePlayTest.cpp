@@ -72,6 +72,25 @@ TEST_F(PuzzlePlayTest, ARefutationAskedInAnEarlierPuzzleNeverPlaysInTheNext) {
   EXPECT_EQ(game()._ponderMove, "d2d3");
 }
 
+TEST_F(PuzzlePlayTest, APuzzleRetriedAsTheRefutationIsPlayedStartsAfresh) {
+  script_.replies = {"f8c5"};
+  openPuzzle(kQuietLine, {"a7a6", "d2d3", "b7b6", "b1c3"});
+  userMove("g1", "e2");
+  // The pause over, the refutation is handed on the next frame and played on the one after.
+  for (double t = 0; t < 5 && game()._puzzlesEngineMove.empty(); t += kFrame) frame();
+  ASSERT_FALSE(game()._puzzlesEngineMove.empty());
+  frame();
+  ASSERT_TRUE(game().puzzleAsyncEngineMoveCoroutine.running()) << "the refutation is on its way";
+  game().onGameResetYes();
+  game().onStartPuzzle();
+  frames(3);
+  std::vector<std::string> recorded;
+  for (const tarnlock::Move& move : game()._moves) recorded.push_back(move.toEngineString());
+  EXPECT_EQ(recorded, std::vector<std::string>{"a7a6"}) << "the new try opens with its own scripted move";
+  EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED);
+  EXPECT_FALSE(losePanelShown());
+}
+
 TEST_F(PuzzlePlayTest, AMateOffTheScriptWins) {
   openPuzzle(kQuietLine, {"a7a6", "d2d3", "b7b6", "b1c3"});
   userMove("f3", "f7");

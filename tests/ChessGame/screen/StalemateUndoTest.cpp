@@ -109,5 +109,20 @@ TEST_F(StalemateUndoTest, UndoingTheStalematingMoveIsFreeUpToTheLimitThenCostsAn
   }
 }
 
+// A restart while the offer shows leaves both answers to the game left: a late one records nothing.
+TEST_F(StalemateUndoTest, ARestartWhileTheOfferShowsEndsIt) {
+  open(1, 5, kBeforeStalemate);
+  userMove("c7", "b6");
+  ASSERT_TRUE(offerShown());
+  game().onGameResetYes();
+  frame();
+  EXPECT_FALSE(offerShown());
+  game().onStaleMateChoice(0);
+  frames(0.5);
+  EXPECT_TRUE(game()._moves.empty());
+  EXPECT_EQ(board().getFen(), tarnlock::Fen::startpos().toString());
+  EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED);
+}
+
 }  // namespace
 }  // namespace gamescreen
