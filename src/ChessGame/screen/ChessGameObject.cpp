@@ -247,6 +247,11 @@ void ChessGameObject::initColorEngineFromMainMenu() {
 void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositions,
                                 bool shouldUpdateTurnCheck, bool shouldIncrementGameRestart) {
   ++_gameToken;
+  // A hint still searched for the last position would point on the new one: it ends, and is given back.
+  if (_opponent.hint.searching()) {
+    _opponent.hint.cancel();
+    if (_hintCounted) _stock.refundHint();
+  }
   nAdsSeen = 0;
   nHintsUsed = 0;
   _gameFinished = GameEndRules::NOT_FINISHED;

@@ -10,6 +10,7 @@ namespace gamescreen {
 namespace {
 
 using R = GameEndRules;
+using testsupport::MoveScriptEngine;
 
 // A position out of the book: hints there come from the engine.
 constexpr const char* kOutOfBook = "k7/8/8/8/8/8/1R6/K7 w - - 0 40";
@@ -73,6 +74,19 @@ TEST_F(GameCommandsTest, AnEngineHintThatFindsNothingIsGivenBack) {
     game().Hide();
     frame();
   }
+}
+
+TEST_F(GameCommandsTest, ARestartWhileTheEngineSeeksAHintEndsItAndGivesItBack) {
+  script_.replies = {MoveScriptEngine::kSilent};
+  open(1, 5, kOutOfBook);
+  game().triggerUseHint(true, 0);
+  frames(0.2);
+  ASSERT_EQ(game()._stock.hintsLeft(), 2) << "the hint is paid while it is sought";
+  game().onGameResetYes();  // the restart, confirmed
+  frames(3);
+  EXPECT_FALSE(board().isShowingHintArrow()) << "no arrow of the last position on the new board";
+  EXPECT_EQ(game()._stock.hintsLeft(), 3);
+  EXPECT_EQ(QmPlayerPrefs::getNumHints(), 3);
 }
 
 TEST_F(GameCommandsTest, APuzzleHintWithNoMoveLeftDoesNothing) {
