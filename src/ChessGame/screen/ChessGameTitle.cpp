@@ -9,6 +9,7 @@
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/language/QmLanguage.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "platform/text/ArabicShaping.h"
 #include "platform/ui/Text.h"
@@ -24,7 +25,7 @@ void replaceEvery(std::string& text, const std::string& from, const std::string&
 void show(platform::ui::Text* label, const std::string& text) {
   if (label == nullptr) return;
   const QmLanguage::Lang language = LanguageDictionary::getOrCreateInstance()->getLanguage();
-  const bool rightToLeft = language == QmLanguage::Lang::Arabic || language == QmLanguage::Lang::Hebrew;
+  const bool rightToLeft = QmLanguage::isRightToLeft(language);
   label->setText(rightToLeft ? platform::shapeArabic(text, false, language == QmLanguage::Lang::Arabic)
                              : text);
   label->setRightToLeft(rightToLeft);
