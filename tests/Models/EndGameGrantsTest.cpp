@@ -6,7 +6,9 @@
 #include "Models/EndGameGrants.h"
 #include "Models/PuzzleLookAhead.h"
 #include "Models/XpRewardText.h"
+#include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
+#include "platform/io/Log.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -169,6 +171,29 @@ TEST_F(EndGameGrantsTest, ThePuzzleLookAheadNeverReadsPastTheCatalogue) {
   } cases[] = {{0, 35000, 202},    {100, 35000, 302}, {34797, 35000, 34999}, {34798, 35000, {}},
                {34999, 35000, {}}, {-1, 35000, {}},   {10, 100, {}}};
   for (const auto& c : cases) EXPECT_EQ(PuzzleLookAhead::indexAfter(c.solved, c.size), c.ahead) << c.solved;
+}
+
+// With the catalogue itself: the end of the catalogue reads nothing, and a chunk that cannot be read
+// costs only the head start.
+TEST_F(EndGameGrantsTest, TheLookAheadOfTheCatalogueNeverStopsTheGrants) {
+  std::string firstChunk = "id,fen,moves,rating,type\n";
+  for (int k = 0; k < 1000; ++k)
+    firstChunk += std::to_string(k) + ",8/8/8/8/8/8/8/K1k5 w - - 0 1,e2e4,1000,1\n";
+  writeResource("ppp/ppp_d0_0", firstChunk);
+  PuzzlesFile::Instance().SetUpProcessor();
+  const int last = PuzzlesFile::Instance().getNumPuzzles() - 1;
+  const struct {
+    int solved;
+    bool warned;
+  } cases[] = {{last, false}, {100, false}, {1000, true}};  // the second chunk is missing
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solved);
+    const int xpBefore = QmPlayerPrefs::getCurrentXP();
+    const platform::ScopedLogCapture log;
+    EXPECT_NO_THROW(EndGameGrants::grant({kGridPuzzle, 1, 5, c.solved}));
+    EXPECT_EQ(log.contains(platform::LogLevel::Warning, "puzzle look-ahead"), c.warned);
+    EXPECT_EQ(QmPlayerPrefs::getCurrentXP(), xpBefore + 5);
+  }
 }
 
 }  // namespace
