@@ -20,6 +20,6 @@ void PuzzleLookAhead::preload(int solvedIndex) {
   try {
     catalogue.getPuzzle(*index);
   } catch (const std::exception& error) {
-    platform::logWarning(std::string("puzzle look-ahead: ") + error.what());
+    platform::logWarning(std::string("puzzle look-ahead: ").append(error.what()));
   }
 }
