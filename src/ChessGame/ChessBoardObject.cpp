@@ -202,6 +202,11 @@ void ChessBoardObject::setPiece(Piece piece, Position square) {
 }
 
 void ChessBoardObject::Init() {
+  layOutFrozenGrids();
+  if (_dragPiece != nullptr) _dragPiece->gameObject().setActive(false);
+}
+
+void ChessBoardObject::layOutFrozenGrids() {
   std::vector<platform::ui::LayoutGroup*> layouts;
   for (platform::ui::LayoutGroup* layout :
        std::initializer_list<platform::ui::LayoutGroup*>{_xAxis, _yAxis}) {
@@ -215,7 +220,6 @@ void ChessBoardObject::Init() {
   for (auto* layout : layouts) layout->setEnabled(true);
   platform::ui::layout::rebuildImmediate(platform::ui::rectOf(gameObject()));
   for (auto* layout : layouts) layout->setEnabled(false);
-  if (_dragPiece != nullptr) _dragPiece->gameObject().setActive(false);
 }
 
 // ---- Moves

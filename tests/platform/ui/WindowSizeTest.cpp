@@ -1,6 +1,6 @@
-#include "platform/ui/WindowSize.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/ui/WindowSize.h"
 
 namespace platform::ui {
 namespace {
