@@ -143,7 +143,7 @@ void Window::pump() {
         }
         break;
       case SDL_MOUSEMOTION:
-        ui_->pointerMoved(toWorld(event.motion.x, event.motion.y));
+        ui_->pointerMoved(toWorld(event.motion.x, event.motion.y), event.motion.which == SDL_TOUCH_MOUSEID);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -151,8 +151,9 @@ void Window::pump() {
                            : event.button.button == SDL_BUTTON_RIGHT ? 1
                                                                      : 2;
         const Vec2 at = toWorld(event.button.x, event.button.y);
-        event.type == SDL_MOUSEBUTTONDOWN ? ui_->pointerPressed(at, button)
-                                          : ui_->pointerReleased(at, button);
+        const bool touch = event.button.which == SDL_TOUCH_MOUSEID;
+        event.type == SDL_MOUSEBUTTONDOWN ? ui_->pointerPressed(at, button, touch)
+                                          : ui_->pointerReleased(at, button, touch);
         break;
       }
       case SDL_MOUSEWHEEL: {

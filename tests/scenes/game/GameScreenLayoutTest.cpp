@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ChessGame/ChessBoardObject.h"
+#include "GameSceneFixture.h"
+#include "Models/LanguageChoice.h"
 #include "Quillmarsh/utils/UtilsSceneTree.h"
 #include "chessapi/Position.h"
-#include "GameSceneFixture.h"
-#include "scenes/game/GameScreen.h"
-#include "Models/LanguageChoice.h"
 #include "platform/ui/Text.h"
+#include "scenes/game/GameScreen.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ class GameScreenLayoutTest : public testsupport::GameSceneTest {
     GameObject* object = Utils::findRecursivelyByName(&screen_.rect->gameObject(), path.substr(0, slash));
     for (size_t at = slash; object && at != std::string::npos;) {
       const size_t next = path.find('/', at + 1);
-      object = Utils::findByName(object, path.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+      object =
+          Utils::findByName(object, path.substr(at + 1, next == std::string::npos ? next : next - at - 1));
       at = next;
     }
     return object;
@@ -79,8 +80,8 @@ class GameScreenLayoutTest : public testsupport::GameSceneTest {
 // Every square, both strips and every button (of each row as it shows) on screen and clear of the board,
 // at window sizes from a small laptop window to a monitor, tall and wide.
 TEST_F(GameScreenLayoutTest, TheWholeBoardBothStripsAndEveryButtonStayOnScreen) {
-  const WindowShape shapes[] = {{400, 700},  {1000, 700}, {800, 1000}, {1920, 1080}, {540, 960},
-                                {360, 560},  {1366, 700}, {1080, 1920}, {2560, 800}, {420, 1400}};
+  const WindowShape shapes[] = {{400, 700}, {1000, 700}, {800, 1000},  {1920, 1080}, {540, 960},
+                                {360, 560}, {1366, 700}, {1080, 1920}, {2560, 800},  {420, 1400}};
   const char* rows[] = {"GameButtons", "PuzzleButtons", "ReviewButtons"};
   for (const WindowShape shape : shapes) {
     resize(shape);
@@ -109,10 +110,12 @@ TEST_F(GameScreenLayoutTest, TheWholeBoardBothStripsAndEveryButtonStayOnScreen) 
       find("EnPassantButton")->setActive(true);
       resize(shape);
       std::vector<Rect> controls = placed;
-      for (GameObject* button : find(row)->children()) controls.push_back(platform::ui::rectOf(*button).worldBounds());
+      for (GameObject* button : find(row)->children())
+        controls.push_back(platform::ui::rectOf(*button).worldBounds());
       controls.push_back(bounds("EnPassantButton"));
       for (size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_TRUE(inside(controls[i], window)) << size << " " << row << ": " << i << " " << describe(controls[i]);
+        EXPECT_TRUE(inside(controls[i], window))
+            << size << " " << row << ": " << i << " " << describe(controls[i]);
         for (size_t j = 0; j < i; ++j)
           EXPECT_FALSE(overlap(controls[i], controls[j]))
               << size << " " << row << ": " << i << " " << describe(controls[i]) << " over " << j << " "
@@ -139,20 +142,23 @@ TEST_F(GameScreenLayoutTest, TheGameRowsCaptionsKeepApartInEveryLanguage) {
     frame();
     const std::string id = QmLanguage::getLanguageId(language);
     std::vector<Rect> captions;
-    for (const char* button :
-         {"RestartButton/Label dialog_restart", "UndoButton/Label game_button_undo", "HintButton/Label game_button_hint"}) {
+    for (const char* button : {"RestartButton/Label dialog_restart", "UndoButton/Label game_button_undo",
+                               "HintButton/Label game_button_hint"}) {
       GameObject* label = find(button);
       ASSERT_NE(label, nullptr) << button;
       const auto& text = *label->getComponent<platform::ui::Text>();
       const Vec2 place = platform::ui::rectOf(*label).size();
-      EXPECT_LE(text.textBounds().width, place.x + 0.5f) << id << " " << button << " \"" << text.text() << "\"";
-      EXPECT_LE(text.textBounds().height, place.y + 0.5f) << id << " " << button << " \"" << text.text() << "\"";
+      EXPECT_LE(text.textBounds().width, place.x + 0.5f)
+          << id << " " << button << " \"" << text.text() << "\"";
+      EXPECT_LE(text.textBounds().height, place.y + 0.5f)
+          << id << " " << button << " \"" << text.text() << "\"";
       captions.push_back(platform::ui::rectOf(*label).worldBounds());
     }
     // Right to left, the row runs the other way.
     std::sort(captions.begin(), captions.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
     for (size_t i = 1; i < captions.size(); ++i)
-      EXPECT_LT(captions[i - 1].x + captions[i - 1].width, captions[i].x) << id << ": a gap before caption " << i;
+      EXPECT_LT(captions[i - 1].x + captions[i - 1].width, captions[i].x)
+          << id << ": a gap before caption " << i;
   }
   chooseLanguage(QmLanguage::Lang::English);
 }
