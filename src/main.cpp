@@ -171,7 +171,10 @@ int main(int argc, char** argv) {
     }
     auto resized = std::make_unique<platform::render::OffscreenTarget>(width, height);
     if (!resized->valid())
-      return "cannot draw offscreen at " + std::to_string(width) + " x " + std::to_string(height);
+      return std::string("cannot draw offscreen at ")
+          .append(std::to_string(width))
+          .append(" x ")
+          .append(std::to_string(height));
     ui.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
     ui.setPainter(&resized->painter());
     target = std::move(resized);

@@ -134,8 +134,11 @@ ScriptLine parseScriptLine(std::string_view text, int line) {
       case 's': {
         const std::optional<long> value = count(word);
         if (!value || *value == 0 || *value > kMaxWindowSide)
-          return {std::nullopt,
-                  "not a window side: '" + word + "' (1 to " + std::to_string(kMaxWindowSide) + " pixels)"};
+          return {std::nullopt, std::string("not a window side: '")
+                                    .append(word)
+                                    .append("' (1 to ")
+                                    .append(std::to_string(kMaxWindowSide))
+                                    .append(" pixels)")};
         (i == 0 ? command.number : command.second) = *value;
         break;
       }

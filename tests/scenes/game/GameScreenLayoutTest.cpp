@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct WindowShape {
 };
 
 std::string describe(const Rect& r) {
-  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
-         std::to_string(r.height) + ")";
+  std::ostringstream text;
+  text << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+  return text.str();
 }
 
 bool inside(const Rect& inner, const Rect& outer) {
@@ -85,15 +87,16 @@ TEST_F(GameScreenLayoutTest, TheWholeBoardBothStripsAndEveryButtonStayOnScreen) 
   const char* rows[] = {"GameButtons", "PuzzleButtons", "ReviewButtons"};
   for (const WindowShape shape : shapes) {
     resize(shape);
-    const std::string size = std::to_string(static_cast<int>(shape.width)) + " x " +
-                             std::to_string(static_cast<int>(shape.height));
+    std::ostringstream sizeText;
+    sizeText << shape.width << " x " << shape.height;
+    const std::string size = sizeText.str();
     const Rect window{0, 0, shape.width, shape.height};
     const Rect board = boardBounds();
     EXPECT_NEAR(board.width, board.height, 1) << size << ": a square board";
     EXPECT_TRUE(inside(board, window)) << size << ": board " << describe(board);
     for (int file = 0; file < 8; ++file) {
       for (int row = 0; row < 8; ++row) {
-        const std::string square = "Pieces/" + tarnlock::Position(file, row).toString();
+        const std::string square = std::string("Pieces/").append(tarnlock::Position(file, row).toString());
         const Rect cell = bounds(square);
         EXPECT_TRUE(inside(cell, board)) << size << ": " << square << " " << describe(cell);
         EXPECT_NEAR(cell.width, board.width / 8, 0.5) << size << ": " << square << " follows the board";
