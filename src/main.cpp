@@ -163,11 +163,28 @@ int main(int argc, char** argv) {
     }
   });
 
+  // A script's resize does what the player's hand on the window's frame does.
+  auto resizeScreen = [&](int width, int height) -> std::string {
+    if (window) {
+      window->resize({width, height});
+      return {};
+    }
+    auto resized = std::make_unique<platform::render::OffscreenTarget>(width, height);
+    if (!resized->valid())
+      return std::string("cannot draw offscreen at ")
+          .append(std::to_string(width))
+          .append(" x ")
+          .append(std::to_string(height));
+    ui.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    ui.setPainter(&resized->painter());
+    target = std::move(resized);
+    return {};
+  };
   std::unique_ptr<platform::ui::ScriptRunner> script;
   if (source) {
     script = std::make_unique<platform::ui::ScriptRunner>(
         runtime, ui, std::move(*source), args.script == "-",
-        platform::ui::ScriptRunner::Hooks{writeScreen, switchLanguage},
+        platform::ui::ScriptRunner::Hooks{writeScreen, switchLanguage, resizeScreen},
         platform::ui::ScriptRunner::Streams{std::cout, std::cerr});
   }
 

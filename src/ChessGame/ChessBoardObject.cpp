@@ -28,12 +28,19 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 
 using tarnlock::Move;
 using tarnlock::Piece;
 using tarnlock::Position;
 
 namespace {
+
+// A drag by a finger (or with no widget layer to tell): the dragged piece is drawn away from the pointer.
+bool draggedByTouch() {
+  const platform::ui::UiSystem* ui = platform::ui::UiSystem::current();
+  return ui == nullptr || ui->pointerIsTouch();
+}
 
 constexpr std::string_view kPieceLetters = "KQRBNPkqrbnp";
 
@@ -202,6 +209,11 @@ void ChessBoardObject::setPiece(Piece piece, Position square) {
 }
 
 void ChessBoardObject::Init() {
+  layOutFrozenGrids();
+  if (_dragPiece != nullptr) _dragPiece->gameObject().setActive(false);
+}
+
+void ChessBoardObject::layOutFrozenGrids() {
   std::vector<platform::ui::LayoutGroup*> layouts;
   for (platform::ui::LayoutGroup* layout :
        std::initializer_list<platform::ui::LayoutGroup*>{_xAxis, _yAxis}) {
@@ -215,7 +227,6 @@ void ChessBoardObject::Init() {
   for (auto* layout : layouts) layout->setEnabled(true);
   platform::ui::layout::rebuildImmediate(platform::ui::rectOf(gameObject()));
   for (auto* layout : layouts) layout->setEnabled(false);
-  if (_dragPiece != nullptr) _dragPiece->gameObject().setActive(false);
 }
 
 // ---- Moves
@@ -445,10 +456,15 @@ void ChessBoardObject::dragPosition(Position s, int state, platform::ui::Vec2 po
     return;
   }
   if (state == 0) {
-    platform::ui::Vec2 offset{0, 0.3f};
-    if (QmPlayerPrefs::isOffsetEnabled()) {
-      const auto o = QmPlayerPrefs::getPieceDragOffsetFromMouse(dbgDragOffset.x, dbgDragOffset.y);
-      offset = {o.x, o.y};
+    // A finger hides what it drags, so the piece goes above it; the mouse's pointer shows the piece under
+    // it.
+    platform::ui::Vec2 offset{0, 0};
+    if (draggedByTouch()) {
+      offset = {0, 0.3f};
+      if (QmPlayerPrefs::isOffsetEnabled()) {
+        const auto o = QmPlayerPrefs::getPieceDragOffsetFromMouse(dbgDragOffset.x, dbgDragOffset.y);
+        offset = {o.x, o.y};
+      }
     }
     const platform::ui::Rect bounds = platform::ui::rectOf(v->gameObject()).worldBounds();
     platform::ui::rectOf(_dragPiece->gameObject())

@@ -81,6 +81,9 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
 
   // Owners.
   void Init();
+  // Lays the grids and labels, which stay frozen between, out again at the board's size: at Init and when
+  // the board's rectangle changed size (the window was resized).
+  void layOutFrozenGrids();
   void setFen(const std::string& text);
   void playAt(const tarnlock::Move& move, bool highlight, bool notify, bool animate);
   void enginePlayAt(const std::string& engineMove, int level);

@@ -83,6 +83,37 @@ TEST_F(BoardInputTest, ADragBegunOnThePieceImageDropsTheMoveAtOnce) {
   EXPECT_EQ(std::find(requests.begin(), requests.end(), cell), requests.end());
 }
 
+// The mouse's pointer shows the piece it drags under it; a finger would hide it, so a touch drag draws the
+// piece above the finger, by the remote offset when that is on.
+TEST_F(BoardInputTest, AMouseDragShowsThePieceUnderThePointerATouchAboveTheFinger) {
+  struct Case {
+    const char* what;
+    bool touch;
+    bool offsetEnabled;
+    float piecesAbove;  // the dragged piece's centre above the pointer, in piece heights
+  };
+  const Case cases[] = {
+      {"mouse", false, true, 0},
+      {"touch", true, false, 0.3f},
+      {"touch with the remote offset", true, true, 1.5f},
+  };
+  for (const Case& c : cases) {
+    QmPlayerPrefs::setOffsetEnabled(c.offsetEnabled);
+    const platform::ui::Vec2 pointer = centre("b1") + platform::ui::Vec2{0, 30};
+    ui_.pointerPressed(centre("b1"), 0, c.touch);
+    frame();
+    ui_.pointerMoved(pointer, c.touch);
+    frame();
+    ASSERT_TRUE(board()._dragPiece->gameObject().activeSelf()) << c.what;
+    const platform::ui::Rect piece = platform::ui::rectOf(board()._dragPiece->gameObject()).worldBounds();
+    const float height = platform::ui::rectOf(widget("b1")->gameObject()).worldBounds().height;
+    EXPECT_NEAR(piece.center().x, pointer.x, 0.5) << c.what;
+    EXPECT_NEAR(piece.center().y - pointer.y, c.piecesAbove * height, 0.5) << c.what;
+    ui_.pointerReleased(centre("b1"), 0, c.touch);
+    frame();
+  }
+}
+
 // A tap is the square's whatever stands on it between the press and the release: a piece that arrives
 // (the computer's reply landing, the first position drawn) or leaves does not turn it into a press on one
 // object and a release on another, which would be no tap at all.

@@ -26,11 +26,14 @@ bool SafeAreaLayout::ShouldSkipSafeAreaUpdate(const Ravelstone::Rect& s, float s
   return false;
 }
 
-void SafeAreaLayout::RefreshPanel(const Ravelstone::Rect& s) {
+void SafeAreaLayout::RefreshPanel(const Ravelstone::Rect& given) {
   platform::GameObject* parentObject = gameObject().parent();
   if (!parentObject) return;
   const float W = Bounds::getScreenWidth(), H = Bounds::getScreenHeight();
   if (W == 0 || H == 0) return;
+  // A safe area of no size says nothing of the screen (no screen facts were wired in): the whole screen is
+  // safe, rather than a panel of no size that hides the screen's content.
+  const Ravelstone::Rect s = given.width > 0 && given.height > 0 ? given : Ravelstone::Rect{0, 0, W, H};
   if (ShouldSkipSafeAreaUpdate(s, W, H)) return;
 
   // The advert's height and spacing are units of a canvas 800 high, whatever our canvas's reference height:

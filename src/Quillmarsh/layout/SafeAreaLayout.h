@@ -9,6 +9,7 @@
 // Fits its panel to the device's safe area, less margins and, when asked, less the advert at the bottom.
 // The panel's parent is expected to cover the screen. It acts only when the safe area or the screen size
 // changed since it last did (or always, with dbgForceRefresh); the advert's height is read at each refresh.
+// A safe area of no size (the screen's facts unknown) counts as the whole screen.
 class SafeAreaLayout : public platform::Clonable<SafeAreaLayout, platform::ui::LayoutGroup> {
  public:
   Ravelstone::Rect _safeArea{0, 0, 0, 0};

@@ -12,7 +12,7 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 // The arguments of a command, one letter each: t a word (target, text, id, file), n a count, N an
-// optional count (the last argument only), k a key name, p a picture file.
+// optional count (the last argument only), s a window side in pixels, k a key name, p a picture file.
 struct Shape {
   std::string_view word;
   Kind kind;
@@ -33,6 +33,7 @@ constexpr std::array kCommands{
     Shape{"language", Kind::Language, "t", "language ID"},
     Shape{"shot", Kind::Shot, "p", "shot FILE.png"},
     Shape{"dump", Kind::Dump, "t", "dump FILE"},
+    Shape{"resize", Kind::Resize, "ss", "resize WIDTH HEIGHT"},
 };
 
 struct KeyName {
@@ -128,6 +129,17 @@ ScriptLine parseScriptLine(std::string_view text, int line) {
         if (!value || (shape->kind == Kind::Until && *value == 0))
           return {std::nullopt, "not a count: '" + word + "' (expected: " + std::string(shape->usage) + ")"};
         command.number = *value;
+        break;
+      }
+      case 's': {
+        const std::optional<long> value = count(word);
+        if (!value || *value == 0 || *value > kMaxWindowSide)
+          return {std::nullopt, std::string("not a window side: '")
+                                    .append(word)
+                                    .append("' (1 to ")
+                                    .append(std::to_string(kMaxWindowSide))
+                                    .append(" pixels)")};
+        (i == 0 ? command.number : command.second) = *value;
         break;
       }
       case 'k': {

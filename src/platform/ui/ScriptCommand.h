@@ -9,14 +9,33 @@ namespace platform::ui {
 
 // One command of a UI script, as parsed from its line.
 struct ScriptCommand {
-  enum class Kind { Wait, Sleep, Tap, Drag, Type, Key, Until, Expect, ExpectNot, Language, Shot, Dump };
+  enum class Kind {
+    Wait,
+    Sleep,
+    Tap,
+    Drag,
+    Type,
+    Key,
+    Until,
+    Expect,
+    ExpectNot,
+    Language,
+    Shot,
+    Dump,
+    Resize
+  };
   Kind kind = Kind::Wait;
   int line = 0;
   // Targets, typed text, a language id or a file, in the order written.
   std::vector<std::string> arguments;
-  // Frames of wait and until, milliseconds of sleep, the key code of key.
+  // Frames of wait and until, milliseconds of sleep, the key code of key, the width of resize.
   long number = 0;
+  // The height of resize.
+  long second = 0;
 };
+
+// The largest window side `resize` asks for, in pixels.
+inline constexpr long kMaxWindowSide = 16384;
 
 // Frames `until` waits when the line gives no limit.
 inline constexpr long kDefaultUntilFrames = 600;

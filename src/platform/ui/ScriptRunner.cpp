@@ -16,6 +16,9 @@ using Kind = ScriptCommand::Kind;
 
 // Pointer moves of a drag, one a frame, from the press to the release.
 constexpr int kDragMoves = 8;
+// Frames a resize lets pass: the window reports its new size, and the layouts that follow a size change
+// a frame later have followed it.
+constexpr long kResizeFrames = 3;
 
 Vec2 centreOf(const GameObject& object) {
   return object.getComponent<RectTransform>()->worldBounds().center();
@@ -92,10 +95,7 @@ ScriptRunner::Activity ScriptRunner::start(const ScriptCommand& command) {
   auto done = [](Outcome outcome) -> Activity { return [outcome] { return outcome; }; };
   switch (command.kind) {
     case Kind::Wait:
-      return [left = command.number]() mutable -> std::optional<Outcome> {
-        if (left-- <= 0) return Outcome{};
-        return std::nullopt;
-      };
+      return waitFrames(command.number);
     case Kind::Sleep:
       return [until = std::chrono::steady_clock::now() + std::chrono::milliseconds(command.number)] {
         return std::chrono::steady_clock::now() >= until ? std::optional<Outcome>(Outcome{}) : std::nullopt;
@@ -129,6 +129,8 @@ ScriptRunner::Activity ScriptRunner::start(const ScriptCommand& command) {
       return done(shot(args[0]));
     case Kind::Dump:
       return done(dump(args[0]));
+    case Kind::Resize:
+      return resize(static_cast<int>(command.number), static_cast<int>(command.second));
   }
   return done({false, "unknown command"});
 }
@@ -186,6 +188,20 @@ ScriptRunner::Activity ScriptRunner::until(const std::string& target, long frame
     if (match.object) return Outcome{};
     if (++seen < frames) return std::nullopt;
     return Outcome{false, "not there after " + std::to_string(frames) + " frames: " + match.why};
+  };
+}
+
+ScriptRunner::Activity ScriptRunner::resize(int width, int height) {
+  const std::string why =
+      hooks_.resize ? hooks_.resize(width, height) : std::string("this program cannot resize its screen");
+  if (!why.empty()) return [why] { return Outcome{false, why}; };
+  return waitFrames(kResizeFrames);
+}
+
+ScriptRunner::Activity ScriptRunner::waitFrames(long frames) {
+  return [left = frames]() mutable -> std::optional<Outcome> {
+    if (left-- <= 0) return Outcome{};
+    return std::nullopt;
   };
 }
 

@@ -26,6 +26,8 @@ class ScriptRunner {
     std::function<bool(const std::string& path)> shot;
     // Switches the interface language as the settings do; the reason when the id is refused, else empty.
     std::function<std::string(const std::string& id)> language;
+    // Gives the window (or the offscreen screen) this size in pixels; the reason when it cannot, else empty.
+    std::function<std::string(int width, int height)> resize;
   };
   struct Streams {
     std::ostream& answers;  // answers and "dump -"
@@ -58,6 +60,8 @@ class ScriptRunner {
   Activity tap(const std::string& target);
   Activity drag(const std::string& from, const std::string& to);
   Activity until(const std::string& target, long frames);
+  Activity resize(int width, int height);
+  static Activity waitFrames(long frames);
   Outcome shot(const std::string& path);
   Outcome dump(const std::string& path);
   void report(const Outcome& outcome);

@@ -248,8 +248,10 @@ void UiSystem::handleInput() {
   layoutNow();
   for (const InputEvent& event : events) {
     if (event.kind == InputEvent::Kind::Key) onKeyDown_.raise(event.key);
-    if (event.kind == InputEvent::Kind::Press && event.button == 0)
+    if (event.kind == InputEvent::Kind::Press && event.button == 0) {
       pointerDownAt_ = runtime_.time().frameCount();
+      pointerIsTouch_ = event.touch;
+    }
     if (system) system->handle(event, *this);
   }
 }

@@ -34,6 +34,8 @@ struct InputEvent {
   int button = 0;
   int key = 0;
   std::string text;
+  // A pointer event that a finger on a touch screen made (the window reports touches as the mouse).
+  bool touch = false;
 };
 
 // The widget layer of a runtime: the screen the canvases cover, the input queue, and three frame
@@ -59,9 +61,13 @@ class UiSystem {
   void setDensity(float dpi) { density_ = dpi; }
 
   void post(InputEvent event) { queue_.push_back(std::move(event)); }
-  void pointerMoved(Vec2 p) { post({InputEvent::Kind::Move, p, {}, 0, 0, {}}); }
-  void pointerPressed(Vec2 p, int button = 0) { post({InputEvent::Kind::Press, p, {}, button, 0, {}}); }
-  void pointerReleased(Vec2 p, int button = 0) { post({InputEvent::Kind::Release, p, {}, button, 0, {}}); }
+  void pointerMoved(Vec2 p, bool touch = false) { post({InputEvent::Kind::Move, p, {}, 0, 0, {}, touch}); }
+  void pointerPressed(Vec2 p, int button = 0, bool touch = false) {
+    post({InputEvent::Kind::Press, p, {}, button, 0, {}, touch});
+  }
+  void pointerReleased(Vec2 p, int button = 0, bool touch = false) {
+    post({InputEvent::Kind::Release, p, {}, button, 0, {}, touch});
+  }
   void wheel(Vec2 p, Vec2 delta) { post({InputEvent::Kind::Wheel, p, delta, 0, 0, {}}); }
   void keyPressed(int key) { post({InputEvent::Kind::Key, {}, {}, 0, key, {}}); }
   void textEntered(std::string utf8) { post({InputEvent::Kind::Text, {}, {}, 0, 0, std::move(utf8)}); }
@@ -69,6 +75,8 @@ class UiSystem {
   Event<int>& onKeyDown() { return onKeyDown_; }
   // Whether the primary pointer (the first touch, the left button) went down in this frame's input phase.
   bool pointerWentDownThisFrame() const;
+  // Whether the primary pointer's last press was a finger on a touch screen rather than the mouse.
+  bool pointerIsTouch() const { return pointerIsTouch_; }
 
   // Every graphic under a world point, top first (higher sort order, then later in drawing order).
   std::vector<RaycastHit> raycastAll(Vec2 point) const;
@@ -102,6 +110,7 @@ class UiSystem {
   render::Painter* painter_ = nullptr;
   uint64_t laidOutAt_ = ~uint64_t{0};
   uint64_t pointerDownAt_ = ~uint64_t{0};
+  bool pointerIsTouch_ = false;
   UiSystem* previous_ = nullptr;
 };
 

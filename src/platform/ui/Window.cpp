@@ -9,6 +9,13 @@ namespace platform::ui {
 namespace {
 // Canvas-space distance one wheel notch scrolls.
 constexpr float kWheelStep = 40;
+
+// The part of the first display that windows may use; none when the driver cannot tell.
+WindowSize usableDisplayArea() {
+  SDL_Rect area{};
+  if (SDL_GetNumVideoDisplays() < 1 || SDL_GetDisplayUsableBounds(0, &area) != 0) return {};
+  return {area.w, area.h};
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
@@ -21,14 +28,18 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
     if (why) *why = SDL_GetError();
     return nullptr;
   }
-  std::unique_ptr<Window> window(new Window());
-  window->window_ =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   // Drivers without a display draw in software; asking them for an accelerated renderer would only load
-  // and drop the GL stack.
+  // and drop the GL stack. Their made-up display says nothing about the size a window should have.
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  std::unique_ptr<Window> window(new Window());
+  const WindowSize preferred{options.width, options.height};
+  const WindowSize size = headless ? preferred : fitWindowToDisplay(preferred, usableDisplayArea());
+  window->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window->window_)
+    SDL_SetWindowMinimumSize(window->window_, kMinimumWindowSize.width, kMinimumWindowSize.height);
   if (window->window_ && !headless)
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
   if (window->window_ && !window->renderer_)
@@ -68,6 +79,15 @@ float Window::density() const {
   SDL_GetRendererOutputSize(renderer_, &pixels, nullptr);
   if (points <= 0 || pixels <= 0) return 160;
   return 160.0f * static_cast<float>(pixels) / static_cast<float>(points);
+}
+
+void Window::resize(WindowSize points) {
+  SDL_SetWindowSize(window_, points.width, points.height);
+  painter_->invalidate();
+  if (ui_) {
+    ui_->setScreenSize(drawableSize());
+    ui_->setDensity(density());
+  }
 }
 
 void Window::attach(Runtime& runtime, UiSystem& ui) {
@@ -123,7 +143,7 @@ void Window::pump() {
         }
         break;
       case SDL_MOUSEMOTION:
-        ui_->pointerMoved(toWorld(event.motion.x, event.motion.y));
+        ui_->pointerMoved(toWorld(event.motion.x, event.motion.y), event.motion.which == SDL_TOUCH_MOUSEID);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -131,8 +151,9 @@ void Window::pump() {
                            : event.button.button == SDL_BUTTON_RIGHT ? 1
                                                                      : 2;
         const Vec2 at = toWorld(event.button.x, event.button.y);
-        event.type == SDL_MOUSEBUTTONDOWN ? ui_->pointerPressed(at, button)
-                                          : ui_->pointerReleased(at, button);
+        const bool touch = event.button.which == SDL_TOUCH_MOUSEID;
+        event.type == SDL_MOUSEBUTTONDOWN ? ui_->pointerPressed(at, button, touch)
+                                          : ui_->pointerReleased(at, button, touch);
         break;
       }
       case SDL_MOUSEWHEEL: {

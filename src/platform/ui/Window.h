@@ -6,6 +6,7 @@
 #include "platform/render/Painter.h"
 #include "platform/scene/Runtime.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/WindowSize.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -16,11 +17,13 @@ namespace platform::ui {
 // the driver offers it, software otherwise). Attached to a runtime it turns SDL's events into widget
 // input (the mouse as the one pointer; touches arrive as mouse events), window sizes into the screen
 // size, focus and minimising into the runtime's events, and the close button into quitting; it shows
-// each frame after the draw phase.
+// each frame after the draw phase. It opens at its preferred size made to fit the display
+// (fitWindowToDisplay) and can be resized down to kMinimumWindowSize.
 class Window {
  public:
   struct Options {
     std::string title = "Chess";
+    // The preferred size in window points, before fitting it to the display.
     int width = 540;
     int height = 960;
   };
@@ -33,6 +36,8 @@ class Window {
   void attach(Runtime& runtime, UiSystem& ui);
   render::Painter& painter() { return *painter_; }
   Vec2 drawableSize() const;
+  // Sets the window's size in points; the widget layer takes the new screen size at once.
+  void resize(WindowSize points);
   // The density in the layout's sense: 160 times the drawable pixels per window point (160 on a display
   // without scaling, 320 on one at double scale).
   float density() const;

@@ -290,6 +290,17 @@ GameObject& moveDotTemplate(GameObject& templates) {
   return rect.gameObject();
 }
 
+// The board lays its grids out once and keeps them frozen; a new size of the board (the window was
+// resized) lays them out again.
+class FrozenGridsFollowSize : public platform::Clonable<FrozenGridsFollowSize>,
+                              public platform::ui::DimensionsListener {
+ public:
+  ChessBoardObject* board = nullptr;
+  void onRectDimensionsChanged() override {
+    if (board != nullptr) board->layOutFrozenGrids();
+  }
+};
+
 // The test scene's owner: it puts the board on the start position once the scene is live and its pool
 // is known, and after every move hands the board to the side to move, so that one player plays both.
 class HotSeat : public platform::Clonable<HotSeat> {
@@ -343,6 +354,7 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
       anchored(root.gameObject(), "ChessBoard", {0, kStrip}, {1, 1 - kStrip}).gameObject();
   auto& board = boardObject.addComponent<ChessBoardObject>();
   view.board = &board;
+  boardObject.addComponent<FrozenGridsFollowSize>().board = &board;
 
   // The skin's squares, a8 first.
   RectTransform& skinRect = stretched(boardObject, "Skin");

@@ -13,7 +13,7 @@ using platform::GameObject;
 
 namespace {
 
-constexpr float kBadgeHeight = 52, kWideBadgeWidth = 96, kCaptionHeight = 56;
+constexpr float kBadgeHeight = 52, kWideBadgeWidth = 96;
 
 // A face filling the button's circle.
 kit::IconButton face(GameObject& holder, const std::string& name, kit::sprites::Icon icon, Color iconColour) {
@@ -59,7 +59,7 @@ Badge badge(GameObject& owner, const std::string& name, Color colour, float widt
 GameButtonView gameButton(GameObject& parent, const std::string& name, kit::sprites::Icon icon,
                           const std::string& captionKey) {
   GameButtonView view;
-  view.rect = &kit::sizedWidget(parent, name, {kGameButtonSize, kGameButtonSize + kCaptionHeight});
+  view.rect = &kit::sizedWidget(parent, name, {kGameButtonSlotWidth, kGameButtonRowHeight});
   GameObject& root = view.rect->gameObject();
   RectTransform& circle = addWidget(root, "Faces");
   circle.setAnchors({0.5f, 1}, {0.5f, 1});
@@ -111,8 +111,8 @@ GameButtonView gameButton(GameObject& parent, const std::string& name, kit::spri
   view.caption = kit::label(root, captionKey, style);
   view.caption.rect->setAnchors({0, 0}, {1, 0});
   view.caption.rect->setPivot({0.5f, 0});
-  view.caption.rect->setSizeDelta({2 * theme::kSpacing4, kCaptionHeight});
-  view.caption.text->setWrap(false);
+  view.caption.rect->setSizeDelta({0, kGameButtonCaptionHeight});
+  view.caption.text->setWrap(true);
   return view;
 }
 

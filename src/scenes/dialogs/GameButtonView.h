@@ -22,6 +22,11 @@ struct GameButtonView {
 };
 
 inline constexpr float kGameButtonSize = 120;
+// The button's place in its row: its caption wraps within this width, onto two lines at most, so that
+// neighbouring captions keep a gap in every language.
+inline constexpr float kGameButtonSlotWidth = 220;
+inline constexpr float kGameButtonCaptionHeight = 96;
+inline constexpr float kGameButtonRowHeight = kGameButtonSize + kGameButtonCaptionHeight;
 
 // `name` is the button's object name (`UndoButton`, `HintButton`).
 GameButtonView gameButton(platform::GameObject& parent, const std::string& name, kit::sprites::Icon icon,

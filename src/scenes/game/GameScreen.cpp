@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/game/GameScreenControls.h"
+#include "scenes/game/GameScreenLayout.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/KitSprites.h"
 #include "scenes/kit/RightToLeftMirror.h"
@@ -25,25 +26,11 @@ using kit::sprites::Icon;
 
 namespace {
 
-constexpr float kBoardTop = kit::kHeaderHeight + theme::kSpacing2;
-// The board is full width; its two strips add their share above and below it.
-constexpr float kBoardHeight = theme::kReferenceResolution.x * (1 + 2 * board::kStripShare);
-constexpr float kTurnRowHeight = 96;
-constexpr float kRowsHeight = 200;
 constexpr float kDotSize = 20;
 constexpr int kBusyDots = 6;
 constexpr float kDarkOpacity = 0.35f;
 constexpr float kTurnMarkerSize = 56;
 constexpr float kInfoButtonSize = 72;
-
-RectTransform& band(GameObject& parent, const std::string& name, float top, float height) {
-  RectTransform& rect = addWidget(parent, name);
-  rect.setAnchors({0, 1}, {1, 1});
-  rect.setPivot({0.5f, 1});
-  rect.setAnchoredPosition({0, -top});
-  rect.setSizeDelta({0, height});
-  return rect;
-}
 
 ChessLoading& busyDots(GameObject& parent) {
   kit::Row dots = kit::row(parent, theme::kSpacing1);
@@ -159,24 +146,20 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   s.back.button->onClick().subscribe([&game] { game.onBackButton(); });
   s.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
 
-  RectTransform& boardArea = band(screen, "BoardArea", kBoardTop, kBoardHeight);
-  s.board = board::buildBoardView(boardArea.gameObject(), pool);
+  const GameScreenLayout layout = buildGameScreenLayout(screen);
+  s.board = board::buildBoardView(*layout.boardArea, pool);
+  shadeStrips(s.board);
   game._chessBoardObject = s.board.board;
   game._title = s.title;
   game._subTitle = s.subtitle;
   game._loadingPanel = &darkPanel(s.board.rect->gameObject());
 
-  RectTransform& turnRow =
-      band(screen, "TurnRow", kBoardTop + kBoardHeight + theme::kSpacing2, kTurnRowHeight);
   // The turn message and the busy dots take the same place: one shows at the user's turn, the other while
   // the computer thinks.
-  turnMessage(s, turnRow.gameObject(), game);
-  game._loading = &busyDots(turnRow.gameObject());
-  enPassantButton(turnRow.gameObject(), game);
-
-  RectTransform& rows =
-      band(screen, "ButtonRows", kBoardTop + kBoardHeight + theme::kSpacing2 + kTurnRowHeight, kRowsHeight);
-  buildGameControls(screen, rows.gameObject(), game);
+  turnMessage(s, *layout.turnRow, game);
+  game._loading = &busyDots(*layout.turnRow);
+  enPassantButton(*layout.turnRow, game);
+  buildGameControls(screen, *layout.buttonRows, game);
 
   game._uciWhiteGoType = ChessGameObject::timeMillis;
   game._uciBlackGoType = ChessGameObject::timeMillis;

@@ -30,9 +30,10 @@ void bind(Button* button, ChessGameObject& game, void (ChessGameObject::*command
   if (button != nullptr) button->onClick().subscribe([&game, command] { (game.*command)(); });
 }
 
-// A row of buttons centred in the rows' place; only one row shows at a time.
+// A row of buttons centred in the rows' place; only one row shows at a time. The counter buttons' places
+// are wider than their circles, which leaves room between them.
 GameObject& buttonRow(GameObject& rows, const std::string& name) {
-  kit::Row row = kit::row(rows, theme::kSpacing6);
+  kit::Row row = kit::row(rows, theme::kSpacing2);
   row.rect->stretchToParent();
   row.group->childAlignment = Alignment::MiddleCenter;
   row.rect->gameObject().setName(name);

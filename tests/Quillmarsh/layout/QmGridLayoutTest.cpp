@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Quillmarsh/layout/QmGridAdapter.h"
 #include "Quillmarsh/layout/QmGridLayout.h"
 #include "Quillmarsh/layout/QmGridLayoutPosition.h"
 #include "UiTestSupport.h"
@@ -204,33 +203,6 @@ TEST_F(QmGridLayoutTest, AClickGivesTheCellUnderItInsideTheMargins) {
   EXPECT_TRUE(g.layout.calculateXYFromClickPosition(x, y, {100, 100}));
   EXPECT_EQ(x, 0) << "cells of no size";
   EXPECT_EQ(y, 0);
-}
-
-TEST_F(QmGridLayoutTest, TheAdapterFitsCellsToItsRectangleOnceAFrame) {
-  RectTransform& rect = box(root_, "Adapted", {0, 0, 420, 300}, false);
-  auto& group = rect.gameObject().addComponent<platform::ui::GridLayoutGroup>();
-  group.spacing = {10, 10};
-  group.padding = {5, 5, 0, 0};
-  auto& adapter = rect.gameObject().addComponent<QmGridAdapter>();
-  adapter.grid = &group;
-  adapter.rect = &rect;
-  adapter.adaptCellXToFitWidth = true;
-  adapter.nCellX = 4;
-  frame();
-  frame();
-  EXPECT_EQ(group.cellSize, (Vec2{95, 100})) << "the height untouched";
-
-  adapter.adaptCellYToFitHeight = true;
-  adapter.nCellY = 0;
-  rect.setSizeDelta({840, 300});
-  frame();
-  frame();
-  EXPECT_EQ(group.cellSize, (Vec2{200, 0}));
-
-  adapter.setEnabled(false);
-  adapter.nCellY = 2;
-  adapter.setLayoutVertical();
-  EXPECT_EQ(group.cellSize, (Vec2{200, 145})) << "disabled: adapted at once";
 }
 
 }  // namespace

@@ -183,6 +183,15 @@ TEST_F(SafeAreaLayoutTest, WithoutTheManagerOrWithAHiddenBannerNoRoomIsKept) {
   }
 }
 
+TEST_F(SafeAreaLayoutTest, AnUnknownSafeAreaIsTheWholeScreen) {
+  Ravelstone::setScreen([] { return Ravelstone::Screen{}; });
+  startBridge(false);
+  panel(1920);
+  frame();
+  EXPECT_EQ(panel_->anchorMin(), (Vec2{0, 0}));
+  EXPECT_EQ(panel_->anchorMax(), (Vec2{1, 1})) << "not a panel of no size";
+}
+
 TEST_F(SafeAreaLayoutTest, RefreshesOnlyWhenTheScreenOrTheSafeAreaChanged) {
   startBridge();
   SafeAreaLayout& layout = panel(1920);

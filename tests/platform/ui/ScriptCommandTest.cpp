@@ -41,6 +41,7 @@ TEST(ScriptCommand, ParsesEveryCommandWithItsArguments) {
       {"shot artefacts/menu.png", Kind::Shot, {"artefacts/menu.png"}, 0},
       {"dump -", Kind::Dump, {"-"}, 0},
       {"dump screen.txt", Kind::Dump, {"screen.txt"}, 0},
+      {"resize 1000 700", Kind::Resize, {}, 1000},
   };
   for (const Case& c : cases) {
     const ScriptLine parsed = parseScriptLine(c.line, 7);
@@ -50,6 +51,7 @@ TEST(ScriptCommand, ParsesEveryCommandWithItsArguments) {
     EXPECT_EQ(parsed.command->number, c.number) << c.line;
     EXPECT_EQ(parsed.command->line, 7) << c.line;
   }
+  EXPECT_EQ(parseScriptLine("resize 1000 700", 1).command->second, 700) << "the height";
 }
 
 TEST(ScriptCommand, BlankLinesAndCommentsHoldNothing) {
@@ -87,6 +89,10 @@ TEST(ScriptCommand, MalformedLinesSayWhy) {
       {"tap \"Your name", "unclosed quote"},
       {"tap \"\"", "empty argument"},
       {"language", "expected: language ID"},
+      {"resize 1000", "expected: resize WIDTH HEIGHT"},
+      {"resize 0 700", "not a window side: '0'"},
+      {"resize 1000 16385", "not a window side: '16385'"},
+      {"resize wide 700", "not a window side: 'wide'"},
   };
   for (const Case& c : cases) {
     const ScriptLine parsed = parseScriptLine(c.line, 1);

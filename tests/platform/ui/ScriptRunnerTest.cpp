@@ -83,6 +83,11 @@ class ScriptRunnerTest : public UiTest {
                              [this](const std::string& id) -> std::string {
                                languages_.push_back(id);
                                return id == "fr" ? "" : "no language has the id '" + id + "'";
+                             },
+                             [this](int width, int height) -> std::string {
+                               if (width > 4000) return "too wide";
+                               ui_.setScreenSize({static_cast<float>(width), static_cast<float>(height)});
+                               return "";
                              }};
 };
 
@@ -131,6 +136,7 @@ TEST_F(ScriptRunnerTest, AFailureNamesItsLineAndEndsTheScript) {
       {"shot /dev/null/sub/a.png\n", "line 1: cannot make the folder /dev/null/sub: "},
       {"dump /dev/null/screen.txt\n", "line 1: cannot write the dump /dev/null/screen.txt\n"},
       {"tap \"Play\n", "line 1: unclosed quote\n"},
+      {"resize 5000 700\ntap Play\n", "line 1: too wide\n"},
   };
   for (const Case& c : cases) {
     const Played played = play(c.script);
@@ -237,6 +243,27 @@ TEST_F(ScriptRunnerTest, QuittingBeforeTheScriptEndsIsAFailureOfTheLineItWasAt) 
   EXPECT_EQ(runner.conclude(), 1);
   EXPECT_EQ(errors.str(), "line 2: the program quit before the script ended\n");
   EXPECT_EQ(clicks_, 0);
+}
+
+}  // namespace
+}  // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+TEST_F(ScriptRunnerTest, ResizeGivesTheScreenItsSizeAndLetsTheLayoutFollow) {
+  EXPECT_EQ(play("resize 1000 700\n").errors, "");
+  EXPECT_EQ(ui_.screenSize(), (Vec2{1000, 700}));
+  EXPECT_GE(framesRun_, 4) << "three frames pass after the new size";
+  // What was on screen at the old size may be off it now.
+  EXPECT_NE(play("resize 1000 40\ntap Play\n").errors.find("is off screen"), std::string::npos);
+
+  std::ostringstream answers, errors;
+  ScriptRunner runner(runtime_, ui_, ScriptSource::fromText("resize 800 600\n"), false,
+                      {hooks_.shot, hooks_.language, nullptr}, {answers, errors});
+  for (int i = 0; i < 10 && !runner.ended(); ++i) frame();
+  EXPECT_EQ(runner.conclude(), 1);
+  EXPECT_EQ(errors.str(), "line 1: this program cannot resize its screen\n");
 }
 
 }  // namespace

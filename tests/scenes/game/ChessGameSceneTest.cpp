@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ChessGame/screen/ChessGameObject.h"
+#include "GameSceneFixture.h"
 #include "Menu/loader/SceneEnabler.h"
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
@@ -23,29 +24,12 @@ namespace {
 
 using Screen = QmSceneManager::Screen;
 
-// The game scene on the reference canvas, started as the loading scene lets it in.
-class ChessGameSceneTest : public platform::ui::testing::UiTest {
+// The game scene on the reference canvas.
+class ChessGameSceneTest : public testsupport::GameSceneTest {
  protected:
   void SetUp() override {
-    testsupport::testDataFolder();
-    platform::Resources::setSearchPath({});
-    Chess::Services::ServiceProvider::Initialize();
-    LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::English);
-    ui_.setScreenSize({1080, 1920});
-    QmSceneManager::currentSceneIndex = QmSceneManager::lastSceneIndex = -1;
-    SceneEnabler::shouldEnableScenes = true;
-    QmPlayerPrefs::deleteAll();
-    QmSingleton::Instance().game_state_moves.reset();
-    game = scenes::ChessGameScene::build(runtime_.createScene("ChessGameScene"));
+    buildScene({1080, 1920});
     frame();
-    frame();
-  }
-  void TearDown() override { QmSceneManager::currentSceneIndex = QmSceneManager::lastSceneIndex = -1; }
-
-  // Taps the centre of a widget as a player would.
-  void tapOn(const platform::ui::RectTransform& rect) {
-    tap(centreOf(rect));
-    frame(0.5);  // the screens' fades end
   }
 
   std::vector<std::string> displayed() {
@@ -59,8 +43,6 @@ class ChessGameSceneTest : public platform::ui::testing::UiTest {
             game.puzzlesMenu.screen.screen, game.dailyPuzzles.screen.screen, game.leaderBoard.screen.screen,
             game.lessons.screen.screen,     game.settings.screen.screen};
   }
-
-  scenes::ChessGameScene game;
 };
 
 TEST_F(ChessGameSceneTest, StartsOnTheMainMenuWithEveryScreenNamedAfterItsIndex) {
