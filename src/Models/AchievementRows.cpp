@@ -31,7 +31,8 @@ AchievementRows::Row AchievementRows::row(AchievementType type) {
   const std::string progress = P::getAchievementItem(row.id);
   row.progress = Utils::toInt(progress);
   row.goal = P::getAchievementItemMaxValue(row.id);
-  row.progressText = std::string(progress.empty() ? "0" : progress).append(" / ").append(std::to_string(row.goal));
+  row.progressText =
+      std::string(progress.empty() ? "0" : progress).append(" / ").append(std::to_string(row.goal));
   row.ratio = row.goal > 0 ? static_cast<float>(row.progress) / static_cast<float>(row.goal) : 0.0F;
   row.state = storedState(row.id);
   // A reached goal is shown as ready to collect without storing it.

@@ -49,7 +49,8 @@ ChallengeRows::Row ChallengeRows::daily() {
   const int daysDone = P::getDailyPuzzleNumDone();
   const bool solved = P::getDailyPuzzleCurrentDone();
   for (int p = 0; p < MenuDailyPuzzles::seriesDays; ++p) {
-    row.badges.push_back(p > daysDone ? Badge::locked : (p < daysDone || solved ? Badge::done : Badge::undone));
+    row.badges.push_back(p > daysDone ? Badge::locked
+                                      : (p < daysDone || solved ? Badge::done : Badge::undone));
   }
   setChestAndButton(row, solved && daysDone >= MenuDailyPuzzles::seriesDays - 1,
                     P::getDailyPuzzleCurrentClaimed(), solved);

@@ -28,9 +28,9 @@ class ChallengeRows {
     ChestLook chest = ChestLook::locked;
     PlayButton button = PlayButton::play;
     ChestRewards::Rarity rarity = ChestRewards::Rarity::rare;  // of the next chest
-    std::string coinRangeText;                                  // the range that chest draws from
-    std::optional<Countdown> countdown;                         // none once the day is over
-    std::string countdownKey;                                   // "come_back_in" or "reset_reward_timeout"
+    std::string coinRangeText;                                 // the range that chest draws from
+    std::optional<Countdown> countdown;                        // none once the day is over
+    std::string countdownKey;                                  // "come_back_in" or "reset_reward_timeout"
   };
 
   static Row daily();

@@ -8,7 +8,8 @@ namespace {
 using P = QmPlayerPrefs;
 
 int counterOf(ChestRewards::Series series) {
-  return series == ChestRewards::Series::daily ? P::getChestDailyPuzzleRarity() : P::getChestWeeklyGameRarity();
+  return series == ChestRewards::Series::daily ? P::getChestDailyPuzzleRarity()
+                                               : P::getChestWeeklyGameRarity();
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ using P = QmPlayerPrefs;
 using Podiums = std::vector<std::pair<int, int>>;
 
 int rankOf(const Podiums& podiums, int period) {
-  const auto podium = std::find_if(podiums.begin(), podiums.end(), [&](const auto& p) { return p.first == period; });
+  const auto podium =
+      std::find_if(podiums.begin(), podiums.end(), [&](const auto& p) { return p.first == period; });
   return podium == podiums.end() ? -1 : podium->second;
 }
 

@@ -13,7 +13,8 @@ bool onPodium(int rank) {
 
 void rewardEnded(LeagueRewards::League league, std::vector<LeagueRewards::Reward>& rewards) {
   const bool weekly = league == LeagueRewards::League::weekly;
-  for (const auto& [period, rank] : weekly ? P::takeWeeklyEndedPeriodRanks() : P::takeMonthlyEndedPeriodRanks()) {
+  for (const auto& [period, rank] :
+       weekly ? P::takeWeeklyEndedPeriodRanks() : P::takeMonthlyEndedPeriodRanks()) {
     const int coins = LeagueRewards::coinRange(rank).draw();
     CoinFlights::Flight flight = CoinFlights::launch(coins, [&, period = period, rank = rank] {
       // A period before the first use (a clock set back) has no place on the cups panel.
@@ -44,7 +45,8 @@ const char* LeagueRewards::textKey(League league, int rank) {
 }
 
 std::vector<LeagueRewards::Reward> LeagueRewards::check() {
-  if (!P::hasWeeklyUsersPointsTimedout() && P::shouldUpdateWeeklyUsersPoints()) P::updateWeeklyUsersPoints(false);
+  if (!P::hasWeeklyUsersPointsTimedout() && P::shouldUpdateWeeklyUsersPoints())
+    P::updateWeeklyUsersPoints(false);
   if (!P::hasMonthlyUsersPointsTimedout() && P::shouldUpdateMonthlyUsersPoints()) {
     P::updateMonthlyUsersPoints(false);
   }

@@ -16,7 +16,8 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-static_assert(static_cast<int>(ParameterKey::Price_Board_14) - static_cast<int>(ParameterKey::Price_Board_1) ==
+static_assert(static_cast<int>(ParameterKey::Price_Board_14) -
+                      static_cast<int>(ParameterKey::Price_Board_1) ==
                   MarketItems::remotePriceCount - 1,
               "the remote prices are numbered in a row");
 

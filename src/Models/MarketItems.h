@@ -13,7 +13,7 @@ class MarketItems {
 
   struct Item {
     Kind kind = Kind::boards;
-    std::string id;    // surrounding blanks are ignored
+    std::string id;  // surrounding blanks are ignored
     int scenePrice = 0;
     int boardIndex = -1;  // 0 to 13 selects the remote price "Price_Board_" + (boardIndex + 1)
     bool forceUnlock = false;

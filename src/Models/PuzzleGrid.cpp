@@ -19,8 +19,9 @@ PuzzleGrid PuzzleGrid::fromCatalogue(int difficulty, bool unlockAll) {
   const int mark = QmPlayerPrefs::clampCurrentPuzzleMaxUnlocked(
       QmPlayerPrefs::getCurrentPuzzleMaxUnlocked(difficulty), difficulty);
   return PuzzleGrid(
-      difficulty, PuzzlesFile::Cache().getCacheIndexOffset(difficulty, 0), PuzzlesFile::TOTAL_VISIBLE_PUZZLES(),
-      mark, [](int index) { return PuzzlesFile::Instance().getPuzzle(index)->solved; }, unlockAll);
+      difficulty, PuzzlesFile::Cache().getCacheIndexOffset(difficulty, 0),
+      PuzzlesFile::TOTAL_VISIBLE_PUZZLES(), mark,
+      [](int index) { return PuzzlesFile::Instance().getPuzzle(index)->solved; }, unlockAll);
 }
 
 int PuzzleGrid::maxPageUnlocked() const {

@@ -1,7 +1,6 @@
-#include "Models/AchievementRows.h"
-
 #include <gtest/gtest.h>
 
+#include "Models/AchievementRows.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -27,7 +26,8 @@ TEST_F(AchievementRowsTest, ProgressAndStateFollowTheCounters) {
       {A::win_20_games, [] { P::setGamesWon(30); }, "30 / 20", 1.5F, State::collect},
       {A::watch_20_ads, [] { P::setNumAdSeen(7); }, "7 / 20", 0.35F, State::todo},
       {A::reach_intermediate_difficulty, [] { P::setDifficultyMaxUnlocked(3); }, "0 / 1", 0.0F, State::todo},
-      {A::reach_intermediate_difficulty, [] { P::setDifficultyMaxUnlocked(4); }, "1 / 1", 1.0F, State::collect},
+      {A::reach_intermediate_difficulty, [] { P::setDifficultyMaxUnlocked(4); }, "1 / 1", 1.0F,
+       State::collect},
   };
   for (const Case& c : cases) {
     P::deleteAll();

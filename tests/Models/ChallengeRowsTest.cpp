@@ -1,8 +1,7 @@
-#include "Models/ChallengeRows.h"
-
 #include <gtest/gtest.h>
 
 #include "Menu/MenuDailyPuzzles.h"
+#include "Models/ChallengeRows.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -26,15 +25,35 @@ TEST_F(ChallengeRowsTest, TheDailyRowShowsTheSeriesChestAndButton) {
     Button button;
   };
   const Case cases[] = {
-      {0, false, false, {B::undone, B::locked, B::locked, B::locked, B::locked, B::locked, B::locked},
-       Chest::locked, Button::play},
-      {2, true, false, {B::done, B::done, B::done, B::locked, B::locked, B::locked, B::locked}, Chest::locked,
-       Button::disabled},
-      {6, false, false, {B::done, B::done, B::done, B::done, B::done, B::done, B::undone}, Chest::locked,
+      {0,
+       false,
+       false,
+       {B::undone, B::locked, B::locked, B::locked, B::locked, B::locked, B::locked},
+       Chest::locked,
        Button::play},
-      {6, true, false, {B::done, B::done, B::done, B::done, B::done, B::done, B::done}, Chest::unlocked,
+      {2,
+       true,
+       false,
+       {B::done, B::done, B::done, B::locked, B::locked, B::locked, B::locked},
+       Chest::locked,
+       Button::disabled},
+      {6,
+       false,
+       false,
+       {B::done, B::done, B::done, B::done, B::done, B::done, B::undone},
+       Chest::locked,
+       Button::play},
+      {6,
+       true,
+       false,
+       {B::done, B::done, B::done, B::done, B::done, B::done, B::done},
+       Chest::unlocked,
        Button::claim},
-      {6, true, true, {B::done, B::done, B::done, B::done, B::done, B::done, B::done}, Chest::claimed,
+      {6,
+       true,
+       true,
+       {B::done, B::done, B::done, B::done, B::done, B::done, B::done},
+       Chest::claimed,
        Button::disabled},
   };
   MenuDailyPuzzles::updateState(nullptr);
@@ -100,7 +119,8 @@ TEST_F(ChallengeRowsTest, CountdownsRunInRealTimeAcrossTheClockChanges) {
     EXPECT_EQ(*ChallengeRows::daily().countdown, c.daily) << c.now.month;
     EXPECT_EQ(*ChallengeRows::weekly().countdown, c.weekly) << c.now.month;
     clock.advanceHours(1);
-    const Countdown later = ChallengeRows::timeLeftUntil(local(c.now.year, c.now.month, c.now.day).addDays(1));
+    const Countdown later =
+        ChallengeRows::timeLeftUntil(local(c.now.year, c.now.month, c.now.day).addDays(1));
     if (c.daily.hours > 0) {
       EXPECT_EQ(later, (Countdown{0, c.daily.hours - 1, c.daily.minutes, 0})) << c.now.month;
       EXPECT_TRUE(ChallengeRows::daily().countdown) << "still the same day";

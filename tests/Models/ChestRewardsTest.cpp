@@ -1,8 +1,7 @@
-#include "Models/ChestRewards.h"
-
 #include <gtest/gtest.h>
 
 #include "Menu/MenuDailyPuzzles.h"
+#include "Models/ChestRewards.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -27,8 +26,8 @@ class ChestRewardsTest : public testsupport::PlayerDataTest {
 };
 
 TEST_F(ChestRewardsTest, RaritiesFollowTheCycleFromItsStart) {
-  const R expected[] = {R::rare, R::ultra_rare, R::rare, R::epic,       R::rare,
-                        R::ultra_rare, R::rare, R::epic, R::rare, R::legendary};
+  const R expected[] = {R::rare,       R::ultra_rare, R::rare, R::epic, R::rare,
+                        R::ultra_rare, R::rare,       R::epic, R::rare, R::legendary};
   for (int counter = 0; counter < 25; ++counter) {
     EXPECT_EQ(ChestRewards::rarityAt(counter), expected[counter % 10]) << counter;
   }

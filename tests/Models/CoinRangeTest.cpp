@@ -1,9 +1,9 @@
-#include "Models/CoinRange.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "Models/CoinRange.h"
 
 namespace {
 
@@ -13,11 +13,11 @@ TEST(CoinRangeTest, ARemoteRangeIsTakenOnlyWithinTheBounds) {
     std::optional<CoinRange> range;
   };
   const Case cases[] = {
-      {"5-9", CoinRange{5, 9}},     {"1-2", CoinRange{1, 2}},   {"99-100", CoinRange{99, 100}},
-      {"20-10", std::nullopt},      {"10-10", std::nullopt},    {"1-1", std::nullopt},
-      {"0-5", std::nullopt},        {"100-101", std::nullopt},  {"99-101", std::nullopt},
-      {"5", std::nullopt},          {"", std::nullopt},         {"-5-9", std::nullopt},
-      {"5-9-12", std::nullopt},     {"abc-def", std::nullopt},  {"12x-30", CoinRange{12, 30}},
+      {"5-9", CoinRange{5, 9}}, {"1-2", CoinRange{1, 2}},  {"99-100", CoinRange{99, 100}},
+      {"20-10", std::nullopt},  {"10-10", std::nullopt},   {"1-1", std::nullopt},
+      {"0-5", std::nullopt},    {"100-101", std::nullopt}, {"99-101", std::nullopt},
+      {"5", std::nullopt},      {"", std::nullopt},        {"-5-9", std::nullopt},
+      {"5-9-12", std::nullopt}, {"abc-def", std::nullopt}, {"12x-30", CoinRange{12, 30}},
   };
   for (const Case& c : cases) EXPECT_EQ(parseCoinRange(c.text), c.range) << c.text;
   EXPECT_EQ(coinRangeOr("20-10", {10, 19}), (CoinRange{10, 19}));

@@ -1,7 +1,6 @@
-#include "Models/CupsPanel.h"
-
 #include <gtest/gtest.h>
 
+#include "Models/CupsPanel.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {

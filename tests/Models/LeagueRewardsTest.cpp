@@ -1,7 +1,6 @@
-#include "Models/LeagueRewards.h"
-
 #include <gtest/gtest.h>
 
+#include "Models/LeagueRewards.h"
 #include "Records/LeagueNamesCipher.h"
 #include "support/PlayerDataFixture.h"
 
@@ -18,7 +17,8 @@ class LeagueRewardsTest : public testsupport::PlayerDataTest {
     std::string names;
     for (int i = 1; i <= 70; ++i) names.append("Name").append(std::to_string(i)).append("\n");
     writeResource("usrnm", league_names::scramble(names));
-    writeResource("flags", "flag-brazil\nflag-unitedstates\nflag-india\nflag-france\nflag-peru\nflag-japan\n");
+    writeResource("flags",
+                  "flag-brazil\nflag-unitedstates\nflag-india\nflag-france\nflag-peru\nflag-japan\n");
     // First use on Wednesday 27 March 2024; both leagues open.
     P::getFirstAppUsageDate();
     P::initWeeklyUsersPointsIfRequired();
@@ -61,7 +61,7 @@ TEST_F(LeagueRewardsTest, AWeekAndAMonthEndingInOneCheckAreEachRewardedOnce) {
   P::addUsersPoints(100000);
   P::setMarketCurrency(0);
   clock.set({2024, 4, 1, 0, 0});  // a Monday and the first of a month
-  P::getWeeklyUsersPoints();       // the league screen renewed the weekly pool first
+  P::getWeeklyUsersPoints();      // the league screen renewed the weekly pool first
   {
     const std::vector<LeagueRewards::Reward> rewards = LeagueRewards::check();
     ASSERT_EQ(rewards.size(), 2U);

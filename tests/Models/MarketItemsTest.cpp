@@ -1,7 +1,6 @@
-#include "Models/MarketItems.h"
-
 #include <gtest/gtest.h>
 
+#include "Models/MarketItems.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -61,8 +60,9 @@ TEST_F(MarketItemsTest, AnOwnedItemCannotBeBoughtAgain) {
   EXPECT_TRUE(M::isInUse(pieces, true));
   EXPECT_FALSE(M::isInUse(pieces, false)) << "the relief style has its own choice";
 
-  for (const M::Item& builtIn : {M::Item{M::Kind::pieces, "default", 50}, M::Item{M::Kind::pieces, "default3D", 50},
-                                 M::Item{M::Kind::boards, "premium_4", 50, 3, true}}) {
+  for (const M::Item& builtIn :
+       {M::Item{M::Kind::pieces, "default", 50}, M::Item{M::Kind::pieces, "default3D", 50},
+        M::Item{M::Kind::boards, "premium_4", 50, 3, true}}) {
     EXPECT_TRUE(M::isOwned(builtIn)) << builtIn.id;
     EXPECT_EQ(M::buy(builtIn), M::Purchase::alreadyOwned) << builtIn.id;
   }

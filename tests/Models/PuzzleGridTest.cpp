@@ -1,8 +1,8 @@
-#include "Models/PuzzleGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "Models/PuzzleGrid.h"
 
 namespace {
 
@@ -34,12 +34,20 @@ TEST(PuzzleGridTest, LockStatesFollowTheMarkAndTheSolvedPuzzles) {
   };
   const Case cases[] = {
       {"nothing solved", 0, 0, {}, 0, {State::unlocked, State::locked, State::locked}},
-      {"40 solved, mark 41", 0, 41, range(0, 40), 1,
-       {State::solved, State::solved, State::solved, State::solved, State::solved, State::solved, State::unlocked,
-        State::locked}},
-      {"solved set {0, 1, 5}, mark 2", 0, 2, {0, 1, 5}, 0,
-       {State::solved, State::solved, State::unlocked, State::locked, State::locked, State::locked, State::unlocked,
-        State::locked}},
+      {"40 solved, mark 41",
+       0,
+       41,
+       range(0, 40),
+       1,
+       {State::solved, State::solved, State::solved, State::solved, State::solved, State::solved,
+        State::unlocked, State::locked}},
+      {"solved set {0, 1, 5}, mark 2",
+       0,
+       2,
+       {0, 1, 5},
+       0,
+       {State::solved, State::solved, State::unlocked, State::locked, State::locked, State::locked,
+        State::unlocked, State::locked}},
       {"difficulty 3 without progress", 3, 0, {}, 0, {State::unlocked, State::locked}},
   };
   for (const Case& c : cases) {
@@ -47,8 +55,10 @@ TEST(PuzzleGridTest, LockStatesFollowTheMarkAndTheSolvedPuzzles) {
     EXPECT_EQ(grid.maxPageUnlocked(), c.openedPage) << c.name;
     grid.lastPage();
     const auto states = grid.refresh();
-    for (size_t n = 0; n < c.states.size(); ++n) EXPECT_EQ(states[n], c.states[n]) << c.name << " button " << n;
-    for (size_t n = c.states.size(); n < states.size(); ++n) EXPECT_EQ(states[n], State::locked) << c.name << n;
+    for (size_t n = 0; n < c.states.size(); ++n)
+      EXPECT_EQ(states[n], c.states[n]) << c.name << " button " << n;
+    for (size_t n = c.states.size(); n < states.size(); ++n)
+      EXPECT_EQ(states[n], State::locked) << c.name << n;
   }
 }
 
@@ -93,6 +103,17 @@ TEST(PuzzleGridTest, PagingStaysWithinTheBandAndRefusedStepsChangeNothing) {
   EXPECT_FALSE(grid.firstPage());
 }
 
+TEST(PuzzleGridTest, EachBandPagesThroughItsOwnPuzzlesOnly) {
+  for (int band = 0; band < 5; ++band) {
+    PuzzleGrid grid = gridOf(band, 0, {});
+    EXPECT_EQ(grid.buttonPuzzleIndex(0), band * kVisible) << band;
+    while (grid.nextPage()) {
+    }
+    EXPECT_EQ(grid.buttonPuzzleIndex(PuzzleGrid::pageSize - 1), (band + 1) * kVisible - 1) << band;
+    EXPECT_EQ(grid.maxPageUnlocked(), 0) << band;
+  }
+}
+
 TEST(PuzzleGridTest, TheMarkMovesOnOverPuzzlesSolvedInARow) {
   // Mark 0 stored, yet 0..36 are solved: drawing the first page carries the mark to its end, so the last
   // page step opens the second page where puzzle 37 waits.
@@ -109,7 +130,8 @@ TEST(PuzzleGridTest, TheMarkMovesOnOverPuzzlesSolvedInARow) {
 }
 
 TEST(PuzzleGridTest, AShortLastPageLocksItsMissingButtons) {
-  PuzzleGrid grid(0, 0, 40, 0, [](int) { return true; }, true);
+  PuzzleGrid grid(
+      0, 0, 40, 0, [](int) { return true; }, true);
   EXPECT_EQ(grid.pageCount(), 2);
   grid.nextPage();
   const auto states = grid.refresh();
