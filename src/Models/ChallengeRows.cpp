@@ -36,10 +36,10 @@ std::optional<QmDateTime> storedDay(int64_t packed) {
   return playerprefs::unpackDate(packed);
 }
 
-std::string replaced(std::string text, const std::string& field, int value) {
+std::string replaced(const std::string& text, std::string_view field, int value) {
   const size_t at = text.find(field);
-  if (at != std::string::npos) text.replace(at, field.size(), std::to_string(value));
-  return text;
+  if (at == std::string::npos) return text;
+  return text.substr(0, at).append(std::to_string(value)).append(text.substr(at + field.size()));
 }
 
 }  // namespace
@@ -90,13 +90,11 @@ ChallengeRows::Countdown ChallengeRows::timeLeftUntil(const QmDateTime& localTar
                    static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60)};
 }
 
-std::string ChallengeRows::countdownText(const std::string& key, const Countdown& left) {
+std::string ChallengeRows::countdownText(std::string_view key, const Countdown& left) {
   if (LanguageDictionary::has(key)) {
-    std::string text = LanguageDictionary::get(key);
-    text = replaced(std::move(text), "{d}", left.days);
-    text = replaced(std::move(text), "{h}", left.hours);
-    text = replaced(std::move(text), "{m}", left.minutes);
-    return replaced(std::move(text), "{s}", left.seconds);
+    const std::string withDays = replaced(LanguageDictionary::get(key), "{d}", left.days);
+    const std::string withHours = replaced(withDays, "{h}", left.hours);
+    return replaced(replaced(withHours, "{m}", left.minutes), "{s}", left.seconds);
   }
   char clock[32];
   std::snprintf(clock, sizeof clock, "%dd %02d:%02d:%02d", left.days, left.hours, left.minutes, left.seconds);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Models/ChestRewards.h"
@@ -41,5 +42,5 @@ class ChallengeRows {
   static Countdown timeLeftUntil(const QmDateTime& localTarget);
   // The countdown in the language's text of the key, or the built-in "Reset in 2d 05:07:09" form (with
   // "Come in " for "come_back_in") when the language lacks the key.
-  static std::string countdownText(const std::string& key, const Countdown& left);
+  static std::string countdownText(std::string_view key, const Countdown& left);
 };
