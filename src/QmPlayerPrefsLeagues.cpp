@@ -99,13 +99,18 @@ void updatePool(const League& league, bool addOffset) {
   QmPlayerPrefs::setDate(league.lastUpdate, QmDateTime::Today());
 }
 
+// Ended exactly when hasWeekly/MonthlyUsersPointsTimedout says so, so the two never disagree at midnight.
+bool periodEnded(const League& league, const QmDateTime& now) {
+  return QmPlayerPrefs::hasKey(league.pool) && QmPlayerPrefs::hasKey(league.timeout) &&
+         QmPlayerPrefs::getDate(league.timeout, now) <= now;
+}
+
 QmPlayerPrefs::IntMap usersPoints(const League& league) {
   const QmDateTime now = QmDateTime::Now();
-  const bool hasPool = QmPlayerPrefs::hasKey(league.pool);
-  const bool hasEnd = QmPlayerPrefs::hasKey(league.timeout);
-  // Ended exactly when hasWeekly/MonthlyUsersPointsTimedout says so, so the two never disagree at midnight.
-  const bool ended = hasPool && hasEnd && QmPlayerPrefs::getDate(league.timeout, now) <= now;
-  if (hasPool && hasEnd && !ended) return QmPlayerPrefs::getPropValuesInt(league.pool, '\n', ';');
+  const bool ended = periodEnded(league, now);
+  if (QmPlayerPrefs::hasKey(league.pool) && QmPlayerPrefs::hasKey(league.timeout) && !ended) {
+    return QmPlayerPrefs::getPropValuesInt(league.pool, '\n', ';');
+  }
 
   // The final rank of an ended period is kept for its reward before the totals are wiped, so a reader
   // that renews the pool first does not lose the podium.
@@ -133,6 +138,13 @@ QmPlayerPrefs::IntMap usersPoints(const League& league) {
   QmPlayerPrefs::setPropValuesInt(league.pool, pool, '\n', ';');
   updatePool(league, true);
   return QmPlayerPrefs::getPropValuesInt(league.pool, '\n', ';');
+}
+
+// Points earned after a period's end belong to the next period: the ended pool is renewed first, which
+// keeps the ended period's final rank without them.
+void addUserPoints(const League& league, int pts) {
+  if (periodEnded(league, QmDateTime::Now())) usersPoints(league);
+  QmPlayerPrefs::setInt(league.userPoints, QmPlayerPrefs::getInt(league.userPoints, 0) + pts);
 }
 
 int zeroPointsRank(const League& league) {
@@ -195,10 +207,10 @@ void QmPlayerPrefs::addUsersPoints(int pts) {
 }
 
 void QmPlayerPrefs::addWeeklyUserPoints(int pts) {
-  setInt(kWeekly.userPoints, getWeeklyUserPoints() + pts);
+  addUserPoints(kWeekly, pts);
 }
 void QmPlayerPrefs::addMonthlyUserPoints(int pts) {
-  setInt(kMonthly.userPoints, getMonthlyUserPoints() + pts);
+  addUserPoints(kMonthly, pts);
 }
 int QmPlayerPrefs::getWeeklyUserPoints() {
   return getInt(kWeekly.userPoints, 0);

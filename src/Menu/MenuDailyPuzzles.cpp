@@ -80,20 +80,16 @@ int MenuDailyPuzzles::randNextDailyPuzzle() {
 }
 
 std::array<std::string, 4> MenuDailyPuzzles::GetRewardsRange() {
-  struct Range {
-    ParameterKey key;
-    const char* builtIn;
-  };
-  static constexpr Range kRanges[] = {
-      {ParameterKey::Range_Nb_Nuggets_Chest_Rare, "5-9"},
-      {ParameterKey::Range_Nb_Nuggets_Chest_Super_Rare, "10-19"},
-      {ParameterKey::Range_Nb_Nuggets_Chest_Epic, "20-29"},
-      {ParameterKey::Range_Nb_Nuggets_Chest_Legendary, "30-40"},
+  static constexpr ParameterKey kKeys[] = {
+      ParameterKey::Range_Nb_Nuggets_Chest_Rare,
+      ParameterKey::Range_Nb_Nuggets_Chest_Super_Rare,
+      ParameterKey::Range_Nb_Nuggets_Chest_Epic,
+      ParameterKey::Range_Nb_Nuggets_Chest_Legendary,
   };
   std::array<std::string, 4> ranges;
   for (size_t i = 0; i < ranges.size(); ++i) {
-    const std::string remote = QmSingleton::GetConfigParam(kRanges[i].key, "");
-    ranges[i] = remote.empty() ? kRanges[i].builtIn : remote;
+    const std::string remote = QmSingleton::GetConfigParam(kKeys[i], "");
+    ranges[i] = remote.empty() ? builtInRewardsRange[i] : remote;
   }
   return ranges;
 }
