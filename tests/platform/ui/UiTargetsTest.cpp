@@ -106,6 +106,26 @@ TEST_F(UiTargetsTest, TheMatchFollowsWhatCoversTheScreenNow) {
   EXPECT_NE(findTarget(ui_, "Covered").object, nullptr) << "a popup that takes no taps covers nothing";
 }
 
+// A screen hides a popup as SceneCanvasUI does: no opacity, no raycasts, objects left active. Neither the
+// popup nor what it holds is a target, though a tap at their place lands on the menu they belong to.
+TEST_F(UiTargetsTest, AHiddenPopupAndItsContentAreNoTarget) {
+  GameObject& menu = *button_->parent();
+  GameObject& sheet = box(menu, "popup_Sheet", {320, 120, 60, 160}, false).gameObject();
+  text(sheet, "Verdict", {0, 0, 60, 160}, "Well done").getComponent<Text>()->raycastTarget = false;
+  auto& group = sheet.addComponent<CanvasGroup>();
+  group.alpha = 0;
+  group.blocksRaycasts = false;
+  ui_.layoutNow(true);
+  for (const char* target : {"popup_Sheet", "Verdict", "Well done"}) {
+    const TargetMatch match = findTarget(ui_, target);
+    EXPECT_EQ(match.object, nullptr) << target;
+    EXPECT_NE(match.why.find("is hidden"), std::string::npos) << target << " said: " << match.why;
+  }
+  group.alpha = 0.2f;
+  group.blocksRaycasts = true;
+  EXPECT_NE(findTarget(ui_, "popup_Sheet").object, nullptr) << "a faint popup is seen";
+}
+
 TEST_F(UiTargetsTest, TheDumpListsWhatIsOnScreenWithTextReachAndContributedState) {
   button_->addComponent<StateProbe>();
   const std::vector<std::string> lines = dumpScreen(ui_);
