@@ -36,6 +36,11 @@ bool isWithin(const GameObject* object, const GameObject& ancestor) {
   return false;
 }
 
+bool takesTaps(const GameObject& object) {
+  const Graphic* graphic = object.getComponent<Graphic>();
+  return graphic && graphic->raycastTarget;
+}
+
 std::string whyUnreachable(const UiSystem& ui, const GameObject& object) {
   const auto* rect = object.getComponent<RectTransform>();
   if (!rect) return object.path() + " has no rectangle";
@@ -95,11 +100,13 @@ bool tapReaches(const UiSystem& ui, const GameObject& object) {
     return false;
   const GameObject* top = topAtCentre(ui, *rect);
   if (isWithin(top, object)) return true;
-  // A picture or label that takes no taps itself (a button's caption) is reached when the tap lands on
-  // its own widget: a sibling or the parent, not something that covers them.
-  const Graphic* graphic = object.getComponent<Graphic>();
-  const bool takesTaps = graphic && graphic->raycastTarget;
-  return !takesTaps && object.parent() && isWithin(top, *object.parent());
+  // A picture or label that takes no taps itself (a button's caption, a card's text) is reached when the
+  // tap lands on its own widget: within the nearest ancestor that takes taps, not on something that
+  // covers it.
+  if (takesTaps(object)) return false;
+  const GameObject* widget = object.parent();
+  while (widget && widget->parent() && !takesTaps(*widget)) widget = widget->parent();
+  return widget && isWithin(top, *widget);
 }
 
 TargetMatch findTarget(const UiSystem& ui, const std::string& target) {

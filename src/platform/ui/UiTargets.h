@@ -20,7 +20,9 @@ std::string shownText(const GameObject& object);
 bool isOnScreen(const UiSystem& ui, const GameObject& object);
 
 // True when the object's rectangle centre is on screen and the topmost graphic hit there (the one a
-// tap gets) is the object or one of its children: nothing covers it and something of it takes taps.
+// tap gets) is the object or one of its children: nothing covers it and something of it takes taps. An
+// object that takes no taps itself (a caption) is reached when that graphic is of its own widget, the
+// nearest ancestor that takes taps.
 bool tapReaches(const UiSystem& ui, const GameObject& object);
 
 // The first object on screen, in tree order, that a target names (its name, its path from the root or

@@ -35,6 +35,11 @@ class UiTargetsTest : public UiTest {
     box(accept, "Background", {0, 0, 200, 100});
     caption_ = &text(accept, "Caption", {0, 0, 200, 100}, "Accept");
     caption_->getComponent<Text>()->raycastTarget = false;
+    // A card that takes taps with its texts in a column inside, as the main menu's Play card.
+    GameObject& card = box(menu, "Card", {420, 150, 100, 100}).gameObject();
+    GameObject& texts = box(card, "Texts", {0, 0, 100, 100}, false).gameObject();
+    cardText_ = &text(texts, "Level", {0, 0, 100, 100}, "EASY II");
+    cardText_->getComponent<Text>()->raycastTarget = false;
     text(menu, "Note", {400, 400, 150, 100}, "say \"hi\"\nnow").getComponent<Text>()->setRichText(false);
     box(screen, "Decor", {700, 100, 100, 100}).gameObject().getComponent<Image>()->raycastTarget = false;
     box(screen, "Far", {1200, 100, 100, 100});
@@ -57,6 +62,7 @@ class UiTargetsTest : public UiTest {
   GameObject* button_ = nullptr;
   GameObject* label_ = nullptr;
   GameObject* caption_ = nullptr;
+  GameObject* cardText_ = nullptr;
   GameObject* hint_ = nullptr;
   GameObject* openTwin_ = nullptr;
   GameObject* popup_ = nullptr;
@@ -77,6 +83,7 @@ TEST_F(UiTargetsTest, ATargetNamesAnObjectATapReachesOrSaysWhyNone) {
       {"Play", label_, ""},
       {"Label", label_, ""},
       {"Accept", caption_, ""},
+      {"EASY II", cardText_, ""},
       {"Pla", nullptr, "nothing is named or shows \"Pla\""},
       {"Bold move", hint_, ""},
       {"<b>Bold</b> move", nullptr, "nothing is named"},

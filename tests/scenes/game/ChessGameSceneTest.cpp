@@ -200,12 +200,23 @@ TEST_F(ChessGameSceneTest, TheSetUpHandsTheChosenColourAndLevelToTheBoardScreenA
   EXPECT_EQ(QmPlayerPrefs::getColor(), -1);
   EXPECT_EQ(QmPlayerPrefs::getDifficulty(), 17);
 
-  // Shown again, the set-up reads the stored choice; the board screen's back leads to the main menu.
+  // Shown again, the main menu's Play card and the set-up read the stored choice; the board screen's back
+  // leads to the main menu. At the last level the next arrow is off, at the first the previous one.
   tapOn(*game.board.back.rect);
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
+  EXPECT_EQ(game.mainMenu.playLevel.updater->key, "difficulty_name_18_upper");
   tapOn(*game.mainMenu.newGame.rect);
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameMenu);
   EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_18_upper");
+  EXPECT_FALSE(setup.nextLevel->interactable);
+  EXPECT_TRUE(setup.previousLevel->interactable);
+  QmPlayerPrefs::setDifficulty(0);
+  QmSceneManager::loadGameMenu();
+  EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_1_upper");
+  EXPECT_TRUE(setup.nextLevel->interactable);
+  EXPECT_FALSE(setup.previousLevel->interactable);
+  QmSceneManager::loadMainMenu();
+  EXPECT_EQ(game.mainMenu.playLevel.updater->key, "difficulty_name_1_upper");
 }
 
 TEST_F(ChessGameSceneTest, APuzzleBandStartsTheOneAfterItsLastSolvedOnItsPageOfTheGrid) {
