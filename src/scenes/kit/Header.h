@@ -31,6 +31,7 @@ struct TitledHeader {
   Header header;
   Label title;
 };
-TitledHeader titledHeader(platform::GameObject& screen, const std::string& titleKey, HeaderButtons buttons = {});
+TitledHeader titledHeader(platform::GameObject& screen, const std::string& titleKey,
+                          HeaderButtons buttons = {});
 
 }  // namespace scenes::kit
