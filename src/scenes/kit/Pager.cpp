@@ -33,6 +33,7 @@ Pager pager(platform::GameObject& parent, const std::string& previousName, const
   p.previous = arrow(bar, previousName, false);
   p.middle = column(bar, 0, {-1, -1, 1});
   p.middle.rect->setSizeDelta({0, height});
+  p.middle.group->childAlignment = platform::ui::Alignment::MiddleCenter;
   p.next = arrow(bar, nextName, true);
   return p;
 }
