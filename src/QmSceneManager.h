@@ -51,8 +51,8 @@ class QmSceneManager : public platform::Clonable<QmSceneManager> {
   static inline int32_t lastSceneIndex = -1;
   static QmSceneManager* instance() { return _instance; }
 
-  // The screens, handed over by the scene builder; the puzzle board may stay unassigned, and then
-  // puzzles play on the board screen.
+  // The screens, one field a row of the table, filled by attachScreens (tests may set them); the puzzle
+  // board may stay unassigned, and then puzzles play on the board screen.
   Screen* mainMenuGO = nullptr;
   Screen* gameMenuGO = nullptr;
   Screen* gameGO = nullptr;
@@ -88,7 +88,8 @@ class QmSceneManager : public platform::Clonable<QmSceneManager> {
   // a screen not built leaves its field unassigned.
   void attachScreens(platform::GameObject& canvasRoot);
 
-  // The navigation commands: each logs its row's marker and shows its screen.
+  // The navigation commands: each logs its row's marker and shows its screen (an overlay over the current
+  // one). An index no row has is a broken precondition (std::out_of_range).
   static void load(int32_t idx);
   static void loadMainMenu();
   static void loadGameMenu();
