@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 CTEST_ARGS ?=
 
-.PHONY: deps configure build test run bench fuzz clean
+.PHONY: deps configure build test check run bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -18,6 +18,10 @@ build: configure
 
 test: build
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 600 $(CTEST_ARGS)
+
+# The quick local loop: every test but the whole games against the real engines (label whole-game).
+check: build
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 600 -LE whole-game $(CTEST_ARGS)
 
 run: build
 	@$(BUILD)/src/chessgame

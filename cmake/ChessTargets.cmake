@@ -50,11 +50,13 @@ function(chess_executable name)
   target_link_libraries(${name} PRIVATE chess_build_flags ${ARG_DEPS})
 endfunction()
 
-# chess_test(NAME SOURCES ... [DEPS ...] [LABELS ...]): a GoogleTest binary whose cases ctest runs one by one.
-# Every source it compiles is recorded for chess_check_test_files.
+# chess_test(NAME SOURCES ... [DEPS ...] [LABELS ...] [WHOLE_GAMES FILTER]): a GoogleTest binary whose cases
+# ctest runs one by one. WHOLE_GAMES is a GoogleTest filter of its cases that play whole games against the
+# real engines: they also carry the label `whole-game`, which `make check` leaves out. Every source it
+# compiles is recorded for chess_check_test_files.
 include(GoogleTest)
 function(chess_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "WHOLE_GAMES" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   foreach(source IN LISTS ARG_SOURCES)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
@@ -68,8 +70,16 @@ function(chess_test name)
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${props})
+  if(ARG_WHOLE_GAMES)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_WHOLE_GAMES}"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${props})
+    set(whole_game_labels ${ARG_LABELS} whole-game)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_WHOLE_GAMES}"
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600 LABELS "${whole_game_labels}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES ${props})
+  endif()
 endfunction()
 
 # chess_check_test_files(): one naming rule for the test files of the folder it is called in (tests/) and

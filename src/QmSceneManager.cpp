@@ -1,5 +1,6 @@
 #include "QmSceneManager.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "QmSingleton.h"
@@ -30,44 +31,80 @@ void QmSceneManager::setPointerWentDown(std::function<bool()> wentDown) {
   pointerWentDown() = wentDown ? std::move(wentDown) : [] { return false; };
 }
 
+const std::vector<QmSceneManager::ScreenRow>& QmSceneManager::screenTable() {
+  using B = Back;
+  using M = QmSceneManager;
+  // index, root name, marker, back, overlay, puzzle board, field
+  static const std::vector<ScreenRow> rows{
+      {scene_MainMenu, "scene_MainMenu", "@loadMainMenu", B::quit, false, false, &M::mainMenuGO},
+      {scene_GameMenu, "scene_GameMenu", "@loadGameMenu", B::mainMenu, false, false, &M::gameMenuGO},
+      {scene_GameScene, "scene_GameScene", "@loadGameScene", B::previous, false, false, &M::gameGO},
+      {scene_GameScene, "scene_GamePuzzles", "@loadGameScene", B::previous, false, true, &M::gamePuzzlesGO},
+      {scene_PuzzlesMenu, "scene_PuzzlesMenu", "@loadPuzzlesMenu", B::mainMenu, false, false,
+       &M::puzzlesMenuMenuGO},
+      {scene_DailyPuzzles, "scene_DailyPuzzles", "@loadDailyPuzzles", B::mainMenu, false, false,
+       &M::dailyPuzzlesMenuGO},
+      {scene_LeaderBoard, "scene_LeaderBoard", "@loadLeaderBoard", B::mainMenu, false, false,
+       &M::leaderBoardMenuGO},
+      {scene_Lessons, "scene_Lessons", "@loadLessons", B::mainMenu, false, false, &M::lessonsMenuGO},
+      {scene_Settings, "scene_Settings", "@loadSettings", B::closesOverlay, true, false, &M::settingsMenuGO},
+  };
+  return rows;
+}
+
+const QmSceneManager::ScreenRow* QmSceneManager::rowOf(int32_t idx) {
+  for (const ScreenRow& row : screenTable())
+    if (row.index == idx) return &row;
+  return nullptr;
+}
+
+void QmSceneManager::attachScreens(platform::GameObject& canvasRoot) {
+  for (const ScreenRow& row : screenTable()) {
+    for (platform::GameObject* child : canvasRoot.children()) {
+      if (child->name() != row.rootName) continue;
+      this->*row.field = child->getComponent<Screen>();
+      break;
+    }
+  }
+}
+
+void QmSceneManager::load(int32_t idx) {
+  const ScreenRow* row = rowOf(idx);
+  if (row == nullptr) throw std::out_of_range("no screen has the index " + std::to_string(idx));
+  QmSingleton::addLog(row->marker);
+  loadScene(idx, row->overlay);
+}
+
 void QmSceneManager::loadMainMenu() {
-  QmSingleton::addLog("@loadMainMenu");
-  loadScene(scene_MainMenu, false);
+  load(scene_MainMenu);
 }
 
 void QmSceneManager::loadGameMenu() {
-  QmSingleton::addLog("@loadGameMenu");
-  loadScene(scene_GameMenu, false);
+  load(scene_GameMenu);
 }
 
 void QmSceneManager::loadGameScene() {
-  QmSingleton::addLog("@loadGameScene");
-  loadScene(scene_GameScene, false);
+  load(scene_GameScene);
 }
 
 void QmSceneManager::loadPuzzlesMenu() {
-  QmSingleton::addLog("@loadPuzzlesMenu");
-  loadScene(scene_PuzzlesMenu, false);
+  load(scene_PuzzlesMenu);
 }
 
 void QmSceneManager::loadSettings() {
-  QmSingleton::addLog("@loadSettings");
-  loadScene(scene_Settings, true);
+  load(scene_Settings);
 }
 
 void QmSceneManager::loadDailyPuzzles() {
-  QmSingleton::addLog("@loadDailyPuzzles");
-  loadScene(scene_DailyPuzzles, false);
+  load(scene_DailyPuzzles);
 }
 
 void QmSceneManager::loadLeaderBoard() {
-  QmSingleton::addLog("@loadLeaderBoard");
-  loadScene(scene_LeaderBoard, false);
+  load(scene_LeaderBoard);
 }
 
 void QmSceneManager::loadLessons() {
-  QmSingleton::addLog("@loadLessons");
-  loadScene(scene_Lessons, false);
+  load(scene_Lessons);
 }
 
 void QmSceneManager::startGame(int32_t color, int32_t difficulty, const std::string& gameTitle,
@@ -128,35 +165,34 @@ void QmSceneManager::show(int32_t idx) {
 // Recording the screen it returns to is what lets a second back go on: were the board screen still
 // current, back from the screen it returned to would show that same screen again.
 void QmSceneManager::loadPreviousScene() {
-  if (currentSceneIndex == scene_MainMenu) {
+  const ScreenRow* row = rowOf(currentSceneIndex);
+  const Back leadsTo = row != nullptr ? row->back : Back::previous;
+  if (leadsTo == Back::quit) {
     if (platform::Runtime* runtime = platform::Runtime::currentOrNull()) runtime->quit();
     return;
   }
   QmSingleton::addLog("@loadPreviousScene");
-  switch (currentSceneIndex) {
-    case scene_DailyPuzzles:
-    case scene_GameMenu:
-    case scene_PuzzlesMenu:
-    case scene_LeaderBoard:
-    case scene_Lessons:
-      loadScene(scene_MainMenu, false);
-      return;
-    default:
-      loadScene(lastSceneIndex >= 0 ? lastSceneIndex : scene_GameMenu, false);
+  if (leadsTo == Back::mainMenu) {
+    loadScene(scene_MainMenu, false);
+  } else {
+    loadScene(lastSceneIndex >= 0 ? lastSceneIndex : scene_GameMenu, false);
   }
 }
 
+// An open overlay is what the player sees on top: Escape takes it away first.
 void QmSceneManager::onEscapeKey() {
-  // An open settings overlay is what the player sees on top: Escape takes it away first.
+  const bool overlayShown = _instance != nullptr && _instance->shownOverlay() != nullptr;
+  if (overlayShown || currentSceneIndex != scene_MainMenu) back();
+}
+
+void QmSceneManager::back() {
   if (_instance != nullptr) {
-    for (const Entry& entry : _instance->screensFor(scene_Settings)) {
-      if (entry.shown && entry.screen != nullptr && entry.screen->IsDisplayed()) {
-        _instance->selectGOIndexAdditif(scene_Settings, false);
-        return;
-      }
+    if (const ScreenRow* overlay = _instance->shownOverlay()) {
+      _instance->selectGOIndexAdditif(overlay->index, false);
+      return;
     }
   }
-  if (currentSceneIndex != scene_MainMenu) loadPreviousScene();
+  loadPreviousScene();
 }
 
 void QmSceneManager::unloadCurrentScene() {
@@ -168,19 +204,24 @@ void QmSceneManager::unloadLastScene() {
 }
 
 std::vector<QmSceneManager::Entry> QmSceneManager::screensFor(int32_t idx) const {
-  const bool puzzleBoard = gamePuzzlesGO != nullptr;
-  const bool puzzle = QmSingleton::Instance().game_puzzle != nullptr;
-  const bool game = idx == scene_GameScene;
-  std::vector<Entry> entries{{mainMenuGO, idx == scene_MainMenu},
-                             {gameMenuGO, idx == scene_GameMenu},
-                             {gameGO, game && !(puzzle && puzzleBoard)}};
-  if (puzzleBoard) entries.push_back({gamePuzzlesGO, game && puzzle});
-  entries.insert(entries.end(), {{puzzlesMenuMenuGO, idx == scene_PuzzlesMenu},
-                                 {dailyPuzzlesMenuGO, idx == scene_DailyPuzzles},
-                                 {leaderBoardMenuGO, idx == scene_LeaderBoard},
-                                 {lessonsMenuGO, idx == scene_Lessons},
-                                 {settingsMenuGO, idx == scene_Settings}});
+  // Without a puzzle board, puzzles play on the board screen.
+  const bool puzzleOnItsBoard = QmSingleton::Instance().game_puzzle != nullptr && gamePuzzlesGO != nullptr;
+  std::vector<Entry> entries;
+  for (const ScreenRow& row : screenTable()) {
+    Screen* screen = this->*row.field;
+    if (screen == nullptr) continue;
+    const bool puzzleHere = row.index == scene_GameScene && puzzleOnItsBoard;
+    entries.push_back({screen, row.index == idx && row.puzzleBoard == puzzleHere});
+  }
   return entries;
+}
+
+const QmSceneManager::ScreenRow* QmSceneManager::shownOverlay() const {
+  for (const ScreenRow& row : screenTable()) {
+    const Screen* screen = this->*row.field;
+    if (row.overlay && screen != nullptr && screen->IsDisplayed()) return &row;
+  }
+  return nullptr;
 }
 
 void QmSceneManager::selectGOIndex(int32_t idx) {
@@ -223,10 +264,7 @@ platform::Routine QmSceneManager::keepAwake() {
 }
 
 void QmSceneManager::remapAfterClone(const platform::CloneMap& map) {
-  for (Screen** screen : {&mainMenuGO, &gameMenuGO, &gameGO, &gamePuzzlesGO, &puzzlesMenuMenuGO,
-                          &settingsMenuGO, &dailyPuzzlesMenuGO, &leaderBoardMenuGO, &lessonsMenuGO}) {
-    *screen = map.map(*screen);
-  }
+  for (const ScreenRow& row : screenTable()) this->*row.field = map.map(this->*row.field);
 }
 
 // A new game scene starts with no screen recorded.

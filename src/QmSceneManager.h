@@ -17,7 +17,8 @@ class SceneCanvasUI;
 
 // Shows one screen of the game scene at a time, the settings screen as an overlay above it, remembers
 // the current and the previous screen by index, and keeps the device awake a while on the board
-// screen. Every command first appends its marker to the activity log. Main thread only.
+// screen. Every command first appends its marker to the activity log. The screens are the rows of one
+// table (screenTable); a new screen is a row there and its builder in the scene. Main thread only.
 class QmSceneManager : public platform::Clonable<QmSceneManager> {
  public:
   using Screen = Chess::UI::Abstractions::SceneCanvasUI;
@@ -50,8 +51,8 @@ class QmSceneManager : public platform::Clonable<QmSceneManager> {
   static inline int32_t lastSceneIndex = -1;
   static QmSceneManager* instance() { return _instance; }
 
-  // The screens, handed over by the scene builder; the puzzle board may stay unassigned, and then
-  // puzzles play on the board screen.
+  // The screens, one field a row of the table, filled by attachScreens (tests may set them); the puzzle
+  // board may stay unassigned, and then puzzles play on the board screen.
   Screen* mainMenuGO = nullptr;
   Screen* gameMenuGO = nullptr;
   Screen* gameGO = nullptr;
@@ -62,6 +63,34 @@ class QmSceneManager : public platform::Clonable<QmSceneManager> {
   Screen* leaderBoardMenuGO = nullptr;
   Screen* lessonsMenuGO = nullptr;
 
+  // Where the back command leads from a screen: out of the program, to the main menu, to the screen
+  // recorded as previous (the new-game menu when none is), or, for an overlay, away from the screen below.
+  enum class Back { quit, mainMenu, previous, closesOverlay };
+  // One screen of the game scene: its index, the name of its root object (a child of the scene's canvas
+  // carrying its SceneCanvasUI), the marker its command logs, where back leads from it, whether it shows
+  // over the current screen, and the field that holds it. The board screen and the puzzle board share an
+  // index: the puzzle board, when there is one, plays the puzzles handed over.
+  struct ScreenRow {
+    int32_t index;
+    const char* rootName;
+    const char* marker;
+    Back back;
+    bool overlay;
+    bool puzzleBoard;
+    Screen* QmSceneManager::*field;
+  };
+  // Every screen in the order the display step calls them.
+  static const std::vector<ScreenRow>& screenTable();
+  // The first row of idx (the board screen's for scene_GameScene), or nullptr.
+  static const ScreenRow* rowOf(int32_t idx);
+
+  // Fills each row's field with the screen whose root the row names among the children of canvasRoot;
+  // a screen not built leaves its field unassigned.
+  void attachScreens(platform::GameObject& canvasRoot);
+
+  // The navigation commands: each logs its row's marker and shows its screen (an overlay over the current
+  // one). An index no row has is a broken precondition (std::out_of_range).
+  static void load(int32_t idx);
   static void loadMainMenu();
   static void loadGameMenu();
   static void loadGameScene();
@@ -85,6 +114,8 @@ class QmSceneManager : public platform::Clonable<QmSceneManager> {
   // The Escape key: closes the settings overlay when it is open, else the back command, except on the
   // main menu, where it does nothing.
   static void onEscapeKey();
+  // A screen's own back button: takes a shown overlay away, else the back command.
+  static void back();
   static void unloadCurrentScene();
   static void unloadLastScene();
 
@@ -114,6 +145,8 @@ class QmSceneManager : public platform::Clonable<QmSceneManager> {
   };
   // Every screen in the order the display step calls them, each with whether idx shows it.
   std::vector<Entry> screensFor(int32_t idx) const;
+  // The overlay on display, or nullptr.
+  const ScreenRow* shownOverlay() const;
   platform::Routine keepAwake();
   void setKeptAwake(bool awake);
   static void show(int32_t idx);

@@ -56,17 +56,11 @@ class NavigationTest : public ::testing::Test {
     QmSingleton::Instance().game_puzzle = nullptr;
   }
 
-  // Builds the manager; without the puzzle board, puzzles play on the board screen.
+  // Builds the manager, which finds the screens by their root names; without the puzzle board, puzzles
+  // play on the board screen.
   void start(bool withPuzzleBoard = true) {
-    manager.mainMenuGO = screens["scene_MainMenu"];
-    manager.gameMenuGO = screens["scene_GameMenu"];
-    manager.gameGO = screens["scene_GameScene"];
-    manager.gamePuzzlesGO = withPuzzleBoard ? screens["scene_GamePuzzles"] : nullptr;
-    manager.puzzlesMenuMenuGO = screens["scene_PuzzlesMenu"];
-    manager.settingsMenuGO = screens["scene_Settings"];
-    manager.dailyPuzzlesMenuGO = screens["scene_DailyPuzzles"];
-    manager.leaderBoardMenuGO = screens["scene_LeaderBoard"];
-    manager.lessonsMenuGO = screens["scene_Lessons"];
+    manager.attachScreens(root);
+    if (!withPuzzleBoard) manager.gamePuzzlesGO = nullptr;
     root.setActive(true);
     logMark = QmSingleton::Instance().log().size();
     frame();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,52 @@ TEST_F(NavigationTest, StartingShowsTheMainMenuAndHidesEveryOtherScreenOnce) {
   EXPECT_FALSE(M::hasLastScene());
   EXPECT_EQ(newLog(), "@loadMainMenu");
   EXPECT_EQ(M::instance(), &manager);
+}
+
+// The table itself: every row names a screen the manager finds, its index's command shows that screen
+// (the overlay over the one below), and back from it leads where the row says.
+TEST_F(NavigationTest, EveryRowOfTheScreenTableIsReachedAndBackLeadsWhereItSays) {
+  start();
+  std::vector<std::string> roots;
+  for (const M::ScreenRow& row : M::screenTable()) {
+    SCOPED_TRACE(row.rootName);
+    roots.push_back(row.rootName);
+    EXPECT_EQ(manager.*row.field, screens.at(row.rootName));
+    // From the new-game menu, so that the previous screen is neither the main menu nor this one.
+    M::loadMainMenu();
+    M::loadGameMenu();
+    QmSingleton::Instance().game_puzzle =
+        row.puzzleBoard ? std::make_shared<Chess::Puzzles::Puzzle>() : nullptr;
+    newLog();
+    M::load(row.index);
+    EXPECT_EQ(newLog(), row.marker);
+    const Screens shown = displayed();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), row.rootName), shown.end());
+    EXPECT_EQ(shown.size(), row.overlay ? 2u : 1u) << "an overlay shows over the screen below it";
+    M::back();
+    switch (row.back) {
+      case M::Back::quit:
+        EXPECT_TRUE(app.runtime.quitRequested());
+        EXPECT_EQ(displayed(), Screens{row.rootName});
+        break;
+      case M::Back::mainMenu:
+        EXPECT_EQ(displayed(), Screens{"scene_MainMenu"});
+        break;
+      case M::Back::previous:
+        EXPECT_EQ(displayed(), Screens{"scene_GameMenu"});
+        break;
+      case M::Back::closesOverlay:
+        EXPECT_EQ(displayed(), Screens{"scene_GameMenu"});
+        EXPECT_EQ(M::currentSceneIndex, M::scene_GameMenu) << "an overlay is never recorded";
+        break;
+    }
+  }
+  QmSingleton::Instance().game_puzzle = nullptr;
+  std::sort(roots.begin(), roots.end());
+  Screens all(std::begin(kNames), std::end(kNames));
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(roots, all) << "one row a screen";
+  EXPECT_THROW(M::load(M::scene_Loading), std::out_of_range) << "the loading scene is no screen here";
 }
 
 TEST_F(NavigationTest, EachCommandFromTheMainMenuShowsOneScreenAndRecordsBothIndices) {

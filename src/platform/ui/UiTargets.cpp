@@ -36,10 +36,16 @@ bool isWithin(const GameObject* object, const GameObject& ancestor) {
   return false;
 }
 
+bool takesTaps(const GameObject& object) {
+  const Graphic* graphic = object.getComponent<Graphic>();
+  return graphic && graphic->raycastTarget;
+}
+
 std::string whyUnreachable(const UiSystem& ui, const GameObject& object) {
   const auto* rect = object.getComponent<RectTransform>();
   if (!rect) return object.path() + " has no rectangle";
   if (!screenRect(ui).contains(rect->worldBounds().center())) return object.path() + " is off screen";
+  if (!isOnScreen(ui, object)) return object.path() + " is hidden (no opacity)";
   const GameObject* top = topAtCentre(ui, *rect);
   if (!top) return object.path() + " takes no tap at its centre";
   return object.path() + " is covered by " + top->path();
@@ -78,24 +84,36 @@ std::string shownText(const GameObject& object) {
   return plain;
 }
 
+bool isOnScreen(const UiSystem& ui, const GameObject& object) {
+  const auto* rect = object.getComponent<RectTransform>();
+  // A screen or popup hidden through its group (opacity 0) stays active but shows nothing.
+  if (!rect || !object.activeInHierarchy() || groups::effectiveAlpha(object) <= 0) return false;
+  const Rect screen = screenRect(ui);
+  const Rect box = rect->worldBounds();
+  const Rect seen = box.intersected(screen);
+  return (seen.width > 0 && seen.height > 0) || screen.contains(box.center());
+}
+
 bool tapReaches(const UiSystem& ui, const GameObject& object) {
   const auto* rect = object.getComponent<RectTransform>();
   if (!rect || !object.activeInHierarchy() || !screenRect(ui).contains(rect->worldBounds().center()))
     return false;
   const GameObject* top = topAtCentre(ui, *rect);
   if (isWithin(top, object)) return true;
-  // A picture or label that takes no taps itself (a button's caption) is reached when the tap lands on
-  // its own widget: a sibling or the parent, not something that covers them.
-  const Graphic* graphic = object.getComponent<Graphic>();
-  const bool takesTaps = graphic && graphic->raycastTarget;
-  return !takesTaps && object.parent() && isWithin(top, *object.parent());
+  // A picture or label that takes no taps itself (a button's caption, a card's text) is reached when the
+  // tap lands on its own widget: within the nearest ancestor that takes taps, not on something that
+  // covers it.
+  if (takesTaps(object)) return false;
+  const GameObject* widget = object.parent();
+  while (widget && widget->parent() && !takesTaps(*widget)) widget = widget->parent();
+  return widget && isWithin(top, *widget);
 }
 
 TargetMatch findTarget(const UiSystem& ui, const std::string& target) {
   TargetMatch match;
   ui.forEachActiveObject([&](GameObject& object) {
     if (match.object || !names(object, target)) return;
-    if (tapReaches(ui, object)) {
+    if (isOnScreen(ui, object) && tapReaches(ui, object)) {
       match.object = &object;
       match.why.clear();
     } else if (match.why.empty()) {
@@ -111,14 +129,8 @@ TargetMatch findTarget(const UiSystem& ui, const std::string& target) {
 
 std::vector<std::string> dumpScreen(const UiSystem& ui) {
   std::vector<std::string> lines;
-  const Rect screen = screenRect(ui);
   ui.forEachActiveObject([&](GameObject& object) {
-    const auto* rect = object.getComponent<RectTransform>();
-    // A screen or popup hidden through its group (opacity 0) stays active but shows nothing.
-    if (!rect || groups::effectiveAlpha(object) <= 0) return;
-    const Rect box = rect->worldBounds();
-    const Rect seen = box.intersected(screen);
-    if ((seen.width <= 0 || seen.height <= 0) && !screen.contains(box.center())) return;
+    if (!isOnScreen(ui, object)) return;
     const std::string path = object.path();
     lines.push_back(path + "\t" + (tapReaches(ui, object) ? "tap" : "no-tap") + "\t" +
                     quoted(shownText(object)));

@@ -31,10 +31,6 @@ Image& glyph(GameObject& parent, Icon icon, float size, Color colour) {
   return image;
 }
 
-void spacer(GameObject& row) {
-  kit::sizedWidget(row, "Spacer", {0, 0, 1});
-}
-
 kit::Label wrapped(GameObject& parent, const std::string& key, const kit::LabelStyle& style) {
   kit::Label label = kit::label(parent, key, style);
   label.text->setWrap(true);

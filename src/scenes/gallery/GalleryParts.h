@@ -17,8 +17,6 @@ platform::ui::Text& number(platform::GameObject& parent, const std::string& digi
 // A glyph of the icon font at a size, in a colour.
 platform::ui::Image& glyph(platform::GameObject& parent, kit::sprites::Icon icon, float size,
                            platform::ui::Color colour);
-// Takes the spare room of a row.
-void spacer(platform::GameObject& row);
 // A label that wraps at its width.
 kit::Label wrapped(platform::GameObject& parent, const std::string& key, const kit::LabelStyle& style);
 

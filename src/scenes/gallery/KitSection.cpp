@@ -3,7 +3,6 @@
 #include <string>
 
 #include "scenes/gallery/GalleryParts.h"
-#include "scenes/kit/RightToLeftMirror.h"
 
 namespace scenes {
 namespace {
@@ -54,7 +53,7 @@ void tiles(GameObject& page, KitSection& kit) {
   } entries[] = {{Icon::puzzlePiece, "puzzle_overview_1", "check_mate_1_move", true},
                  {Icon::trophy, "puzzle_overview_2", "check_mate_2_moves", false}};
   for (const auto& entry : entries) {
-    kit::Card tile = kit::card(pair.rect->gameObject(), {0, -1, 1});
+    kit::Card tile = kit::tappableCard(pair.rect->gameObject(), "Tile", {0, -1, 1}).card;
     tile.column->childAlignment = Alignment::MiddleCenter;
     GameObject& object = tile.rect->gameObject();
     glyph(object, entry.icon, 96, theme::kGold);
@@ -81,24 +80,34 @@ void iconButtons(GameObject& page, KitSection& kit) {
 
 KitSection buildKitHeader(GameObject& screen) {
   KitSection kit;
-  kit.header = kit::headerSlot(screen);
-  GameObject& header = kit.header.rect->gameObject();
-  kit::IconButton back = kit::iconButton(header, Icon::arrowLeft, 88);
-  // An arrow points the way the page reads.
-  back.icon->gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
-  kit.iconButtons.push_back(back);
-  counter(header, Icon::coin, theme::kGold, "1250");
-  counter(header, Icon::fire, theme::kDanger, "7");
-  spacer(header);
-  kit.iconButtons.push_back(kit::iconButton(header, Icon::gear, 88));
-  kit.redDots.push_back(kit::redDot(kit.iconButtons.back().rect->gameObject()));
+  kit.header = kit::header(screen, {true, true});
+  // The header's own middle: the coins and the streak.
+  kit::Row chips = kit::row(kit.header.middle.rect->gameObject(), theme::kSpacing3, {-1, 88});
+  chips.group->childForceExpandHeight = false;
+  counter(chips.rect->gameObject(), Icon::coin, theme::kGold, "1250");
+  counter(chips.rect->gameObject(), Icon::fire, theme::kDanger, "7");
+  kit.iconButtons.push_back(kit.header.back);
+  kit.iconButtons.push_back(kit.header.settings);
+  kit.redDots.push_back(kit::redDot(kit.header.settings.rect->gameObject()));
   return kit;
+}
+
+// The level pager at its first page: the previous arrow is off.
+void levelPager(GameObject& page, KitSection& kit) {
+  kit::Card card = kit::card(page);
+  card.column->childForceExpandHeight = false;
+  kit.pager =
+      kit::pager(card.rect->gameObject(), "PreviousButton", "NextButton", kit::kIconButtonSize * 1.5f);
+  kit.labels.push_back(kit::label(kit.pager.middle.rect->gameObject(), "difficulty_name_1_upper",
+                                  {theme::kBodyLargeSize, theme::kText, true, Alignment::MiddleCenter}));
+  kit.pager.showPage(0, 18);
 }
 
 void buildKitSections(GameObject& page, KitSection& kit) {
   welcomeCard(page, kit);
   tiles(page, kit);
   iconButtons(page, kit);
+  levelPager(page, kit);
   kit.disabledPrimary = kit::primaryButton(page, "consent_accept");
   kit.disabledPrimary.button->interactable = false;
   tabBar(page, kit);

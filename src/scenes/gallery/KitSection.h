@@ -6,7 +6,9 @@
 #include "UI/Animated/TabsPanel.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Containers.h"
+#include "scenes/kit/Header.h"
 #include "scenes/kit/Label.h"
+#include "scenes/kit/Pager.h"
 #include "scenes/kit/Popup.h"
 #include "scenes/kit/ScrollList.h"
 
@@ -15,7 +17,7 @@ namespace scenes {
 // The kit's part of the gallery: every kit component and the toolkit's animated widgets, with the
 // shipped texts of the current language.
 struct KitSection {
-  kit::Row header;
+  kit::Header header;
   kit::Card welcome;
   kit::TextButton primary;
   kit::TextButton disabledPrimary;
@@ -23,6 +25,7 @@ struct KitSection {
   std::vector<kit::IconButton> iconButtons;
   std::vector<kit::RedDot> redDots;
   std::vector<kit::Label> labels;
+  kit::Pager pager;
   kit::ScrollList levels;
   TabsPanel* tabs = nullptr;
   CheckBoxButton* soundSwitch = nullptr;

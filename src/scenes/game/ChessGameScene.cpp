@@ -18,20 +18,6 @@ namespace scenes {
 using namespace platform;
 using kit::sprites::Icon;
 
-namespace {
-
-void back() {
-  QmSceneManager::loadPreviousScene();
-}
-
-// The settings come over the current screen; their own back button takes them away again.
-void closeSettings() {
-  if (QmSceneManager* manager = QmSceneManager::instance())
-    manager->selectGOIndexAdditif(QmSceneManager::scene_Settings, false);
-}
-
-}  // namespace
-
 ChessGameScene ChessGameScene::build(Scene& scene) {
   sprites::registerSpriteMakers();
   ChessGameScene s;
@@ -45,18 +31,19 @@ ChessGameScene ChessGameScene::build(Scene& scene) {
     if (root->name() == "EventSystem") root->addComponent<SceneEnabler>();
 
   s.mainMenu = MainMenu::build(canvas);
-  s.gameMenu = GameSetupScreen::build(canvas, &back);
+  s.gameMenu = GameSetupScreen::build(canvas, &QmSceneManager::back);
   s.board = buildGameScreen(canvas, board::buildPiecePool(canvas));
-  s.puzzlesMenu =
-      plainScreen(canvas, "scene_PuzzlesMenu", "menu_puzzles", kit::sprites::icon(Icon::puzzlePiece), &back);
+  s.puzzlesMenu = plainScreen(canvas, "scene_PuzzlesMenu", "menu_puzzles",
+                              kit::sprites::icon(Icon::puzzlePiece), &QmSceneManager::back);
   s.dailyPuzzles = plainScreen(canvas, "scene_DailyPuzzles", "menu_daily_puzzles",
-                               kit::sprites::icon(Icon::calendar), &back);
-  s.leaderBoard =
-      plainScreen(canvas, "scene_LeaderBoard", "menu_league", kit::sprites::icon(Icon::trophy), &back);
-  s.lessons = plainScreen(canvas, "scene_Lessons", "menu_lessons", kit::sprites::icon(Icon::book), &back);
+                               kit::sprites::icon(Icon::calendar), &QmSceneManager::back);
+  s.leaderBoard = plainScreen(canvas, "scene_LeaderBoard", "menu_league", kit::sprites::icon(Icon::trophy),
+                              &QmSceneManager::back);
+  s.lessons = plainScreen(canvas, "scene_Lessons", "menu_lessons", kit::sprites::icon(Icon::book),
+                          &QmSceneManager::back);
   // Last, so that it draws over the others; opaque, so that the screen below does not show through.
-  s.settings =
-      plainScreen(canvas, "scene_Settings", "menu_settings", kit::sprites::icon(Icon::gear), &closeSettings);
+  s.settings = plainScreen(canvas, "scene_Settings", "menu_settings", kit::sprites::icon(Icon::gear),
+                           &QmSceneManager::back);
   kit::Panel backdrop = kit::panel(s.settings.screen.rect->gameObject(), theme::kBackgroundBottom, 0);
   backdrop.rect->gameObject().setName("Backdrop");
   backdrop.rect->stretchToParent();
@@ -65,14 +52,7 @@ ChessGameScene ChessGameScene::build(Scene& scene) {
 
   GameObject& managerObject = scene.createRoot("SceneManager");
   QmSceneManager& manager = managerObject.addComponent<QmSceneManager>();
-  manager.mainMenuGO = s.mainMenu.screen.screen;
-  manager.gameMenuGO = s.gameMenu.screen.screen;
-  manager.gameGO = s.board.controller;
-  manager.puzzlesMenuMenuGO = s.puzzlesMenu.screen.screen;
-  manager.settingsMenuGO = s.settings.screen.screen;
-  manager.dailyPuzzlesMenuGO = s.dailyPuzzles.screen.screen;
-  manager.leaderBoardMenuGO = s.leaderBoard.screen.screen;
-  manager.lessonsMenuGO = s.lessons.screen.screen;
+  manager.attachScreens(canvas);
   s.manager = &manager;
   return s;
 }

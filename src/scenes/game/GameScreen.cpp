@@ -12,8 +12,10 @@
 #include "scenes/game/GameScreenControls.h"
 #include "scenes/game/GameScreenLayout.h"
 #include "scenes/kit/Containers.h"
+#include "scenes/kit/Header.h"
 #include "scenes/kit/KitSprites.h"
 #include "scenes/kit/RightToLeftMirror.h"
+#include "scenes/kit/Screen.h"
 #include "scenes/sprites/PieceSprites.h"
 #include "scenes/sprites/SpriteNames.h"
 #include "scenes/theme/Theme.h"
@@ -64,16 +66,11 @@ LoadingDarkPanel& darkPanel(GameObject& boardArea) {
   return panel;
 }
 
-// A title line: the controller writes its text, built from dictionary texts and the level's figures.
-Text& titleLine(GameObject& parent, const std::string& name, float size, Color colour, bool bold) {
-  RectTransform& rect = kit::sizedWidget(parent, name, {-1, size * 1.4f});
-  auto& text = rect.gameObject().addComponent<Text>();
-  text.setFontSize(size);
-  text.color = colour;
-  text.setBold(bold);
-  text.setAlignment(Alignment::MiddleCenter);
-  text.raycastTarget = false;
-  return text;
+// A title line of the header's middle: the controller writes its text, built from dictionary texts and
+// the level's figures.
+Text& titleLine(GameObject& middle, const std::string& name, float size, Color colour, bool bold) {
+  return *kit::writtenLabel(middle, name, {size, colour, bold, Alignment::MiddleCenter}, {-1, size * 1.4f})
+              .text;
 }
 
 // The king of one colour before the turn message: the user's side.
@@ -114,37 +111,35 @@ void enPassantButton(GameObject& turnRow, ChessGameObject& game) {
   rect.gameObject().setActive(false);
 }
 
+// The header: back, the title and subtitle of the game in the middle, settings.
 void topBar(GameScreen& s, GameObject& screen) {
-  kit::Row header = kit::headerSlot(screen);
-  GameObject& bar = header.rect->gameObject();
-  s.back = kit::iconButton(bar, Icon::arrowLeft);
-  s.back.rect->gameObject().setName("BackButton");
-  s.back.icon->gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
-  kit::Column titles = kit::column(bar, 0, {-1, -1, 1});
-  titles.group->childAlignment = Alignment::MiddleCenter;
-  s.title = &titleLine(titles.rect->gameObject(), "Title", theme::kBodySize, theme::kText, true);
-  s.subtitle =
-      &titleLine(titles.rect->gameObject(), "SubTitle", theme::kCaptionSize, theme::kTextMuted, false);
-  s.settings = kit::iconButton(bar, Icon::gear);
-  s.settings.rect->gameObject().setName("SettingsButton");
+  kit::Header header = kit::header(screen, {true, true});
+  s.back = header.back;
+  s.settings = header.settings;
+  GameObject& middle = header.middle.rect->gameObject();
+  header.middle.group->childAlignment = Alignment::MiddleCenter;
+  s.title = &titleLine(middle, "Title", theme::kBodySize, theme::kText, true);
+  s.subtitle = &titleLine(middle, "SubTitle", theme::kCaptionSize, theme::kTextMuted, false);
+}
+
+// The taps of the screen's header; the controls wire their own rows with the dialogs they open.
+void wireHeaderTaps(const GameScreen& s, ChessGameObject& game) {
+  s.back.button->onClick().subscribe([&game] { game.onBackButton(); });
+  s.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
 }
 
 }  // namespace
 
 GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool) {
   GameScreen s;
-  RectTransform& rect = addWidget(canvasRoot, "scene_GameScene");
-  rect.stretchToParent();
-  auto& catcher = rect.gameObject().addComponent<Image>();
-  catcher.color = {0, 0, 0, 0};
-  s.rect = &rect;
-  GameObject& screen = rect.gameObject();
-  s.controller = &screen.addComponent<ChessGameObject>();
-  s.controller->OnValidate();
+  // The controller is the screen component itself.
+  const kit::ScreenOf<ChessGameObject> root = kit::screen<ChessGameObject>(canvasRoot, "scene_GameScene");
+  s.rect = root.rect;
+  s.controller = root.screen;
+  GameObject& screen = s.rect->gameObject();
   ChessGameObject& game = *s.controller;
   topBar(s, screen);
-  s.back.button->onClick().subscribe([&game] { game.onBackButton(); });
-  s.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
+  wireHeaderTaps(s, game);
 
   const GameScreenLayout layout = buildGameScreenLayout(screen);
   s.board = board::buildBoardView(*layout.boardArea, pool);

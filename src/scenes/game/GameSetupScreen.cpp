@@ -10,12 +10,12 @@
 #include "QmSceneManager.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
-#include "UI/Abstractions/Activatable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/Containers.h"
+#include "scenes/kit/Header.h"
 #include "scenes/kit/KitSprites.h"
-#include "scenes/kit/RightToLeftMirror.h"
+#include "scenes/kit/Pager.h"
 #include "scenes/sprites/PieceSprites.h"
 #include "scenes/theme/Theme.h"
 
@@ -25,20 +25,14 @@ using namespace platform;
 using namespace platform::ui;
 using kit::sprites::Icon;
 
-// The choice on the screen: the stored colour (1 white, 0 random, -1 black) and level index (0 to 17),
-// marked on the buttons.
-class GameSetupChoice : public Chess::UI::Abstractions::Activatable {
+// The screen's controller: the stored colour (1 white, 0 random, -1 black) and level index (0 to 17),
+// read each time the screen shows and marked on the buttons and the level pager.
+class GameSetupChoice : public kit::ScreenController {
  public:
   std::array<Image*, 3> colourFaces{};
+  kit::Pager levels;
   LanguageUpdater* levelName = nullptr;
   Text* levelElo = nullptr;
-
-  void Activate() override {
-    Activatable::Activate();
-    _colour = std::clamp(QmPlayerPrefs::getColor(), -1, 1);
-    _level = std::clamp(QmPlayerPrefs::getDifficulty(), 0, _levels.getNumDifficulties() - 1);
-    show();
-  }
 
   void chooseColour(int32_t colour) {
     AudioManager::playSound(*this, AudioManager::Sound::click);
@@ -74,6 +68,13 @@ class GameSetupChoice : public Chess::UI::Abstractions::Activatable {
                                 PuzzlesFile::Instance().getPuzzle(index), "", "");
   }
 
+ protected:
+  void refresh() override {
+    _colour = std::clamp(QmPlayerPrefs::getColor(), -1, 1);
+    _level = std::clamp(QmPlayerPrefs::getDifficulty(), 0, _levels.getNumDifficulties() - 1);
+    show();
+  }
+
  private:
   void show() {
     for (std::size_t i = 0; i < colourFaces.size(); ++i)
@@ -87,6 +88,7 @@ class GameSetupChoice : public Chess::UI::Abstractions::Activatable {
       levelName->updateString();
     }
     if (levelElo != nullptr) levelElo->setText(std::string("Elo ").append(level.elo));
+    levels.showPage(_level, _levels.getNumDifficulties());
   }
 
   GameDifficulties _levels;
@@ -128,13 +130,20 @@ Button& colourButton(GameObject& row, const std::string& name, char piece, Image
   return *button.button;
 }
 
-Button& arrow(GameObject& row, const std::string& name, bool forward) {
-  kit::IconButton button = kit::iconButton(row, Icon::arrowLeft);
-  button.rect->gameObject().setName(name);
-  button.rect->setSizeDelta({kit::kIconButtonSize, kit::kIconButtonSize});  // the row keeps it round
-  button.icon->gameObject().addComponent<kit::RightToLeftMirror>().mirrorsGraphic = true;
-  if (forward) button.icon->rectTransform().setLocalScale({-1, 1});
-  return *button.button;
+// Every tap of the screen, bound to its controller.
+void wireTaps(const GameSetupScreen& s, GameSetupChoice& choice, std::function<void()> onBack) {
+  s.back.button->onClick().subscribe([onBack = std::move(onBack)] { onBack(); });
+  for (std::size_t i = 0; i < s.colours.size(); ++i) {
+    const int32_t colour = 1 - static_cast<int32_t>(i);
+    s.colours[i]->onClick().subscribe([&choice, colour] { choice.chooseColour(colour); });
+  }
+  s.previousLevel->onClick().subscribe([&choice] { choice.stepLevel(-1); });
+  s.nextLevel->onClick().subscribe([&choice] { choice.stepLevel(1); });
+  s.play->onClick().subscribe([&choice] { choice.play(); });
+  for (std::size_t band = 0; band < s.puzzleBands.size(); ++band) {
+    const auto bandIndex = static_cast<int32_t>(band);
+    s.puzzleBands[band]->onClick().subscribe([&choice, bandIndex] { choice.playPuzzle(bandIndex); });
+  }
 }
 
 }  // namespace
@@ -143,7 +152,7 @@ GameSetupScreen GameSetupScreen::build(GameObject& canvasRoot, std::function<voi
   GameSetupScreen s;
   s.screen = kit::screen(canvasRoot, "scene_GameMenu");
   GameObject& screen = s.screen.rect->gameObject();
-  s.back = kit::backHeader(screen, "menu_new_game", std::move(onBack)).back;
+  s.back = kit::titledHeader(screen, "menu_new_game").header.back;
 
   kit::Column body = kit::screenBody(screen);
   GameObject& page = body.rect->gameObject();
@@ -157,38 +166,28 @@ GameSetupScreen GameSetupScreen::build(GameObject& canvasRoot, std::function<voi
   colourRow.group->childControlWidth = colourRow.group->childControlHeight = false;
   const std::array<std::pair<const char*, char>, 3> colourFaces{
       {{"WhiteButton", 'K'}, {"RandomButton", 0}, {"BlackButton", 'k'}}};
-  for (std::size_t i = 0; i < colourFaces.size(); ++i) {
+  for (std::size_t i = 0; i < colourFaces.size(); ++i)
     s.colours[i] = &colourButton(colourRow.rect->gameObject(), colourFaces[i].first, colourFaces[i].second,
                                  choice.colourFaces[i]);
-    const int32_t colour = 1 - static_cast<int32_t>(i);
-    s.colours[i]->onClick().subscribe([&choice, colour] { choice.chooseColour(colour); });
-  }
 
   kit::Card level = section(page, "setup_level");
-  kit::Row pager = kit::row(level.rect->gameObject(), theme::kSpacing3, {-1, kit::kIconButtonSize * 1.5f});
-  pager.group->childAlignment = Alignment::MiddleCenter;
-  pager.group->childControlHeight = false;
-  s.previousLevel = &arrow(pager.rect->gameObject(), "PreviousLevelButton", false);
-  kit::Column names = kit::column(pager.rect->gameObject(), 0, {-1, -1, 1});
-  names.rect->setSizeDelta({0, kit::kIconButtonSize * 1.5f});
+  choice.levels = kit::pager(level.rect->gameObject(), "PreviousLevelButton", "NextLevelButton",
+                             kit::kIconButtonSize * 1.5f);
+  s.previousLevel = choice.levels.previous.button;
+  s.nextLevel = choice.levels.next.button;
+  GameObject& names = choice.levels.middle.rect->gameObject();
   kit::LabelStyle nameStyle{theme::kBodyLargeSize, theme::kText, true, Alignment::MiddleCenter,
                             LanguageUpdater::Case::defaultCase};
-  s.levelName = kit::label(names.rect->gameObject(), "difficulty_name_1_upper", nameStyle);
+  s.levelName = kit::label(names, "difficulty_name_1_upper", nameStyle);
   s.levelName.rect->gameObject().setName("LevelName");
   choice.levelName = s.levelName.updater;
-  RectTransform& elo = kit::sizedWidget(names.rect->gameObject(), "LevelElo", {-1, 56});
-  choice.levelElo = &elo.gameObject().addComponent<Text>();
-  choice.levelElo->setFontSize(theme::kCaptionSize);
-  choice.levelElo->setAlignment(Alignment::MiddleCenter);
-  choice.levelElo->color = theme::kTextMuted;
-  s.nextLevel = &arrow(pager.rect->gameObject(), "NextLevelButton", true);
-  s.previousLevel->onClick().subscribe([&choice] { choice.stepLevel(-1); });
-  s.nextLevel->onClick().subscribe([&choice] { choice.stepLevel(1); });
+  kit::LabelStyle eloStyle = kit::kCaptionStyle;
+  eloStyle.alignment = Alignment::MiddleCenter;
+  choice.levelElo = kit::writtenLabel(names, "LevelElo", eloStyle, {-1, 56}).text;
 
   kit::TextButton play = kit::primaryButton(page, "menu_play");
   play.rect->gameObject().setName("StartGameButton");
   s.play = play.button;
-  s.play->onClick().subscribe([&choice] { choice.play(); });
 
   kit::Card puzzles = section(page, "menu_puzzles");
   kit::Column bands = kit::column(puzzles.rect->gameObject(), theme::kSpacing2);
@@ -200,9 +199,8 @@ GameSetupScreen GameSetupScreen::build(GameObject& canvasRoot, std::function<voi
     button.rect->gameObject().setName(
         std::string("PuzzleBand").append(std::to_string(band + 1)).append("Button"));
     s.puzzleBands[band] = button.button;
-    const auto bandIndex = static_cast<int32_t>(band);
-    button.button->onClick().subscribe([&choice, bandIndex] { choice.playPuzzle(bandIndex); });
   }
+  wireTaps(s, choice, std::move(onBack));
   return s;
 }
 

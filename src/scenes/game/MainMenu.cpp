@@ -8,9 +8,9 @@
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
 #include "platform/render/Sprites.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "scenes/kit/Containers.h"
+#include "scenes/kit/Header.h"
 #include "scenes/kit/KitSprites.h"
 #include "scenes/kit/Label.h"
 #include "scenes/sprites/BoardSprites.h"
@@ -23,28 +23,56 @@ using namespace platform;
 using namespace platform::ui;
 using kit::sprites::Icon;
 
+// The screen's controller: the Play card names the stored level, read each time the menu shows, and Play
+// offers the saved unfinished game or opens the set-up.
+class MainMenuController : public kit::ScreenController {
+ public:
+  LanguageUpdater* levelName = nullptr;
+  GameObject* continueOffer = nullptr;
+
+  void play() {
+    if (QmPlayerPrefs::hasGameState()) {
+      continueOffer->setActive(true);
+    } else {
+      QmSceneManager::loadGameMenu();
+    }
+  }
+
+  // Continues the saved game as it was stored, or drops it for a new one chosen on the set-up.
+  void continueChoice(bool continueGame) {
+    int color = 0, difficulty = 0;
+    std::string title, subtitle, initialFen;
+    std::vector<tarnlock::Move> moves;
+    bool userWhite = true;
+    if (continueGame &&
+        QmPlayerPrefs::getGameState(color, difficulty, title, subtitle, initialFen, moves, userWhite)) {
+      QmSceneManager::startGame(color, difficulty, title, subtitle, initialFen, std::move(moves), userWhite);
+    } else {
+      QmPlayerPrefs::clearGameState();
+      QmSceneManager::loadGameMenu();
+    }
+    continueOffer->setActive(false);
+  }
+
+ protected:
+  void refresh() override {
+    if (levelName == nullptr) return;
+    // The stored level is an index from 0.
+    const int level = std::clamp(QmPlayerPrefs::getDifficulty() + 1, 1, kLevels);
+    levelName->key = std::string("difficulty_name_").append(std::to_string(level)).append("_upper");
+    levelName->updateString();
+  }
+
+ private:
+  static constexpr int kLevels = 18;
+};
+
 namespace {
 
 constexpr float kPlayCardHeight = 440;
 constexpr float kBoardPreviewSize = 340;
 constexpr float kGridCardHeight = 300;
 constexpr float kGridIconSize = 120;
-constexpr int kLevels = 18;
-
-// A card that reacts as the kit's buttons do: its panel takes the touch, it shrinks while pressed.
-Button& tappable(kit::Card card, const std::string& name) {
-  GameObject& object = card.rect->gameObject();
-  object.setName(name);
-  card.image->raycastTarget = true;
-  auto& button = object.addComponent<Button>();
-  button.targetGraphic = card.image;
-  button.highlightedColor = button.disabledColor = {1, 1, 1, 1};
-  button.pressedColor = {0.9f, 0.9f, 0.9f, 1};
-  auto& feedback = object.addComponent<kit::ButtonFeedback>();
-  feedback.button = &button;
-  feedback.group = &object.addComponent<CanvasGroup>();
-  return button;
-}
 
 Image& picture(GameObject& parent, const std::string& name, render::SpritePtr sprite, float size,
                Color colour) {
@@ -57,11 +85,11 @@ Image& picture(GameObject& parent, const std::string& name, render::SpritePtr sp
   return image;
 }
 
-Button& playCard(GameObject& body) {
-  kit::Card card = kit::card(body, {-1, kPlayCardHeight});
-  card.image->color = theme::kPrimary;
-  Button& button = tappable(card, "PlayButton");
-  kit::Row inside = kit::row(card.rect->gameObject(), theme::kSpacing4, {-1, -1, 1});
+// The Play card and the label of its level, which the controller writes.
+Button& playCard(GameObject& body, kit::Label& level) {
+  kit::TappableCard card = kit::tappableCard(body, "PlayButton", {-1, kPlayCardHeight});
+  card.card.image->color = theme::kPrimary;
+  kit::Row inside = kit::row(card.card.rect->gameObject(), theme::kSpacing4, {-1, -1, 1});
   inside.group->childForceExpandHeight = false;
   inside.group->childAlignment = Alignment::MiddleLeft;
   kit::Column texts = kit::column(inside.rect->gameObject(), theme::kSpacing2, {0, -1, 1});
@@ -70,46 +98,40 @@ Button& playCard(GameObject& body) {
   kit::LabelStyle big{theme::kTitleSize, theme::kText, true, Alignment::MiddleLeft,
                       LanguageUpdater::Case::defaultCase};
   kit::label(texts.rect->gameObject(), "menu_play", big, {-1, 140});
-  // The stored level is an index from 0.
-  const int level = std::clamp(QmPlayerPrefs::getDifficulty() + 1, 1, kLevels);
   kit::LabelStyle levelStyle{theme::kBodyLargeSize, theme::kText, false, Alignment::MiddleLeft,
                              LanguageUpdater::Case::defaultCase};
-  kit::label(texts.rect->gameObject(), "difficulty_name_" + std::to_string(level) + "_upper", levelStyle,
-             {-1, 72});
+  level = kit::label(texts.rect->gameObject(), "difficulty_name_1_upper", levelStyle, {-1, 72});
+  level.rect->gameObject().setName("PlayLevel");
   picture(inside.rect->gameObject(), "BoardPreview",
           render::SpriteStore::shared().get(sprites::names::boardThumb(sprites::kBoardSkins.back().id)),
           kBoardPreviewSize, {1, 1, 1, 1});
-  return button;
+  return *card.button;
 }
 
 Button& gridCard(GameObject& row, const std::string& name, const std::string& titleKey, Icon icon,
                  Color iconColour) {
   // No preferred width: the row's two cards share it equally.
-  kit::Card card = kit::card(row, {0, kGridCardHeight, 1});
-  Button& button = tappable(card, name);
-  card.column->childForceExpandHeight = false;
-  card.column->childAlignment = Alignment::MiddleCenter;
-  picture(card.rect->gameObject(), "Icon", kit::sprites::icon(icon), kGridIconSize, iconColour);
+  kit::TappableCard card = kit::tappableCard(row, name, {0, kGridCardHeight, 1});
+  card.card.column->childForceExpandHeight = false;
+  card.card.column->childAlignment = Alignment::MiddleCenter;
+  picture(card.card.rect->gameObject(), "Icon", kit::sprites::icon(icon), kGridIconSize, iconColour);
   kit::LabelStyle style{theme::kBodyLargeSize, theme::kText, true, Alignment::MiddleCenter,
                         LanguageUpdater::Case::defaultCase};
-  kit::label(card.rect->gameObject(), titleKey, style, {-1, 72});
-  return button;
+  kit::label(card.card.rect->gameObject(), titleKey, style, {-1, 72});
+  return *card.button;
 }
 
-// Continues the saved game as it was stored, or drops it for a new one chosen on the set-up.
-void continueChoice(bool continueGame, GameObject& popup) {
-  int color = 0, difficulty = 0;
-  std::string title, subtitle, initialFen;
-  std::vector<tarnlock::Move> moves;
-  bool userWhite = true;
-  if (continueGame &&
-      QmPlayerPrefs::getGameState(color, difficulty, title, subtitle, initialFen, moves, userWhite)) {
-    QmSceneManager::startGame(color, difficulty, title, subtitle, initialFen, std::move(moves), userWhite);
-  } else {
-    QmPlayerPrefs::clearGameState();
-    QmSceneManager::loadGameMenu();
-  }
-  popup.setActive(false);
+// Every tap of the menu: the navigation commands and the controller's Play and its offer.
+void wireTaps(const MainMenu& m, MainMenuController& controller) {
+  m.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
+  m.play->onClick().subscribe([&controller] { controller.play(); });
+  m.continueGame.continueButton->onClick().subscribe([&controller] { controller.continueChoice(true); });
+  m.continueGame.newGameButton->onClick().subscribe([&controller] { controller.continueChoice(false); });
+  m.newGame.button->onClick().subscribe([] { QmSceneManager::loadGameMenu(); });
+  m.dailyPuzzles->onClick().subscribe([] { QmSceneManager::loadDailyPuzzles(); });
+  m.puzzles->onClick().subscribe([] { QmSceneManager::loadPuzzlesMenu(); });
+  m.lessons->onClick().subscribe([] { QmSceneManager::loadLessons(); });
+  m.league->onClick().subscribe([] { QmSceneManager::loadLeaderBoard(); });
 }
 
 }  // namespace
@@ -118,45 +140,31 @@ MainMenu MainMenu::build(GameObject& canvasRoot) {
   MainMenu m;
   m.screen = kit::screen(canvasRoot, "scene_MainMenu");
   GameObject& screen = m.screen.rect->gameObject();
+  auto& controller = screen.addComponent<MainMenuController>();
+  m.controller = &controller;
 
-  kit::Row header = kit::headerSlot(screen);
-  kit::label(header.rect->gameObject(), "game_title", kit::kHeadingStyle, {-1, -1, 1});
-  m.settings = kit::iconButton(header.rect->gameObject(), Icon::gear);
-  m.settings.rect->gameObject().setName("SettingsButton");
-  m.settings.button->onClick().subscribe([] { QmSceneManager::loadSettings(); });
+  kit::TitledHeader header = kit::titledHeader(screen, "game_title", {false, true});
+  m.settings = header.header.settings;
 
   kit::Column body = kit::screenBody(screen);
   GameObject& page = body.rect->gameObject();
-
-  m.play = &playCard(page);
+  m.play = &playCard(page, m.playLevel);
+  controller.levelName = m.playLevel.updater;
   m.continueGame = continueGamePopup(screen);
-  GameObject* offer = &m.continueGame.popup->gameObject();
-  m.play->onClick().subscribe([offer] {
-    if (QmPlayerPrefs::hasGameState()) {
-      offer->setActive(true);
-    } else {
-      QmSceneManager::loadGameMenu();
-    }
-  });
-  m.continueGame.continueButton->onClick().subscribe([offer] { continueChoice(true, *offer); });
-  m.continueGame.newGameButton->onClick().subscribe([offer] { continueChoice(false, *offer); });
+  controller.continueOffer = &m.continueGame.popup->gameObject();
   m.newGame = kit::secondaryButton(page, "menu_new_game");
   m.newGame.rect->gameObject().setName("NewGameButton");
-  m.newGame.button->onClick().subscribe([] { QmSceneManager::loadGameMenu(); });
 
   kit::Row first = kit::row(page, theme::kSpacing3, {-1, kGridCardHeight});
   m.dailyPuzzles = &gridCard(first.rect->gameObject(), "DailyPuzzlesButton", "menu_daily_puzzles", Icon::fire,
                              theme::kDanger);
-  m.dailyPuzzles->onClick().subscribe([] { QmSceneManager::loadDailyPuzzles(); });
   m.puzzles = &gridCard(first.rect->gameObject(), "PuzzlesButton", "menu_puzzles", Icon::puzzlePiece,
                         theme::kSecondary);
-  m.puzzles->onClick().subscribe([] { QmSceneManager::loadPuzzlesMenu(); });
   kit::Row second = kit::row(page, theme::kSpacing3, {-1, kGridCardHeight});
   m.lessons =
       &gridCard(second.rect->gameObject(), "LessonsButton", "menu_lessons", Icon::book, theme::kPrimary);
-  m.lessons->onClick().subscribe([] { QmSceneManager::loadLessons(); });
   m.league = &gridCard(second.rect->gameObject(), "LeagueButton", "menu_league", Icon::trophy, theme::kGold);
-  m.league->onClick().subscribe([] { QmSceneManager::loadLeaderBoard(); });
+  wireTaps(m, controller);
   return m;
 }
 

@@ -3,9 +3,12 @@
 #include "platform/ui/Selectable.h"
 #include "scenes/dialogs/GamePanelViews.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Label.h"
 #include "scenes/kit/Screen.h"
 
 namespace scenes {
+
+class MainMenuController;
 
 // The home screen: the header with the game's title and the settings button, a large Play card with the
 // player's level and a board preview, the new-game button, and a two-column grid of cards for the daily
@@ -13,8 +16,10 @@ namespace scenes {
 // continue the saved unfinished game when there is one, and otherwise opens the game set-up.
 struct MainMenu {
   kit::Screen screen;
+  MainMenuController* controller = nullptr;
   kit::IconButton settings;
   platform::ui::Button* play = nullptr;
+  kit::Label playLevel;  // the stored level, written each time the menu shows
   kit::TextButton newGame;
   platform::ui::Button* dailyPuzzles = nullptr;
   platform::ui::Button* puzzles = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "scenes/kit/Containers.h"
+#include "scenes/kit/Header.h"
 #include "scenes/kit/KitSprites.h"
 #include "scenes/theme/Theme.h"
 
@@ -23,8 +24,8 @@ PlainScreen plainScreen(GameObject& canvasRoot, const std::string& name, const s
   PlainScreen s;
   s.screen = kit::screen(canvasRoot, name);
   GameObject& screen = s.screen.rect->gameObject();
-  kit::BackHeader header = kit::backHeader(screen, titleKey, std::move(onBack));
-  s.back = header.back;
+  kit::TitledHeader header = kit::titledHeader(screen, titleKey);
+  s.back = header.header.back;
   s.title = header.title;
 
   RectTransform& mark = addWidget(screen, "Emblem");
@@ -36,6 +37,8 @@ PlainScreen plainScreen(GameObject& canvasRoot, const std::string& name, const s
   image.color = theme::kTextMuted;
   image.color.a = kEmblemOpacity;
   image.raycastTarget = false;
+
+  s.back.button->onClick().subscribe([onBack = std::move(onBack)] { onBack(); });
   return s;
 }
 

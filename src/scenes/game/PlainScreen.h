@@ -5,12 +5,13 @@
 
 #include "platform/render/Sprite.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Label.h"
 #include "scenes/kit/Screen.h"
 
 namespace scenes {
 
 // A screen that shows only its header (a back button and its title) and its emblem, until the screen's
-// own content is built.
+// own content is built. It shows no model, so it needs no controller.
 struct PlainScreen {
   kit::Screen screen;
   kit::IconButton back;

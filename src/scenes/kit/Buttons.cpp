@@ -1,9 +1,5 @@
 #include "scenes/kit/Buttons.h"
 
-#include <utility>
-
-#include "scenes/kit/RightToLeftMirror.h"
-
 namespace scenes::kit {
 namespace {
 
@@ -21,6 +17,12 @@ struct Parts {
   Image* background;
   CanvasGroup* group;
 };
+
+// Pressing shows as scale and disabling as opacity; the tint only darkens a little while pressed.
+void pressTint(Button& button) {
+  button.highlightedColor = button.disabledColor = {1, 1, 1, 1};
+  button.pressedColor = {0.9f, 0.9f, 0.9f, 1};
+}
 
 // A button object holding its shadow and its tinted background, both filling it; the background is what
 // the pointer hits and what the button tints.
@@ -47,9 +49,7 @@ Parts buttonBase(platform::GameObject& parent, const std::string& name, Size siz
   background.color = colour;
   auto& button = object.addComponent<Button>();
   button.targetGraphic = &background;
-  // Pressing shows as scale and disabling as opacity; the tint only darkens a little while pressed.
-  button.highlightedColor = button.disabledColor = {1, 1, 1, 1};
-  button.pressedColor = {0.9f, 0.9f, 0.9f, 1};
+  pressTint(button);
   auto& group = object.addComponent<CanvasGroup>();
   auto& feedback = object.addComponent<ButtonFeedback>();
   feedback.button = &button;
@@ -109,17 +109,18 @@ IconButton iconButton(platform::GameObject& parent, sprites::Icon icon, float di
   return {parts.rect, parts.button, parts.background, &image, parts.group};
 }
 
-BackHeader backHeader(platform::GameObject& screen, const std::string& titleKey,
-                      std::function<void()> onBack) {
-  BackHeader header;
-  header.bar = headerSlot(screen);
-  GameObject& bar = header.bar.rect->gameObject();
-  header.back = iconButton(bar, sprites::Icon::arrowLeft);
-  header.back.rect->gameObject().setName("BackButton");
-  header.back.icon->gameObject().addComponent<RightToLeftMirror>().mirrorsGraphic = true;
-  header.back.button->onClick().subscribe([onBack = std::move(onBack)] { onBack(); });
-  header.title = label(bar, titleKey, kHeadingStyle, {-1, -1, 1});
-  return header;
+TappableCard tappableCard(platform::GameObject& parent, const std::string& name, Size size) {
+  Card face = card(parent, size);
+  GameObject& object = face.rect->gameObject();
+  object.setName(name);
+  face.image->raycastTarget = true;
+  auto& button = object.addComponent<Button>();
+  button.targetGraphic = face.image;
+  pressTint(button);
+  auto& feedback = object.addComponent<ButtonFeedback>();
+  feedback.button = &button;
+  feedback.group = &object.addComponent<CanvasGroup>();
+  return {face, &button};
 }
 
 }  // namespace scenes::kit

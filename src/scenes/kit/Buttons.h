@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/scene/Clone.h"
@@ -55,14 +54,12 @@ inline constexpr float kIconButtonSize = 96;
 IconButton iconButton(platform::GameObject& parent, sprites::Icon icon, float diameter = kIconButtonSize,
                       platform::ui::Color iconColour = theme::kText);
 
-// A screen's header with the back button, its arrow mirrored in right-to-left languages, and the title.
-struct BackHeader {
-  Row bar;
-  IconButton back;
-  Label title;
+// A card (kit::card) that reacts as the kit's buttons do: its panel takes the touch and it shrinks while
+// pressed. `name` names its object.
+struct TappableCard {
+  Card card;
+  platform::ui::Button* button = nullptr;
 };
-// The back button is named `BackButton`; it runs `onBack`.
-BackHeader backHeader(platform::GameObject& screen, const std::string& titleKey,
-                      std::function<void()> onBack);
+TappableCard tappableCard(platform::GameObject& parent, const std::string& name, Size size = {});
 
 }  // namespace scenes::kit

@@ -4,16 +4,14 @@
 
 namespace scenes::kit {
 
-Screen screen(platform::GameObject& canvasRoot, const std::string& name) {
+platform::ui::RectTransform& screenRoot(platform::GameObject& canvasRoot, const std::string& name) {
   platform::ui::RectTransform& rect = platform::ui::addWidget(canvasRoot, name);
   rect.stretchToParent();
   // A shown screen takes the touches that no widget of it takes, so that nothing behind it reacts and a
   // script reaches the screen by its name.
   auto& catcher = rect.gameObject().addComponent<platform::ui::Image>();
   catcher.color = {0, 0, 0, 0};
-  auto& component = rect.gameObject().addComponent<KitScreen>();
-  component.OnValidate();
-  return {&rect, &component};
+  return rect;
 }
 
 }  // namespace scenes::kit

@@ -35,6 +35,11 @@ class UiTargetsTest : public UiTest {
     box(accept, "Background", {0, 0, 200, 100});
     caption_ = &text(accept, "Caption", {0, 0, 200, 100}, "Accept");
     caption_->getComponent<Text>()->raycastTarget = false;
+    // A card that takes taps with its texts in a column inside, as the main menu's Play card.
+    GameObject& card = box(menu, "Card", {420, 150, 100, 100}).gameObject();
+    GameObject& texts = box(card, "Texts", {0, 0, 100, 100}, false).gameObject();
+    cardText_ = &text(texts, "Level", {0, 0, 100, 100}, "EASY II");
+    cardText_->getComponent<Text>()->raycastTarget = false;
     text(menu, "Note", {400, 400, 150, 100}, "say \"hi\"\nnow").getComponent<Text>()->setRichText(false);
     box(screen, "Decor", {700, 100, 100, 100}).gameObject().getComponent<Image>()->raycastTarget = false;
     box(screen, "Far", {1200, 100, 100, 100});
@@ -57,6 +62,7 @@ class UiTargetsTest : public UiTest {
   GameObject* button_ = nullptr;
   GameObject* label_ = nullptr;
   GameObject* caption_ = nullptr;
+  GameObject* cardText_ = nullptr;
   GameObject* hint_ = nullptr;
   GameObject* openTwin_ = nullptr;
   GameObject* popup_ = nullptr;
@@ -77,6 +83,7 @@ TEST_F(UiTargetsTest, ATargetNamesAnObjectATapReachesOrSaysWhyNone) {
       {"Play", label_, ""},
       {"Label", label_, ""},
       {"Accept", caption_, ""},
+      {"EASY II", cardText_, ""},
       {"Pla", nullptr, "nothing is named or shows \"Pla\""},
       {"Bold move", hint_, ""},
       {"<b>Bold</b> move", nullptr, "nothing is named"},
@@ -104,6 +111,26 @@ TEST_F(UiTargetsTest, TheMatchFollowsWhatCoversTheScreenNow) {
   popup_->setActive(true);
   popup_->getComponent<Image>()->raycastTarget = false;
   EXPECT_NE(findTarget(ui_, "Covered").object, nullptr) << "a popup that takes no taps covers nothing";
+}
+
+// A screen hides a popup as SceneCanvasUI does: no opacity, no raycasts, objects left active. Neither the
+// popup nor what it holds is a target, though a tap at their place lands on the menu they belong to.
+TEST_F(UiTargetsTest, AHiddenPopupAndItsContentAreNoTarget) {
+  GameObject& menu = *button_->parent();
+  GameObject& sheet = box(menu, "popup_Sheet", {320, 120, 60, 160}, false).gameObject();
+  text(sheet, "Verdict", {0, 0, 60, 160}, "Well done").getComponent<Text>()->raycastTarget = false;
+  auto& group = sheet.addComponent<CanvasGroup>();
+  group.alpha = 0;
+  group.blocksRaycasts = false;
+  ui_.layoutNow(true);
+  for (const char* target : {"popup_Sheet", "Verdict", "Well done"}) {
+    const TargetMatch match = findTarget(ui_, target);
+    EXPECT_EQ(match.object, nullptr) << target;
+    EXPECT_NE(match.why.find("is hidden"), std::string::npos) << target << " said: " << match.why;
+  }
+  group.alpha = 0.2f;
+  group.blocksRaycasts = true;
+  EXPECT_NE(findTarget(ui_, "popup_Sheet").object, nullptr) << "a faint popup is seen";
 }
 
 TEST_F(UiTargetsTest, TheDumpListsWhatIsOnScreenWithTextReachAndContributedState) {

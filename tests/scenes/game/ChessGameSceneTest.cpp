@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Services/ServiceProvider.h"
 #include "chessapi/ChessBoard.h"
 #include "platform/io/Resources.h"
+#include "platform/ui/UiTargets.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/game/ChessGameScene.h"
 #include "support/PlayerDataFixture.h"
@@ -54,6 +56,50 @@ TEST_F(ChessGameSceneTest, StartsOnTheMainMenuWithEveryScreenNamedAfterItsIndex)
                                              "scene_PuzzlesMenu", "scene_DailyPuzzles", "scene_LeaderBoard",
                                              "scene_Lessons", "scene_Settings"}));
   EXPECT_EQ(game.manager->gamePuzzlesGO, nullptr) << "puzzles play on the board screen for now";
+}
+
+// A player finds every screen of the navigation table from the main menu: each screen reached is shown
+// again for each of its buttons a tap reaches, the button is tapped, and every screen then on display
+// counts as reached. The board screen is reached but not explored: its buttons play the game.
+TEST_F(ChessGameSceneTest, EveryScreenOfTheTableIsReachedByTapsFromTheMainMenu) {
+  const auto buttonsOf = [this](const Screen& screen) {
+    std::vector<platform::ui::Button*> buttons;
+    ui_.forEachActiveObject([&](platform::GameObject& object) {
+      auto* button = object.getComponent<platform::ui::Button>();
+      if (button == nullptr || !button->interactable) return;
+      for (const platform::GameObject* up = &object; up != nullptr; up = up->parent())
+        if (up == &screen.gameObject() && platform::ui::isOnScreen(ui_, object) &&
+            platform::ui::tapReaches(ui_, object))
+          buttons.push_back(button);
+    });
+    return buttons;
+  };
+  std::set<std::string> reached{"scene_MainMenu"};
+  std::vector<const QmSceneManager::ScreenRow*> toExplore{
+      QmSceneManager::rowOf(QmSceneManager::scene_MainMenu)};
+  while (!toExplore.empty()) {
+    const QmSceneManager::ScreenRow& row = *toExplore.back();
+    toExplore.pop_back();
+    const Screen& screen = *(game.manager->*row.field);
+    for (std::size_t i = 0;; ++i) {
+      QmSceneManager::load(row.index);
+      frame(0.5);
+      const std::vector<platform::ui::Button*> buttons = buttonsOf(screen);
+      if (i >= buttons.size()) break;
+      SCOPED_TRACE(buttons[i]->gameObject().path());
+      tapOn(*buttons[i]->gameObject().getComponent<platform::ui::RectTransform>());
+      for (const QmSceneManager::ScreenRow& next : QmSceneManager::screenTable()) {
+        const Screen* shown = game.manager->*next.field;
+        if (shown == nullptr || !shown->IsDisplayed() || !reached.insert(next.rootName).second) continue;
+        if (next.index != QmSceneManager::scene_GameScene) toExplore.push_back(&next);
+      }
+    }
+  }
+  for (const QmSceneManager::ScreenRow& row : QmSceneManager::screenTable()) {
+    if (game.manager->*row.field == nullptr) continue;
+    EXPECT_TRUE(reached.contains(row.rootName)) << row.rootName;
+  }
+  QmSingleton::Instance().game_puzzle.reset();
 }
 
 // Clicks and the board's move sounds find the manager from their own object; the game screen asks for
@@ -136,12 +182,23 @@ TEST_F(ChessGameSceneTest, TheSetUpHandsTheChosenColourAndLevelToTheBoardScreenA
   EXPECT_EQ(QmPlayerPrefs::getColor(), -1);
   EXPECT_EQ(QmPlayerPrefs::getDifficulty(), 17);
 
-  // Shown again, the set-up reads the stored choice; the board screen's back leads to the main menu.
+  // Shown again, the main menu's Play card and the set-up read the stored choice; the board screen's back
+  // leads to the main menu. At the last level the next arrow is off, at the first the previous one.
   tapOn(*game.board.back.rect);
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
+  EXPECT_EQ(game.mainMenu.playLevel.updater->key, "difficulty_name_18_upper");
   tapOn(*game.mainMenu.newGame.rect);
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameMenu);
   EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_18_upper");
+  EXPECT_FALSE(setup.nextLevel->interactable);
+  EXPECT_TRUE(setup.previousLevel->interactable);
+  QmPlayerPrefs::setDifficulty(0);
+  QmSceneManager::loadGameMenu();
+  EXPECT_EQ(setup.levelName.updater->key, "difficulty_name_1_upper");
+  EXPECT_TRUE(setup.nextLevel->interactable);
+  EXPECT_FALSE(setup.previousLevel->interactable);
+  QmSceneManager::loadMainMenu();
+  EXPECT_EQ(game.mainMenu.playLevel.updater->key, "difficulty_name_1_upper");
 }
 
 TEST_F(ChessGameSceneTest, APuzzleBandStartsTheOneAfterItsLastSolvedOnItsPageOfTheGrid) {

@@ -13,7 +13,9 @@
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Containers.h"
+#include "scenes/kit/Header.h"
 #include "scenes/kit/Label.h"
+#include "scenes/kit/Pager.h"
 #include "scenes/kit/Popup.h"
 #include "scenes/kit/Screen.h"
 #include "scenes/kit/ScrollList.h"
@@ -96,6 +98,11 @@ TEST_F(KitTest, ButtonsShrinkWhilePressedAndFadeWhileDisabled) {
       {"primary", [](GameObject& p) { return kit::primaryButton(p, "consent_accept").rect; }, 120},
       {"secondary", [](GameObject& p) { return kit::secondaryButton(p, "consent_link_terms").rect; }, 96},
       {"icon", [](GameObject& p) { return kit::iconButton(p, kit::sprites::Icon::gear).rect; }, 96},
+      {"card",
+       [](GameObject& p) {
+         return kit::tappableCard(p, "PlayCard", {-1, 200}).card.rect;
+       },
+       200},
   };
   float y = 100;
   for (const auto& c : cases) {
@@ -227,6 +234,61 @@ TEST_F(KitTest, AScrollListReusesItsPooledRows) {
     }
   }
   EXPECT_FALSE(list.rowTemplate->gameObject().activeInHierarchy());
+}
+
+// The pager's arrows sit at the row's reading ends, previous first; only the arrow that leads past an
+// end is off, and an arrow that is off takes no tap.
+TEST_F(KitTest, APagerTurnsOffTheArrowAtEachEndOfItsPages) {
+  kit::Column holder = kit::column(screen());
+  place(*holder.rect, {100, 600, 800, 200});
+  kit::Pager pager = kit::pager(holder.rect->gameObject(), "PreviousButton", "NextButton", 144);
+  int steps = 0;
+  pager.previous.button->onClick().subscribe([&steps] { --steps; });
+  pager.next.button->onClick().subscribe([&steps] { ++steps; });
+  const struct {
+    int index, count;
+    bool previous, next;
+  } cases[] = {{0, 18, false, true}, {5, 18, true, true}, {17, 18, true, false}, {0, 1, false, false}};
+  for (Lang language : {Lang::English, Lang::Arabic}) {
+    SCOPED_TRACE(QmLanguage::getLanguageId(language));
+    showLanguage(language);
+    const bool previousFirst = centreOf(*pager.previous.rect).x < centreOf(*pager.next.rect).x;
+    EXPECT_EQ(previousFirst, !QmLanguage::isRightToLeft(language));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.index);
+      pager.showPage(c.index, c.count);
+      EXPECT_EQ(pager.previous.button->interactable, c.previous);
+      EXPECT_EQ(pager.next.button->interactable, c.next);
+      steps = 0;
+      tap(centreOf(*pager.previous.rect));
+      tap(centreOf(*pager.next.rect));
+      EXPECT_EQ(steps, (c.next ? 1 : 0) - (c.previous ? 1 : 0));
+    }
+  }
+}
+
+// A header holds the buttons asked for at its ends, mirrored in right-to-left languages, and its middle
+// between them over the rest of the bar.
+TEST_F(KitTest, AHeaderHoldsItsButtonsAtItsEndsAndItsMiddleBetween) {
+  kit::Header bare = kit::header(screen(), {false, true});
+  EXPECT_EQ(bare.back.rect, nullptr);
+  kit::TitledHeader titled = kit::titledHeader(screen(), "consent_welcome", {true, true});
+  const kit::Header& h = titled.header;
+  ASSERT_NE(h.back.rect, nullptr);
+  ASSERT_NE(h.settings.rect, nullptr);
+  EXPECT_EQ(h.back.rect->gameObject().name(), "BackButton");
+  EXPECT_EQ(h.settings.rect->gameObject().name(), "SettingsButton");
+  for (Lang language : {Lang::English, Lang::Hebrew}) {
+    SCOPED_TRACE(QmLanguage::getLanguageId(language));
+    showLanguage(language);
+    const Rect back = h.back.rect->worldBounds(), middle = h.middle.rect->worldBounds(),
+               settings = h.settings.rect->worldBounds(), bar = h.bar.rect->worldBounds();
+    const bool rightToLeft = QmLanguage::isRightToLeft(language);
+    EXPECT_EQ(back.x < middle.x, !rightToLeft);
+    EXPECT_EQ(middle.x < settings.x, !rightToLeft);
+    EXPECT_GT(middle.width, bar.width / 2) << "the middle takes the rest of the bar";
+    EXPECT_EQ(titled.title.updater->key, "consent_welcome");
+  }
 }
 
 TEST_F(KitTest, TheRedDotSitsOnItsOwnersReadingCorner) {
