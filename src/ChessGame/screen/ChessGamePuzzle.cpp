@@ -76,20 +76,21 @@ void ChessGameObject::initChessPuzzle() {
   if (board.chessPiecesEatenBot != nullptr) board.chessPiecesEatenBot->gameObject().setActive(false);
   showFail(false, -1, -1);
   _iPosition = -1;
-  // A refutation asked for in an earlier puzzle must never play in this one.
-  ++_gameToken;
+  // A refutation asked for in an earlier puzzle must never play in this one: the new start counts the token.
+  _game.start(_puzzle->fen);
   if (opponent() != nullptr) opponent()->stopThinking();
   _ponderMove.clear();
   _puzzlesEngineMove.clear();
   _puzzleMoveIndex = 0;
-  _positions.clear();
-  _moves.clear();
   // A puzzle tried again starts without the button of the last try.
   updateEnPassantButton();
-  board.onPlayAt = [this](const Move& move, const Fen& before) { onPuzzleMove(move, before); };
-  board.onPlayAtStarted = [this](const Move& move, const Fen&) { showPuzzleFailEarly(move); };
+  board.onPlayAt = [this](const Move& move, const Fen&) { onPuzzleMove(move); };
+  board.onPlayAtStarted = [this](const Move& move, const Fen&) {
+    recordMove(move);
+    showPuzzleFailEarly(move);
+  };
   board.onTouchPosition = [this](tarnlock::Position) { _delayForBeginnerHintsStart = 0; };
-  board.setFen(_puzzle->fen);
+  board.setFen(_game.fen());
   _userBlack = puzzleWhiteToMove();
   _userWhite = !_userBlack;
   board.setUserMovePieceFromBoard(true, _userWhite);
@@ -121,11 +122,10 @@ void ChessGameObject::onStartPuzzle() {
   playPuzzleMove();
 }
 
-void ChessGameObject::onPuzzleMove(const Move& move, const Fen& before) {
+void ChessGameObject::onPuzzleMove(const Move& move) {
   try {
-    _lastFen = before;
     playAt(move, _chessBoardObject, false, false);
-    if (_chessBoardObject->isWhiteTurn() != puzzleWhiteToMove()) {
+    if (_game.isWhiteTurn() != puzzleWhiteToMove()) {
       setActive(_yourTurnText, true);
       return;
     }
@@ -136,7 +136,7 @@ void ChessGameObject::onPuzzleMove(const Move& move, const Fen& before) {
       onPuzzleResult(true);
       return;
     }
-    const KingCheckState state = _chessBoardObject->getKingCheckState();
+    const KingCheckState state = _game.position().getKingCheckState();
     if (isMate(state)) {
       onPuzzleResult(true);
     } else if (tarnlock::KingCheckStatsUtils::IsPat(state)) {
@@ -169,39 +169,39 @@ void ChessGameObject::askRefutation() {
     onPuzzleResult(false);
     return;
   }
-  const int token = _gameToken;
+  const int token = _game.token();
   // On the engine's thread: only the answer and its token travel to the main thread.
   engine->onBestMove = [this, token](const std::string& bestMove) {
     ExecuteOnMainThread::trigger([this, token, bestMove] {
-      if (token == _gameToken)
+      if (_game.isCurrent(token))
         puzzleAsyncEngineMoveCoroutine = startRoutine(refutationPause(bestMove, token));
     });
   };
-  engine->uci_position(_chessBoardObject->getFen());
+  engine->uci_position(_game.fen());
   engine->uci_go_millis(kRefutationSearchMs, -1);
 }
 
 platform::Routine ChessGameObject::refutationPause(std::string bestMove, int token) {
   co_await platform::waitRealSeconds(kRefutationPauseSeconds);
-  if (token != _gameToken) co_return;
+  if (!_game.isCurrent(token)) co_return;
   playSound(loseSound(), 0);
   _puzzlesEngineMove = bestMove;
 }
 
 platform::Routine ChessGameObject::puzzleEngineMoveAsync(std::string bestMove, int token) {
   co_await platform::nextFrame();
-  if (token != _gameToken) co_return;
+  if (!_game.isCurrent(token)) co_return;
   onEndProcessing(true, true);
   if (bestMove != "0000") {
     try {
-      _chessBoardObject->enginePlayAt(bestMove, _gameDifficulty);
+      _chessBoardObject->enginePlayAt(bestMove, _game.level().number());
     } catch (const std::exception&) {
       // Not a move of this position: the puzzle is lost without showing it.
     }
   }
   _chessBoardObject->setClickBlocker(true);
   co_await platform::nextFrame();
-  if (token != _gameToken) co_return;
+  if (!_game.isCurrent(token)) co_return;
   onPuzzleResult(false);
 }
 
@@ -212,7 +212,7 @@ void ChessGameObject::showPuzzleFailEarly(const Move& move) {
     onEndProcessing(false, false);
     return;
   }
-  if (!isMate(_chessBoardObject->getKingCheckState()))
+  if (!isMate(_game.position().getKingCheckState()))
     showFail(true, move.getDest().getX(), move.getDest().getY());
 }
 

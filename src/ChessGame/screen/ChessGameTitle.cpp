@@ -58,9 +58,9 @@ void ChessGameObject::updateString() {
   if (_puzzle) {
     handOver.game_puzzle = _puzzle;
     handOver.game_title = puzzleTitle(*_puzzle);
-  } else if (_gameDifficulty > 0) {
+  } else {
     const GameDifficulties levels;
-    const GameDifficulties::Difficulty& level = levels.getDifficulty(_gameDifficulty - 1);
+    const GameDifficulties::Difficulty& level = levels.getDifficulty(_game.level().index());
     handOver.game_title = Utils::toUpper(level.getName());
     handOver.game_subtitle = std::string("(Elo ").append(level.elo).append(")");
   }

@@ -66,7 +66,7 @@ TEST_F(GameScreenTest, TheComputersMateIsALossAndNoMoveFollowsIt) {
   frames(2);
   EXPECT_EQ(game()._gameFinished, R::YOU_LOSE);
   EXPECT_EQ(totals(), (Totals{0, 0, 1}));
-  EXPECT_EQ(game()._moves.size(), 2u);
+  EXPECT_EQ(game()._moves().size(), 2u);
   EXPECT_EQ(script_.searches, 1);
 }
 
@@ -81,7 +81,7 @@ TEST_F(GameScreenTest, APositionStandingForTheThirdTimeDrawsOnTheComputersMove) 
   }
   EXPECT_EQ(game()._gameFinished, R::YOU_DRAW);
   EXPECT_EQ(game()._drawReason, R::REPETITION);
-  EXPECT_EQ(game()._moves.size(), 8u);
+  EXPECT_EQ(game()._moves().size(), 8u);
 }
 
 TEST_F(GameScreenTest, AnUnfinishedGameIsSavedAfterEachMoveAndContinuedWhereItStood) {
@@ -89,7 +89,7 @@ TEST_F(GameScreenTest, AnUnfinishedGameIsSavedAfterEachMoveAndContinuedWhereItSt
   awaitUserTurn();
   userMove("e7", "e5");
   awaitUserTurn();
-  ASSERT_EQ(game()._moves.size(), 3u);
+  ASSERT_EQ(game()._moves().size(), 3u);
   const std::string shown = board().getFen();
   game().Hide();
   frame();
@@ -103,8 +103,8 @@ TEST_F(GameScreenTest, AnUnfinishedGameIsSavedAfterEachMoveAndContinuedWhereItSt
   EXPECT_FALSE(userWhite);
   open(color, level, fen, moves, userWhite);
   EXPECT_EQ(board().getFen(), shown);
-  EXPECT_EQ(game()._moves.size(), 3u);
-  EXPECT_EQ(game()._positions.size(), 3u);
+  EXPECT_EQ(game()._moves().size(), 3u);
+  EXPECT_EQ(game()._positions().size(), 3u);
   EXPECT_EQ(game()._iPosition, 2);
   EXPECT_TRUE(game()._userBlack);
   EXPECT_TRUE(game().isUserTurn());
@@ -120,8 +120,8 @@ TEST_F(GameScreenTest, AContinuedGameEndsItsRecordAtAStoredMoveThatIsNotLegal) {
   moves.push_back(after.getMoveFromEngineString("d7d5"));
   moves.push_back(start.getMoveFromEngineString("g1f3"));
   open(0, 5, "", moves, true);
-  EXPECT_EQ(game()._moves.size(), 2u);
-  EXPECT_EQ(game()._positions.size(), 2u);
+  EXPECT_EQ(game()._moves().size(), 2u);
+  EXPECT_EQ(game()._positions().size(), 2u);
   EXPECT_EQ(game()._iPosition, 1);
   EXPECT_EQ(board().getFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
   EXPECT_TRUE(game()._userWhite) << "the stored side of a random game";
@@ -145,12 +145,12 @@ TEST_F(GameScreenTest, KeepingTheMoveThatStalematesTheComputerDrawsTheGame) {
   open(1, 5, "k7/2Q5/8/8/8/8/8/K7 w - - 0 40");
   userMove("c7", "b6");
   EXPECT_EQ(game()._staleMateAnswer, -1) << "the offer waits for the answer";
-  EXPECT_EQ(game()._moves.size(), 0u);
+  EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED) << "the move has not landed";
   game().onStaleMateChoice(0);
   frames(0.2);
   EXPECT_EQ(game()._gameFinished, R::YOU_DRAW);
   EXPECT_EQ(game()._drawReason, R::PAT);
-  EXPECT_EQ(game()._moves.size(), 1u);
+  EXPECT_EQ(game()._moves().size(), 1u);
 }
 
 // The board takes the user's move from the frame the reply lands on: a mate played at once is recorded
@@ -167,7 +167,7 @@ TEST_F(GameScreenTest, AMovePlayedTheMomentTheReplyLandsFollowsItInTheRecord) {
   board().touchPosition(tarnlock::Position::fromString("g8"), true);
   frames(1);
   std::vector<std::string> recorded;
-  for (const tarnlock::Move& move : game()._moves) recorded.push_back(move.toEngineString());
+  for (const tarnlock::Move& move : game()._moves()) recorded.push_back(move.toEngineString());
   EXPECT_EQ(recorded, (std::vector<std::string>{"g1g2", "a8b8", "g2g8"}));
   EXPECT_EQ(game()._gameFinished, R::YOU_WIN);
   EXPECT_EQ(totals(), (Totals{1, 0, 0}));
