@@ -91,12 +91,25 @@ void ChessBoardObject::remapAfterClone(const platform::CloneMap& map) {
   chessPiecesEatenBot = map.map(chessPiecesEatenBot);
 }
 
+void ChessBoardObject::handDown() {
+  for (ChessGridObject* grid : {_gridPieces, _gridCells, _gridsArrow})
+    if (grid != nullptr) grid->setBoard(this);
+  if (_dragPiece != nullptr) _dragPiece->setBoard(this);
+}
+
 void ChessBoardObject::onCreated() {
   Activatable::onCreated();
+  handDown();
   _chessBoard = tarnlock::ChessBoard();
   _fen = fen = _chessBoard.toFenString();
   _promotionPiece = Piece::empty();
   _showPiecesMoves = QmPlayerPrefs::getShowingPieceMove();
+}
+
+// The builder sets the grids after the board is created: they learn their board once it starts too.
+void ChessBoardObject::onStarted() {
+  Activatable::onStarted();
+  handDown();
 }
 
 void ChessBoardObject::onEnabled() {
@@ -216,6 +229,7 @@ void ChessBoardObject::Init() {
   platform::ui::layout::rebuildImmediate(platform::ui::rectOf(gameObject()));
   for (auto* layout : layouts) layout->setEnabled(false);
   if (_dragPiece != nullptr) _dragPiece->gameObject().setActive(false);
+  handDown();
 }
 
 // ---- Moves
@@ -432,6 +446,8 @@ void ChessBoardObject::dragPosition(Position s, int state, platform::ui::Vec2 po
     v->setHidePiece(true);
     _dragPiece->gameObject().setActive(true);
     _dragPiece->Show();
+    // A hidden widget forgets its board.
+    _dragPiece->setBoard(this);
     _dragPiece->setPiece(_chessBoard.get(s), true, false);
     _dragPiecePosition = s;
     if (platform::GameObject* cell = _gridCells->getCellGameObject(s)) {

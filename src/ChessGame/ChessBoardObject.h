@@ -132,11 +132,14 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
 
  protected:
   void onCreated() override;
+  void onStarted() override;
   void onEnabled() override;
   void onUpdate() override;
 
  private:
   bool IsUserTurn() const;
+  // Tells the grids' cells and the floating piece which board they belong to.
+  void handDown();
   void followSettings();
   bool hasPermission(bool white) const { return white ? _canUserMoveWhitePieces : _canUserMoveBlackPieces; }
   void playUserMove(tarnlock::Position source, tarnlock::Position destination, bool highlight, bool notify,

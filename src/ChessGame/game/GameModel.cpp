@@ -40,8 +40,7 @@ std::size_t GameModel::replay(const std::vector<Move>& moves) {
 
 bool GameModel::play(const Move& move) {
   if (!move.isValid() || move.getPiece().isWhite() != _position.isWhiteTurn() ||
-      _position.get(move.getSrc()) != move.getPiece() ||
-      !_position.canPlayAt(move.getSrc(), move.getDest()))
+      _position.get(move.getSrc()) != move.getPiece() || !_position.canPlayAt(move.getSrc(), move.getDest()))
     return false;
   Fen before = _position.getFen();
   if (!_position.playAt(move, true)) return false;

@@ -93,8 +93,10 @@ TEST_F(GameModelTest, RefusesWhatIsNotAMoveOfTheSideToMove) {
   GameModel game;
   game.start("");
   const tarnlock::ChessBoard start = game.position();
-  tarnlock::ChessBoard blackToMove{tarnlock::Fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1")};
-  for (const Move& move : {Move(), start.getMoveFromEngineString("e2e5"), blackToMove.getMoveFromEngineString("e7e5")})
+  tarnlock::ChessBoard blackToMove{
+      tarnlock::Fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1")};
+  for (const Move& move :
+       {Move(), start.getMoveFromEngineString("e2e5"), blackToMove.getMoveFromEngineString("e7e5")})
     EXPECT_FALSE(game.play(move)) << move.toEngineString();
   EXPECT_TRUE(game.moves().empty());
   EXPECT_EQ(game.fen(), start.toFenString());
