@@ -138,7 +138,7 @@ void ChessBoardObject::onUpdate() {
     const Piece mover = _chessBoard.get(move.getSrc());
     if (!mover.isEmpty() && mover.isWhite() == _chessBoard.isWhiteTurn() &&
         _chessBoard.canPlayAt(move.getSrc(), move.getDest())) {
-      playAt(move, true, true, true);
+      requestMove(move, true, true);
     } else {
       platform::logWarning("Board: the queued computer move " + move.toEngineString() + " is not legal on " +
                            _fen + "; dropped");
@@ -263,15 +263,21 @@ void ChessBoardObject::enginePlayAt(const std::string& engineMove, int level) {
   if (onEngineMoveMade) onEngineMoveMade();
 }
 
-void ChessBoardObject::playUserMove(Position source, Position destination, bool highlight, bool notify,
-                                    bool animate) {
+void ChessBoardObject::playUserMove(Position source, Position destination, bool highlight, bool animate) {
   Move move = _chessBoard.getMove(source, destination, _promotionPiece, false);
   move.wasDragged = !animate;
   if (_gridPieces != nullptr) _gridPieces->hideShownHintCells();
   for (const auto& handler : std::vector<std::function<void()>>(onPlayerMoveMade)) {
     if (handler) handler();
   }
-  playAt(move, highlight, notify, animate);
+  requestMove(move, highlight, animate);
+}
+
+void ChessBoardObject::requestMove(const Move& move, bool highlight, bool animate) {
+  if (onMoveRequest)
+    onMoveRequest(move, highlight, animate);
+  else
+    playAt(move, highlight, true, animate);
 }
 
 void ChessBoardObject::playAt(const Move& played, bool highlight, bool notify, bool animate) {
@@ -374,14 +380,14 @@ void ChessBoardObject::startUserMove(Position source, Position destination, bool
           return;
         }
         _promotionPiece = _chessPromotionPanel->getPromotedPiece();
-        playUserMove(source, destination, QmPlayerPrefs::showPlayerLastMove(), true, true);
+        playUserMove(source, destination, QmPlayerPrefs::showPlayerLastMove(), true);
       };
       _chessPromotionPanel->showPromotionPanel(white);
       return;
     }
   }
   if (ChessPieceObject* widget = getChessPieceObject(source)) widget->setSelected(false, false, false);
-  playUserMove(source, destination, QmPlayerPrefs::showPlayerLastMove(), true, animate);
+  playUserMove(source, destination, QmPlayerPrefs::showPlayerLastMove(), animate);
 }
 
 void ChessBoardObject::touchPosition(Position p, bool hideHandHint) {

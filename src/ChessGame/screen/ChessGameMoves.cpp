@@ -25,11 +25,19 @@ bool ChessGameObject::isUserTurn() const {
   return _game.isWhiteTurn() ? _userWhite : _userBlack;
 }
 
-void ChessGameObject::recordMove(const Move& move) {
-  // The board plays only legal moves of the side to move, on the position the game gave it.
-  if (!_game.play(move))
-    platform::logWarning("Game: the board played " + move.toEngineString() + ", which the game at " +
+void ChessGameObject::playRequestedMove(const Move& move, bool highlight, bool animate) {
+  if (_chessBoardObject == nullptr) return;
+  // The board asks only for legal moves of the side to move on the position the game gave it; a refusal
+  // leaves both as they were, the turn still to be played.
+  if (!_game.play(move)) {
+    platform::logWarning("Game: the board asked for " + move.toEngineString() + ", which the game at " +
                          _game.fen() + " refuses");
+    _chessBoardObject->setFen(_game.fen());
+    onEndProcessing(false, true);
+    updateButtonsLayout();
+    return;
+  }
+  _chessBoardObject->playAt(move, highlight, true, animate);
 }
 
 void ChessGameObject::handleEarlyGameMoveState(const Move& move) {

@@ -97,8 +97,10 @@ void ChessGameObject::wireBoard() {
   board.onPlayerMoveMade.clear();
   board.onPlayerMoveMade.push_back([this] { onStartProcessing(); });
   board.onPlayerMoveMade.push_back([this] { disableButtons(); });
+  board.onMoveRequest = [this](const Move& move, bool highlight, bool animate) {
+    playRequestedMove(move, highlight, animate);
+  };
   board.onPlayAtStarted = [this](const Move& move, const Fen&) {
-    recordMove(move);
     try {
       handleEarlyGameMoveState(move);
     } catch (const std::exception& error) {

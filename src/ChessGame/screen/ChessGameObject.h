@@ -258,8 +258,8 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   platform::Routine asyncUserPlayMove(tarnlock::Move move, int token);
   platform::Routine staleMateOffer(tarnlock::Move move, int token);
   platform::Routine delayedSound(std::string sound, float delaySec);
-  // The game takes a move the board has just played on its position.
-  void recordMove(const tarnlock::Move& move);
+  // A move the board asks for: the game takes it, then the board plays it.
+  void playRequestedMove(const tarnlock::Move& move, bool highlight, bool animate);
   void replayContinuedGame(const std::vector<tarnlock::Move>& moves);
   void frameEndOfGamePopup(int64_t now);
   void frameBeginnerHint(int64_t now);

@@ -85,10 +85,7 @@ void ChessGameObject::initChessPuzzle() {
   // A puzzle tried again starts without the button of the last try.
   updateEnPassantButton();
   board.onPlayAt = [this](const Move& move, const Fen&) { onPuzzleMove(move); };
-  board.onPlayAtStarted = [this](const Move& move, const Fen&) {
-    recordMove(move);
-    showPuzzleFailEarly(move);
-  };
+  board.onPlayAtStarted = [this](const Move& move, const Fen&) { showPuzzleFailEarly(move); };
   board.onTouchPosition = [this](tarnlock::Position) { _delayForBeginnerHintsStart = 0; };
   board.setFen(_game.fen());
   _userBlack = puzzleWhiteToMove();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ChessGame/screen/GameScreenFixture.h"
+#include "UI/ChessLoading.h"
 #include "platform/scene/GameObject.h"
 
 namespace gamescreen {
@@ -139,6 +140,20 @@ TEST_F(GameScreenTest, TheSideComesFromTheHandOverAndRandomSidesAlternate) {
   frame();
   open(0, 3);
   EXPECT_EQ(game()._userWhite, !firstWhite);
+}
+
+// The game decides what is played: a position written into the board behind the game's back does not make
+// its moves the game's, and the board is put back on the game.
+TEST_F(GameScreenTest, AMoveTheGameRefusesIsNotPlayedAndTheBoardShowsTheGameAgain) {
+  open(1, 5);
+  board().fen = "4k3/8/8/8/8/8/8/R3K3 w - - 0 1";
+  frame();
+  userMove("a1", "a8");
+  EXPECT_TRUE(game()._moves().empty());
+  EXPECT_EQ(board().getFen(), tarnlock::Fen::startpos().toString());
+  EXPECT_FALSE(game()._loading->isAnimating()) << "the user's turn goes on";
+  userMove("e2", "e4");
+  EXPECT_EQ(game()._moves().size(), 1u);
 }
 
 TEST_F(GameScreenTest, KeepingTheMoveThatStalematesTheComputerDrawsTheGame) {
