@@ -169,7 +169,7 @@ void ChessGameObject::onGameEndMenuButton() {
     return;
   }
   QmChessGameAnalytics::puzzle_exit(std::to_string(_puzzleIndex), _puzzleIndex);
-  if (QmSingleton::Instance().game_puzzleIndexButton < 0)
+  if (_request.isDailyPuzzle())
     QmSceneManager::loadDailyPuzzles();
   else
     QmSceneManager::loadPuzzlesMenu();
@@ -221,7 +221,9 @@ void ChessGameObject::onGameEndNextIALevelButton() {
   const GameLevel level = _game.level();
   if (!level.isLast() && QmPlayerPrefs::getDifficultyMaxUnlocked() >= level.nextIndex()) {
     _game.setLevel(level.next());
+    _request.level = level.next();
     QmPlayerPrefs::setLevel(level.next());
+    // A later showing of the screen plays the new level too.
     QmSingleton::Instance().game_difficulty = level.next().number();
     updateString();
   }

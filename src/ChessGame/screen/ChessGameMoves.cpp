@@ -171,9 +171,8 @@ void ChessGameObject::updatePlayerPrefsGameState() {
     QmPlayerPrefs::clearGameState();
     return;
   }
-  const QmSingleton& handOver = QmSingleton::Instance();
-  QmPlayerPrefs::setGameState(handOver.game_color, _game.level().number(), handOver.game_title,
-                              handOver.game_subtitle, _game.initialFen(), _game.moves(), _color == 1);
+  QmPlayerPrefs::setGameState(_request.color, _game.level().number(), _request.title, _request.subtitle,
+                              _game.initialFen(), _game.moves(), _color == 1);
 }
 
 void ChessGameObject::showDrawButton() {

@@ -78,12 +78,11 @@ void ChessGameObject::Init() {
                                          OpeningBookResource::Instance(), std::random_device{}());
   instance = LanguageDictionary::getOrCreateInstance();
   _2DPieces = QmPlayerPrefs::is2DPieces();
-  const QmSingleton& handOver = QmSingleton::Instance();
-  _puzzle = handOver.game_puzzle;
-  _puzzleIndex = handOver.game_puzzleIndex;
-  _puzzleLevel = handOver.game_puzzleLevel;
-  // A game opened without a level plays the stored one.
-  _game.setLevel(QmPlayerPrefs::getLevelToPlay());
+  _request = GameRequest::handedOver();
+  _puzzle = _request.puzzle;
+  _puzzleIndex = _request.puzzleIndex;
+  _puzzleLevel = _request.puzzleLevel;
+  _game.setLevel(_request.level);
   _stock.load();
   if (_puzzle && _chessBoardObject != nullptr)
     initChessPuzzle();
@@ -123,9 +122,8 @@ void ChessGameObject::initChessGameObject() {
   _uciWhiteMillisecs = _uciBlackMillisecs = think;
   _uciWhiteMinMaxTime = _uciBlackMinMaxTime = think;
   _uciInitialMillisecs = QmPlayerPrefs::getEngineMoveTime1();
-  QmSingleton& handOver = QmSingleton::Instance();
-  const bool continued = handOver.game_state_moves.has_value() && !handOver.game_state_moves->empty();
-  initialFen = handOver.game_state_initial_fen;
+  const bool continued = _request.continued();
+  initialFen = _request.initialFen;
   updateString();
   if (opponent() != nullptr) opponent()->initEngine();
   _iPosition = -1;
@@ -139,7 +137,7 @@ void ChessGameObject::initChessGameObject() {
   _numBeginnerHints = 0;
   if (continued) {
     QmSingleton::addLog("@continue_game");
-    replayContinuedGame(*handOver.game_state_moves);
+    replayContinuedGame(_request.moves);
   } else if (level == 1 || level == 2) {
     _numBeginnerHints = 2;
   }
@@ -159,10 +157,9 @@ void ChessGameObject::replayContinuedGame(const std::vector<Move>& moves) {
 }
 
 void ChessGameObject::initColorEngineFromMainMenu() {
-  const QmSingleton& handOver = QmSingleton::Instance();
-  const bool continued = handOver.game_state_moves.has_value() && !handOver.game_state_moves->empty();
-  // The hand-over fields decide the side also when no previous screen is known (a game opened directly).
-  _color = handOver.game_color;
+  const bool continued = _request.continued();
+  // The request decides the side also when no previous screen is known (a game opened directly).
+  _color = _request.color;
   if (_color == 0 && !continued) {
     if (_fakeRandom == 0)
       _color = Utils::getNextInt(0, 1) == 1 ? 1 : -1;
@@ -170,12 +167,12 @@ void ChessGameObject::initColorEngineFromMainMenu() {
       _color = -_fakeRandom;
     _fakeRandom = _color;
   } else if (_color == 0) {
-    _color = handOver.game_state_user_white ? 1 : -1;
+    _color = _request.userWhite ? 1 : -1;
   }
   _userWhite = _color > 0;
   _userBlack = _color < 0;
   std::string marker("@updateColor=");
-  if (handOver.game_color == 0) marker.append("rand_");
+  if (_request.color == 0) marker.append("rand_");
   marker.append(_color == 1 ? "white" : _color == -1 ? "black" : "random");
   QmSingleton::addLog(marker);
   flipBoard(_userWhite);
@@ -307,10 +304,9 @@ void ChessGameObject::frameEndOfGamePopup(int64_t now) {
   if (_dbgForceVictory != 0) forceResult();
   SetRaycaster(true);
   _delayForGameEndPopupPanelStart = 0;
-  const int isPuzzle = !_puzzle ? ChessEndGamePopup::kGame
-                       : QmSingleton::Instance().game_puzzleIndexButton >= 0
-                           ? ChessEndGamePopup::kGridPuzzle
-                           : ChessEndGamePopup::kDailyPuzzle;
+  const int isPuzzle = !_puzzle                    ? ChessEndGamePopup::kGame
+                       : !_request.isDailyPuzzle() ? ChessEndGamePopup::kGridPuzzle
+                                                   : ChessEndGamePopup::kDailyPuzzle;
   const int won = QmPlayerPrefs::getGamesWon();
   const int completed = won + QmPlayerPrefs::getGamesDrawn() + QmPlayerPrefs::getGamesLost();
   const int solved = PuzzlesFile::Instance().getNumPuzzleSolved();

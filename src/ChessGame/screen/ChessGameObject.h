@@ -10,6 +10,7 @@
 #include "ChessGame/commands/MoveReview.h"
 #include "ChessGame/commands/UndoHintStock.h"
 #include "ChessGame/game/GameModel.h"
+#include "ChessGame/game/GameRequest.h"
 #include "ChessGame/opponent/ComputerOpponent.h"
 #include "ChessGame/rules/GameEndRules.h"
 #include "ChessGame/screen/ChessGameOpponentLink.h"
@@ -114,6 +115,8 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   // The undo and hint stocks (used and available), loaded when the screen shows.
   UndoHintStock _stock;
   float _numBeginnerHints = 0;
+  // The game asked for, read from the hand-over fields each time the screen shows.
+  GameRequest _request;
   // The game played: its position, its record, its level and its token.
   GameModel _game;
   // The recorded moves and the position before each, and the computer's level: the game's.

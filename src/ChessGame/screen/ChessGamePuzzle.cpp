@@ -47,7 +47,7 @@ const std::string* ChessGameObject::puzzleMove(int index) const {
 }
 
 int ChessGameObject::puzzleKind() const {
-  return QmSingleton::Instance().game_puzzleIndexButton >= 0 ? 1 : 0;
+  return _request.isDailyPuzzle() ? 0 : 1;
 }
 
 bool ChessGameObject::puzzleWhiteToMove() const {
@@ -289,9 +289,15 @@ void ChessGameObject::onGameEndNextLevelButton() {
   _puzzleIndex = next;
   _puzzle = PuzzlesFile::Instance().getPuzzle(next);
   _puzzleLevel = inBand / PuzzleLayout::NUM_PUZZLES_BY_LEVEL;
+  _request.title = _puzzle->getCompletionTypeString();
+  _request.puzzleIndexButton = inBand % PuzzleLayout::NUM_PUZZLES_BY_LEVEL;
+  _request.puzzleIndex = _puzzleIndex;
+  _request.puzzleLevel = _puzzleLevel;
+  _request.puzzle = _puzzle;
+  // A later showing of the screen plays the new puzzle too.
   QmSingleton& handOver = QmSingleton::Instance();
-  handOver.game_title = _puzzle->getCompletionTypeString();
-  handOver.game_puzzleIndexButton = inBand % PuzzleLayout::NUM_PUZZLES_BY_LEVEL;
+  handOver.game_title = _request.title;
+  handOver.game_puzzleIndexButton = _request.puzzleIndexButton;
   handOver.game_puzzleIndex = _puzzleIndex;
   handOver.game_puzzleLevel = _puzzleLevel;
   handOver.game_puzzle = _puzzle;

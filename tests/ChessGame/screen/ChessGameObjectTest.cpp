@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,20 @@ struct Totals {
 };
 Totals totals() {
   return {QmPlayerPrefs::getGamesWon(), QmPlayerPrefs::getGamesDrawn(), QmPlayerPrefs::getGamesLost()};
+}
+
+struct SavedGame {
+  int color = 0, level = 0;
+  bool userWhite = false;
+  std::string title, subtitle, fen;
+  std::vector<tarnlock::Move> moves;
+};
+std::optional<SavedGame> savedGame() {
+  SavedGame saved;
+  if (!QmPlayerPrefs::getGameState(saved.color, saved.level, saved.title, saved.subtitle, saved.fen,
+                                   saved.moves, saved.userWhite))
+    return std::nullopt;
+  return saved;
 }
 
 TEST_F(GameScreenTest, TheUsersLastMoveEndsTheGameByEachRuleAtItsLimit) {
@@ -95,14 +110,11 @@ TEST_F(GameScreenTest, AnUnfinishedGameIsSavedAfterEachMoveAndContinuedWhereItSt
   game().Hide();
   frame();
 
-  int color = 0, level = 0;
-  bool userWhite = true;
-  std::string title, subtitle, fen;
-  std::vector<tarnlock::Move> moves;
-  ASSERT_TRUE(QmPlayerPrefs::getGameState(color, level, title, subtitle, fen, moves, userWhite));
-  EXPECT_EQ(level, 5);
-  EXPECT_FALSE(userWhite);
-  open(color, level, fen, moves, userWhite);
+  const std::optional<SavedGame> saved = savedGame();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->level, 5);
+  EXPECT_FALSE(saved->userWhite);
+  open(saved->color, saved->level, saved->fen, saved->moves, saved->userWhite);
   EXPECT_EQ(board().getFen(), shown);
   EXPECT_EQ(game()._moves().size(), 3u);
   EXPECT_EQ(game()._positions().size(), 3u);
@@ -154,6 +166,30 @@ TEST_F(GameScreenTest, AMoveTheGameRefusesIsNotPlayedAndTheBoardShowsTheGameAgai
   EXPECT_FALSE(game()._loading->isAnimating()) << "the user's turn goes on";
   userMove("e2", "e4");
   EXPECT_EQ(game()._moves().size(), 1u);
+}
+
+// The hand-over fields are read once, when the screen shows: a restart plays the game asked for then.
+TEST_F(GameScreenTest, ARestartPlaysTheGameAskedForWhenTheScreenShowed) {
+  open(1, 5);
+  QmSingleton& state = QmSingleton::Instance();
+  state.game_color = -1;
+  state.game_difficulty = 9;
+  state.game_subtitle = "changed";
+  game().onGameResetYes();
+  frame();
+  EXPECT_TRUE(game()._userWhite);
+  EXPECT_EQ(game()._gameDifficulty().number(), 5);
+  userMove("e2", "e4");
+  const std::optional<SavedGame> saved = savedGame();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->color, 1);
+  EXPECT_EQ(saved->level, 5);
+  EXPECT_NE(saved->subtitle, "changed");
+  game().Hide();
+  frame();
+  open(-1, 9);
+  EXPECT_TRUE(game()._userBlack) << "the next showing reads them again";
+  EXPECT_EQ(game()._gameDifficulty().number(), 9);
 }
 
 TEST_F(GameScreenTest, KeepingTheMoveThatStalematesTheComputerDrawsTheGame) {
