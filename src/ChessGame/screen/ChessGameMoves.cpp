@@ -1,5 +1,5 @@
-// The road of a move through the game screen: from the board's events to its recording, the end tests,
-// the end of the game, the saved unfinished game and the stalemate-undo offer.
+// The road of a move through the game screen: from the board's request into the game, its landing, the end
+// tests, the end of the game, the saved unfinished game and the stalemate-undo offer.
 #include "ChessGame/ChessBoardObject.h"
 #include "ChessGame/screen/ChessGameObject.h"
 #include "Menu/LeaderBoard.h"

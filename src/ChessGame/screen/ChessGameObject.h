@@ -44,10 +44,11 @@ class Text;
 class Raycaster;
 }  // namespace platform::ui
 
-// The game screen: plays a game against the computer, or a puzzle, on its board view. It takes the game to
-// play from the state object's hand-over fields when it shows, records every move the board plays, decides
-// the end of the game, keeps the unfinished game saved, and starts the computer's turn. Main-thread use;
-// engine answers reach it only through posted actions.
+// The game screen: plays a game against the computer, or a puzzle, in its game model and shows it on its
+// board view. It reads the game asked for from the state object's hand-over fields when it shows, plays
+// into the model each move the board asks for before the board shows it, decides the end of the game,
+// keeps the unfinished game saved, and starts the computer's turn. Main-thread use; engine answers reach
+// it only through posted actions.
 class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Abstractions::SceneCanvasUI> {
  public:
   using GameFinished = GameEndRules::GameFinished;
