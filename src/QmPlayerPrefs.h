@@ -13,6 +13,7 @@
 
 #include "Quillmarsh/language/QmLanguage.h"
 #include "Quillmarsh/utils/QmDateTime.h"
+#include "Records/GameLevel.h"
 #include "Records/LeagueRoster.h"
 #include "Records/PlayerPrefsFormats.h"
 #include "chessapi/Move.h"
@@ -99,6 +100,11 @@ class QmPlayerPrefs {
   static void setColor(int color);
   static int getDifficulty();
   static void setDifficulty(int difficulty);
+  // The stored level (kept as its index by the two above).
+  static GameLevel getLevel();
+  static void setLevel(GameLevel level);
+  // The level of the game to play: the one handed over to the board screen, else the stored one.
+  static GameLevel getLevelToPlay();
   static QmLanguage::Lang getLanguage();
   static void setLanguage(QmLanguage::Lang language);
   static std::string getUserPseudo();

@@ -77,6 +77,15 @@ int QmPlayerPrefs::getDifficulty() {
 void QmPlayerPrefs::setDifficulty(int difficulty) {
   setInt("MainMenu_difficultyIndex", difficulty);
 }
+GameLevel QmPlayerPrefs::getLevel() {
+  return GameLevel::fromIndex(getDifficulty());
+}
+void QmPlayerPrefs::setLevel(GameLevel level) {
+  setDifficulty(level.index());
+}
+GameLevel QmPlayerPrefs::getLevelToPlay() {
+  return GameLevel::named(QmSingleton::Instance().game_difficulty).value_or(getLevel());
+}
 
 QmLanguage::Lang QmPlayerPrefs::getLanguage() {
   if (hasKey("MainMenu_language")) {

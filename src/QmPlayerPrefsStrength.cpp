@@ -60,9 +60,7 @@ std::string lowered(std::string text) {
 
 bool QmPlayerPrefs::useCorvane() {
   if (lowered(QmSingleton::GetConfigParam(ParameterKey::USE_CORVANE, "False")) == "true") return true;
-  const int handedOver = QmSingleton::Instance().game_difficulty;
-  if (handedOver > 0) return handedOver > 15;
-  return getDifficulty() + 1 > 15;
+  return getLevelToPlay().number() > 15;
 }
 
 int QmPlayerPrefs::getCorvaneBaseElo() {

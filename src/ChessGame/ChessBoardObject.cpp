@@ -98,12 +98,25 @@ void ChessBoardObject::remapAfterClone(const platform::CloneMap& map) {
   chessPiecesEatenBot = map.map(chessPiecesEatenBot);
 }
 
+void ChessBoardObject::handDown() {
+  for (ChessGridObject* grid : {_gridPieces, _gridCells, _gridsArrow})
+    if (grid != nullptr) grid->setBoard(this);
+  if (_dragPiece != nullptr) _dragPiece->setBoard(this);
+}
+
 void ChessBoardObject::onCreated() {
   Activatable::onCreated();
+  handDown();
   _chessBoard = tarnlock::ChessBoard();
   _fen = fen = _chessBoard.toFenString();
   _promotionPiece = Piece::empty();
   _showPiecesMoves = QmPlayerPrefs::getShowingPieceMove();
+}
+
+// The builder sets the grids after the board is created: they learn their board once it starts too.
+void ChessBoardObject::onStarted() {
+  Activatable::onStarted();
+  handDown();
 }
 
 void ChessBoardObject::onEnabled() {
@@ -132,7 +145,7 @@ void ChessBoardObject::onUpdate() {
     const Piece mover = _chessBoard.get(move.getSrc());
     if (!mover.isEmpty() && mover.isWhite() == _chessBoard.isWhiteTurn() &&
         _chessBoard.canPlayAt(move.getSrc(), move.getDest())) {
-      playAt(move, true, true, true);
+      requestMove(move, true, true);
     } else {
       platform::logWarning("Board: the queued computer move " + move.toEngineString() + " is not legal on " +
                            _fen + "; dropped");
@@ -211,6 +224,7 @@ void ChessBoardObject::setPiece(Piece piece, Position square) {
 void ChessBoardObject::Init() {
   layOutFrozenGrids();
   if (_dragPiece != nullptr) _dragPiece->gameObject().setActive(false);
+  handDown();
 }
 
 void ChessBoardObject::layOutFrozenGrids() {
@@ -260,15 +274,21 @@ void ChessBoardObject::enginePlayAt(const std::string& engineMove, int level) {
   if (onEngineMoveMade) onEngineMoveMade();
 }
 
-void ChessBoardObject::playUserMove(Position source, Position destination, bool highlight, bool notify,
-                                    bool animate) {
+void ChessBoardObject::playUserMove(Position source, Position destination, bool highlight, bool animate) {
   Move move = _chessBoard.getMove(source, destination, _promotionPiece, false);
   move.wasDragged = !animate;
   if (_gridPieces != nullptr) _gridPieces->hideShownHintCells();
   for (const auto& handler : std::vector<std::function<void()>>(onPlayerMoveMade)) {
     if (handler) handler();
   }
-  playAt(move, highlight, notify, animate);
+  requestMove(move, highlight, animate);
+}
+
+void ChessBoardObject::requestMove(const Move& move, bool highlight, bool animate) {
+  if (onMoveRequest)
+    onMoveRequest(move, highlight, animate);
+  else
+    playAt(move, highlight, true, animate);
 }
 
 void ChessBoardObject::playAt(const Move& played, bool highlight, bool notify, bool animate) {
@@ -371,14 +391,14 @@ void ChessBoardObject::startUserMove(Position source, Position destination, bool
           return;
         }
         _promotionPiece = _chessPromotionPanel->getPromotedPiece();
-        playUserMove(source, destination, QmPlayerPrefs::showPlayerLastMove(), true, true);
+        playUserMove(source, destination, QmPlayerPrefs::showPlayerLastMove(), true);
       };
       _chessPromotionPanel->showPromotionPanel(white);
       return;
     }
   }
   if (ChessPieceObject* widget = getChessPieceObject(source)) widget->setSelected(false, false, false);
-  playUserMove(source, destination, QmPlayerPrefs::showPlayerLastMove(), true, animate);
+  playUserMove(source, destination, QmPlayerPrefs::showPlayerLastMove(), animate);
 }
 
 void ChessBoardObject::touchPosition(Position p, bool hideHandHint) {
@@ -443,6 +463,8 @@ void ChessBoardObject::dragPosition(Position s, int state, platform::ui::Vec2 po
     v->setHidePiece(true);
     _dragPiece->gameObject().setActive(true);
     _dragPiece->Show();
+    // A hidden widget forgets its board.
+    _dragPiece->setBoard(this);
     _dragPiece->setPiece(_chessBoard.get(s), true, false);
     _dragPiecePosition = s;
     if (platform::GameObject* cell = _gridCells->getCellGameObject(s)) {

@@ -25,15 +25,18 @@ class ChessPiecesTheme;
 class ChessPromotionPanel;
 class QmGridLayout;
 
-// The interactive board: its own rules position shown through three square grids (pieces and dots;
-// highlights and drag feedback; arrows). It turns the squares' taps and drags into selections, dots and
-// user moves, plays every move on its rules position and then on screen (animated or at once), marks
-// check and mate, keeps the captured-pieces strips current, shows hint arrows and the hand, flips for a
-// player of black, and tells its owner what happened through its callbacks. Main-thread use.
+// The interactive board: the position its owner gives it, shown through three square grids (pieces and
+// dots; highlights and drag feedback; arrows). It turns the squares' taps and drags into selections, dots
+// and move requests, plays every move its owner orders on its position and then on screen (animated or at
+// once), marks check and mate, keeps the captured-pieces strips current, shows hint arrows and the hand,
+// flips for a player of black, and tells its owner what happened through its callbacks. Main-thread use.
 class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::Abstractions::Activatable>,
                          public platform::ui::DumpContributor {
  public:
   using MoveCallback = std::function<void(const tarnlock::Move&, const tarnlock::Fen&)>;
+  // A move the board asks to play (the user's, or the computer's it was handed), legal on its position; the
+  // owner plays it with `playAt(move, highlight, true, animate)` once its game has taken it.
+  using MoveRequest = std::function<void(const tarnlock::Move&, bool highlight, bool animate)>;
   static constexpr float kDefaultDragOffset = -100;
 
   // The board's own pictures, used when no theme gives one: flat and relief sets by FEN letter order
@@ -70,6 +73,8 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
   std::vector<std::function<void()>> onPlayerMoveMade;
   std::function<void()> onEngineMoveMade;
   std::function<void(tarnlock::Position)> onTouchPosition;
+  // Without an owner's answer the board plays its requests itself.
+  MoveRequest onMoveRequest;
   platform::ui::Vec2 dbgDragOffset{kDefaultDragOffset, kDefaultDragOffset};
 
   ChessBoardObject() = default;
@@ -135,18 +140,21 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
 
  protected:
   void onCreated() override;
+  void onStarted() override;
   void onEnabled() override;
   void onUpdate() override;
 
  private:
   bool IsUserTurn() const;
+  // Tells the grids' cells and the floating piece which board they belong to.
+  void handDown();
   void followSettings();
   bool hasPermission(bool white) const { return white ? _canUserMoveWhitePieces : _canUserMoveBlackPieces; }
-  void playUserMove(tarnlock::Position source, tarnlock::Position destination, bool highlight, bool notify,
-                    bool animate);
+  void playUserMove(tarnlock::Position source, tarnlock::Position destination, bool highlight, bool animate);
   // A user move from source to destination: played, or left to the promotion chooser.
   void startUserMove(tarnlock::Position source, tarnlock::Position destination, bool animate);
   void updateFromMove(const tarnlock::Move& move, bool animate, std::function<void()> completion);
+  void requestMove(const tarnlock::Move& move, bool highlight, bool animate);
   void hideIndicators();
   void redraw();
   void setShowMovablePieces(bool show);

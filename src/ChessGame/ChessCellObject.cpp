@@ -74,13 +74,9 @@ Vec2 ChessCellObject::getPiecePosition() const {
   return widget != nullptr ? platform::ui::rectOf(widget->gameObject()).worldPosition() : Vec2{};
 }
 
-ChessBoardObject* ChessCellObject::board() {
-  if (_chessBoard == nullptr) {
-    platform::GameObject* grid = gameObject().parent();
-    platform::GameObject* boardObject = grid != nullptr ? grid->parent() : nullptr;
-    if (boardObject != nullptr) _chessBoard = boardObject->getComponent<ChessBoardObject>();
-  }
-  return _chessBoard;
+void ChessCellObject::setBoard(ChessBoardObject* board) {
+  _chessBoard = board;
+  if (ChessPieceObject* widget = getChessPieceObject()) widget->setBoard(board);
 }
 
 ChessGridObject* ChessCellObject::grid() const {
@@ -142,6 +138,7 @@ void ChessCellObject::setPiece(tarnlock::Piece piece, bool hardClear) {
       GlobalPool* pool = GlobalPool::Instance();
       _chessPiece = pool != nullptr ? pool->GetChessPiece(piece) : nullptr;
       if (_chessPiece == nullptr) return;
+      _chessPiece->setBoard(_chessBoard);
       _chessPiece->gameObject().setParent(&gameObject());
       fillParent(_chessPiece->gameObject());
       // A new parent changes no field of the rectangle: the drawing is told it moved.
@@ -149,6 +146,8 @@ void ChessCellObject::setPiece(tarnlock::Piece piece, bool hardClear) {
       _chessPiece->gameObject().setName("ChessPiece");
     } else {
       _chessPiece->gameObject().setSiblingIndex(gameObject().childCount() - 1);
+      // A widget hidden since it came forgets its board.
+      _chessPiece->setBoard(_chessBoard);
     }
     _chessPiece->setPiece(piece, true, true);
     return;

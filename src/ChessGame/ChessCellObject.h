@@ -16,7 +16,8 @@ class ChessGridObject;
 class ChessPieceObject;
 
 // One square of a board grid, named after its square ("a1" to "h8"). On the piece grid it holds at most
-// one piece widget, reports taps and drags to its board, and animates a piece arriving over 0.15 s.
+// one piece widget, reports taps and drags to the board its grid was handed, and animates a piece arriving
+// over 0.15 s.
 class ChessCellObject : public platform::Clonable<ChessCellObject, CustomQuellant>,
                         public platform::ui::PointerClickHandler,
                         public platform::ui::BeginDragHandler,
@@ -32,6 +33,10 @@ class ChessCellObject : public platform::Clonable<ChessCellObject, CustomQuellan
   ChessCellObject() = default;
   ChessCellObject(const ChessCellObject& other) : Clonable(other), _cellOnly(other._cellOnly) {}
 
+  // The board whose square this is: it takes the taps and drags and lends the dots' pictures. A cell
+  // hands it on to the piece widgets it holds.
+  void setBoard(ChessBoardObject* board);
+  ChessBoardObject* board() const { return _chessBoard; }
   tarnlock::Position getChessPosition() const;
   ChessPieceObject* getChessPieceObject() const;
   tarnlock::Piece getPiece() const;
@@ -65,7 +70,6 @@ class ChessCellObject : public platform::Clonable<ChessCellObject, CustomQuellan
   void onDisabled() override;
 
  private:
-  ChessBoardObject* board();
   ChessGridObject* grid() const;
   bool holdsMovableWidget() const;
   void releaseKilled();

@@ -37,6 +37,11 @@ void ChessGridObject::onDisabled() {
   hideShownHintCells();
 }
 
+void ChessGridObject::setBoard(ChessBoardObject* board) {
+  _board = board;
+  for (ChessCellObject* cell : cells()) cell->setBoard(board);
+}
+
 void ChessGridObject::initIfRequired() {
   // A grid enabled before its cells were added builds its table when it first finds cells.
   if (_hasTable && _cachedCellsCount > 0) return;
@@ -48,6 +53,7 @@ void ChessGridObject::initIfRequired() {
     const Position square = Position::fromString(child->name());
     auto* cell = child->getComponent<ChessCellObject>();
     if (!square.isValid() || cell == nullptr) continue;
+    cell->setBoard(_board);
     _cellsList.push_back(cell);
     _cells[square.getY()][square.getX()] = cell;
     _cellPositionsCache.push_back(child->getComponent<QmGridLayoutPosition>());

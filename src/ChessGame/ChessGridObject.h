@@ -11,6 +11,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/render/Sprite.h"
 
+class ChessBoardObject;
 class ChessCellObject;
 class ChessPieceObject;
 class QmGridLayoutPosition;
@@ -31,6 +32,8 @@ class ChessGridObject : public platform::Clonable<ChessGridObject, CustomQuellan
   ChessGridObject() = default;
   ChessGridObject(const ChessGridObject& other);
 
+  // The board the grid belongs to, handed on to each of its cells.
+  void setBoard(ChessBoardObject* board);
   ChessCellObject* getCellObject(tarnlock::Position square);
   platform::GameObject* getCellGameObject(tarnlock::Position square);
   ChessPieceObject* getChessPieceObject(tarnlock::Position square);
@@ -75,6 +78,7 @@ class ChessGridObject : public platform::Clonable<ChessGridObject, CustomQuellan
   void clearShowedCells();
   platform::render::SpritePtr circleSprite() const;
 
+  ChessBoardObject* _board = nullptr;
   std::array<std::array<ChessCellObject*, 8>, 8> _cells{};
   bool _hasTable = false;
   std::vector<ChessCellObject*> _cellsList;

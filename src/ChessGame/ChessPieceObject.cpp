@@ -190,7 +190,7 @@ void ChessPieceObject::onUpdate() {
 
 std::string ChessPieceObject::getThemeId() const {
   if (!themeId.empty()) return themeId;
-  const ChessBoardObject* board = const_cast<ChessPieceObject*>(this)->getChessBoardObject();
+  const ChessBoardObject* board = getChessBoardObject();
   if (board != nullptr && !board->themeId.empty()) return board->themeId;
   return QmPlayerPrefs::getSelectedPiecesItemId(QmPlayerPrefs::is2DPieces());
 }
@@ -264,14 +264,6 @@ void ChessPieceObject::updateImage() {
   }
 }
 
-ChessBoardObject* ChessPieceObject::getChessBoardObject() {
-  if (_chessBoardObject != nullptr) return _chessBoardObject;
-  platform::GameObject* object = &gameObject();
-  for (int level = 0; level < 3 && object != nullptr; ++level) object = object->parent();
-  if (object != nullptr) _chessBoardObject = object->getComponent<ChessBoardObject>();
-  return _chessBoardObject;
-}
-
 tarnlock::Position ChessPieceObject::getChessPosition() const {
   platform::GameObject* cell = getCellObject();
   return cell != nullptr ? tarnlock::Position::fromString(cell->name()) : tarnlock::Position::end();
@@ -280,10 +272,6 @@ tarnlock::Position ChessPieceObject::getChessPosition() const {
 platform::GameObject* ChessPieceObject::getGridObject() const {
   platform::GameObject* cell = getCellObject();
   return cell != nullptr ? cell->parent() : nullptr;
-}
-
-void ChessPieceObject::onPointerClick(platform::ui::PointerEventData&) {
-  if (ChessBoardObject* board = getChessBoardObject()) board->touchPosition(getChessPosition(), true);
 }
 
 void ChessPieceObject::remapAfterClone(const platform::CloneMap& map) {

@@ -8,17 +8,15 @@
 #include "platform/core/Event.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PointerEvents.h"
 
 class ChessBoardObject;
 class ChessPiecesTheme;
 
 // One chess piece on screen: a flat or a relief image from the resolved piece theme, with overlays for
 // selection, check and mate, a dimmed look while captured, a hidden state while dragged, a cross mark and
-// a refusal shake. Taps on it go to its board; drags are left to the cell beneath it.
+// a refusal shake. It takes no input: taps and drags reach the cell beneath it.
 class ChessPieceObject
-    : public platform::Clonable<ChessPieceObject, Chess::UI::Abstractions::BaseCanvasUIElement>,
-      public platform::ui::PointerClickHandler {
+    : public platform::Clonable<ChessPieceObject, Chess::UI::Abstractions::BaseCanvasUIElement> {
  public:
   enum class Force2D { no_force = 0, force_2d = 1, force_3d = 2 };
 
@@ -73,12 +71,14 @@ class ChessPieceObject
   // The image in use (flat or relief).
   platform::ui::Image* image() const { return _image; }
 
-  ChessBoardObject* getChessBoardObject();
+  // The board the widget stands on, handed over by its cell (or by the board for its floating piece); it
+  // lends the board's theme and pictures. None while the widget is in its pool.
+  void setBoard(ChessBoardObject* board) { _chessBoardObject = board; }
+  ChessBoardObject* getChessBoardObject() const { return _chessBoardObject; }
   tarnlock::Position getChessPosition() const;
   platform::GameObject* getCellObject() const { return gameObject().parent(); }
   platform::GameObject* getGridObject() const;
 
-  void onPointerClick(platform::ui::PointerEventData& event) override;
   void remapAfterClone(const platform::CloneMap& map) override;
 
  protected:

@@ -223,6 +223,35 @@ TEST_F(BoardMovesTest, AQueuedComputerMoveIsPlayedNextFrameOnlyWhenStillLegal) {
   EXPECT_THROW(board().enginePlayAt("0000", 3), std::runtime_error);
 }
 
+// With an owner, the board asks: the user's move and the computer's queued one change nothing until the
+// owner plays them.
+TEST_F(BoardMovesTest, AnOwnerIsAskedForEveryMoveAndTheBoardPlaysOnlyWhatItOrders) {
+  struct Request {
+    std::string move;
+    bool highlight, animate;
+  };
+  std::vector<Request> asked;
+  board().onMoveRequest = [&](const tarnlock::Move& m, bool highlight, bool animate) {
+    asked.push_back({m.toEngineString(), highlight, animate});
+  };
+  const std::string start = tarnlock::Fen::startpos().toString();
+  tap("e2");
+  tap("e4");
+  board().enginePlayAt("e2e3", 3);
+  frames(0.3);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].move, "e2e4");
+  EXPECT_TRUE(asked[0].animate) << "a tapped move moves";
+  EXPECT_EQ(asked[1].move, "e2e3");
+  EXPECT_TRUE(asked[1].highlight) << "the computer's move is always marked";
+  EXPECT_EQ(board().getFen(), start) << "nothing played unasked";
+  EXPECT_EQ(shown("e2"), 'P');
+  board().playAt(board().getMoveFromEngineString(asked[0].move), asked[0].highlight, true, asked[0].animate);
+  frames(0.3);
+  EXPECT_EQ(shown("e4"), 'P');
+  EXPECT_EQ(shown("e2"), '.');
+}
+
 TEST_F(BoardMovesTest, TheDumpWritesTheBoardsPathAndPosition) {
   std::vector<std::string> lines;
   board().addDumpLines(lines);

@@ -114,6 +114,21 @@ TEST_F(SettingsTest, DrawTurnsNeedExactlyThreeParts) {
   }
 }
 
+// The stored level is its index; the level to play is the one handed over, else the stored one.
+TEST_F(SettingsTest, TheLevelIsStoredAsItsIndexAndTheHandedOverOneComesFirst) {
+  EXPECT_EQ(P::getLevel().number(), 2) << "the stored index defaults to 1";
+  P::setLevel(GameLevel(7));
+  EXPECT_EQ(P::getDifficulty(), 6);
+  struct Case {
+    int handedOver, expected;
+  };
+  for (const Case& c : {Case{0, 7}, Case{12, 12}, Case{19, 7}, Case{-1, 7}}) {
+    QmSingleton::Instance().game_difficulty = c.handedOver;
+    EXPECT_EQ(P::getLevelToPlay().number(), c.expected) << c.handedOver;
+  }
+  QmSingleton::Instance().game_difficulty = 0;
+}
+
 TEST_F(SettingsTest, SmallRules) {
   EXPECT_EQ(P::getPieceDragOffsetFromMouse(-100, -100), (P::Vector3{0, 1.5f, 0}));
   EXPECT_EQ(P::getPieceDragOffsetFromMouse(0.2f, -100), (P::Vector3{0.2f, 1.5f, 0}));

@@ -29,7 +29,7 @@ class OpponentHost {
 
   virtual ~OpponentHost() = default;
 
-  // The position the board shows, as FEN text; its side to move is the one whose turn it is.
+  // The game's position, as FEN text; its side to move is the one whose turn it is.
   virtual std::string boardFen() const = 0;
   // The computer's level, 1 to 18.
   virtual int level() const = 0;

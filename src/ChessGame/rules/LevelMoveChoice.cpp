@@ -23,8 +23,8 @@ int material(int queens, int rooks, int bishops, int knights, int pawns) {
 }
 
 std::pair<int, float> difficulty(int level, bool corvane) {
-  return corvane ? QmPlayerPrefs::getCorvaneDifficulty(level - 1)
-                 : QmPlayerPrefs::getSablecrestDifficulty(level - 1);
+  const int index = GameLevel(level).index();
+  return corvane ? QmPlayerPrefs::getCorvaneDifficulty(index) : QmPlayerPrefs::getSablecrestDifficulty(index);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "ChessGame/dialogs/PopupBonuses.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
 #include "ChessGame/screen/ChessGameObject.h"
-#include "Models/GameDifficulties.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
 #include "QmSingleton.h"
@@ -18,7 +17,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
-using tarnlock::Fen;
 using tarnlock::Move;
 
 namespace {
@@ -30,27 +28,15 @@ void logCommand(const char* name) {
 }  // namespace
 
 void ChessGameObject::undoLastMove(int nUndos, bool triggerEngineUpdate) {
-  if (_moves.empty()) return;
-  std::optional<Fen> restored;
-  for (int i = 0; i < nUndos && !_positions.empty(); ++i) {
-    restored = _positions.back();
-    _positions.pop_back();
-    _moves.pop_back();
-  }
-  _iPosition = static_cast<int32_t>(_moves.size()) - 1;
-  const std::string position = restored.has_value() ? restored->toString()
-                               : initialFen.empty() ? Fen::startpos().toString()
-                                                    : initialFen;
-  resetGame(position, false, triggerEngineUpdate, false);
+  if (_game.moves().empty()) return;
+  _game.takeBack(nUndos);
+  _iPosition = static_cast<int32_t>(_game.moves().size()) - 1;
+  resetGame(_game.fen(), false, triggerEngineUpdate, false);
 }
 
 bool ChessGameObject::canUndoNow() const {
-  if (_chessBoardObject == nullptr || !_chessBoardObject->hasMoveFullyFinished()) return false;
-  if (_moves.empty()) return true;
-  // A move that landed is recorded a frame later; until then the turns to take back are not known.
-  tarnlock::ChessBoard recorded{_positions.back()};
-  recorded.playAt(_moves.back(), false);
-  return recorded.toFenString() == _chessBoardObject->getChessBoard().toFenString();
+  // The game holds every move the board has played; a move still moving has not yet reached the player.
+  return _chessBoardObject != nullptr && _chessBoardObject->hasMoveFullyFinished();
 }
 
 void ChessGameObject::onUndoButton() {
@@ -67,8 +53,8 @@ void ChessGameObject::onUndoButtonInfinite() {
 }
 
 void ChessGameObject::undoUserTurn() {
-  if (!_puzzle) QmChessGameAnalytics::game_undos_used(_gameDifficulty);
-  undoLastMove(UndoHintStock::undoHalfMoves(_chessBoardObject->isWhiteTurn(), _userWhite, _userBlack), true);
+  if (!_puzzle) QmChessGameAnalytics::game_undos_used(_game.level().number());
+  undoLastMove(UndoHintStock::undoHalfMoves(_game.isWhiteTurn(), _userWhite, _userBlack), true);
 }
 
 void ChessGameObject::onUndoButtonEmpty() {
@@ -125,7 +111,7 @@ void ChessGameObject::onGameResetYes() {
     return;
   }
   QmPlayerPrefs::clearGameState();
-  if (_gameFinished == GameEndRules::NOT_FINISHED) QmChessGameAnalytics::game_restart(_gameDifficulty);
+  if (_gameFinished == GameEndRules::NOT_FINISHED) QmChessGameAnalytics::game_restart(_game.level().number());
   initialFen.clear();
   resetGame("", true, true, true);
 }
@@ -178,12 +164,12 @@ void ChessGameObject::onGameEndMenuButton() {
   logCommand("onGameEndMenuButton");
   if (QmPlayerPrefs::getInterstitialInstant()) Ravelstone::ShowInterstitial();
   if (!_puzzle) {
-    QmChessGameAnalytics::game_exit(_gameDifficulty);
+    QmChessGameAnalytics::game_exit(_game.level().number());
     QmSceneManager::loadGameMenu();
     return;
   }
   QmChessGameAnalytics::puzzle_exit(std::to_string(_puzzleIndex), _puzzleIndex);
-  if (QmSingleton::Instance().game_puzzleIndexButton < 0)
+  if (_request.isDailyPuzzle())
     QmSceneManager::loadDailyPuzzles();
   else
     QmSceneManager::loadPuzzlesMenu();
@@ -232,12 +218,13 @@ void ChessGameObject::onGameEndNewGameButton() {
 
 void ChessGameObject::onGameEndNextIALevelButton() {
   logCommand("onGameEndNextIALevelButton");
-  const int level = _gameDifficulty;
-  if (level + 1 <= GameDifficulties().getNumDifficulties() &&
-      QmPlayerPrefs::getDifficultyMaxUnlocked() >= level) {
-    _gameDifficulty = level + 1;
-    QmPlayerPrefs::setDifficulty(level);
-    QmSingleton::Instance().game_difficulty = _gameDifficulty;
+  const GameLevel level = _game.level();
+  if (!level.isLast() && QmPlayerPrefs::getDifficultyMaxUnlocked() >= level.nextIndex()) {
+    _game.setLevel(level.next());
+    _request.level = level.next();
+    QmPlayerPrefs::setLevel(level.next());
+    // A later showing of the screen plays the new level too.
+    QmSingleton::Instance().game_difficulty = level.next().number();
     updateString();
   }
   onRestartButton();
@@ -258,7 +245,7 @@ void ChessGameObject::showReviewRow() {
   setActive(_buttonsPanelLayoutNav, true);
   setActive(_yourTurnText, false);
   if (_chessBoardObject != nullptr) _chessBoardObject->setClickBlocker(true);
-  _review.reset(static_cast<int32_t>(_moves.size()), _iPosition);
+  _review.reset(static_cast<int32_t>(_game.moves().size()), _iPosition);
   showNavPlayFaces();
 }
 
@@ -274,7 +261,7 @@ void ChessGameObject::showReviewStep(const MoveReview::Step& step) {
   if (step.kind == MoveReview::Step::Kind::none || _chessBoardObject == nullptr) return;
   _iPosition = _review.index();
   if (step.kind == MoveReview::Step::Kind::forward) {
-    const Move& move = _moves[static_cast<std::size_t>(step.index)];
+    const Move& move = _game.moves()[static_cast<std::size_t>(step.index)];
     _chessBoardObject->playAt(move, true, false, true);
     const auto sound =
         move.getKilled().isEmpty() ? AudioManager::Sound::movePiece : AudioManager::Sound::pieceCapture;
@@ -282,13 +269,12 @@ void ChessGameObject::showReviewStep(const MoveReview::Step& step) {
     return;
   }
   if (step.index < 0) {
-    _chessBoardObject->setFen(_puzzle              ? _puzzle->fen
-                              : initialFen.empty() ? Fen::startpos().toString()
-                                                   : initialFen);
+    _chessBoardObject->setFen(_game.startFen());
     return;
   }
-  _chessBoardObject->setFen(_positions[static_cast<std::size_t>(step.index)].toString());
-  _chessBoardObject->playAt(_moves[static_cast<std::size_t>(step.index)], true, false, false);
+  const auto index = static_cast<std::size_t>(step.index);
+  _chessBoardObject->setFen(_game.positions()[index].toString());
+  _chessBoardObject->playAt(_game.moves()[index], true, false, false);
 }
 
 void ChessGameObject::gotoMove(int iMove) {

@@ -11,10 +11,10 @@
 
 std::optional<std::string> ChessGameObject::bookMove(bool filterPawnFirstMove) const {
   // The book knows games from the standard start only.
-  if (!initialFen.empty() || _chessBoardObject == nullptr) return std::nullopt;
+  if (!_game.initialFen().empty()) return std::nullopt;
   const std::shared_ptr<ChessBook> book = OpeningBookResource::Instance();
   if (!book) return std::nullopt;
-  return book->randLegalNextMoveFor(_chessBoardObject->getChessBoard(), _moves, filterPawnFirstMove);
+  return book->randLegalNextMoveFor(_game.position(), _game.moves(), filterPawnFirstMove);
 }
 
 void ChessGameObject::triggerUseHint(bool updateHintNumber, int helperLevel) {
@@ -41,7 +41,7 @@ void ChessGameObject::triggerUseHint(bool updateHintNumber, int helperLevel) {
     if (_puzzle)
       QmChessGameAnalytics::puzzle_hints_used(std::to_string(_puzzleIndex), _puzzleIndex);
     else
-      QmChessGameAnalytics::game_hints_used(_gameDifficulty);
+      QmChessGameAnalytics::game_hints_used(_game.level().number());
     ++nHintsUsed;
   }
   onStartProcessing();
@@ -68,8 +68,8 @@ void ChessGameObject::askEngineHint(bool counted) {
     onEndProcessing(false, true);
     return;
   }
-  _opponent.hint.start(*engine, _chessBoardObject->getChessBoard(),
-                       std::max(_uciWhiteMillisecs, _uciBlackMillisecs), Utils::getCurrentTimeMillis());
+  _opponent.hint.start(*engine, _game.position(), std::max(_uciWhiteMillisecs, _uciBlackMillisecs),
+                       Utils::getCurrentTimeMillis());
 }
 
 void ChessGameObject::pollEngineHint(int64_t now) {

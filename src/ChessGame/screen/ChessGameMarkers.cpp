@@ -23,10 +23,11 @@ void ChessGameObject::updateEnPassantButton() {
   // The draw offer takes the player's attention first; the button stays as it was.
   if (_drawButton != nullptr && _drawButton->activeSelf()) return;
   const bool countdown = opponent() != nullptr && opponent()->drawProposalCountDownEnable();
-  const std::size_t count = _moves.size();
-  const bool lastTookEnPassant = count >= 1 && _moves[count - 1].isTypeInPassing();
+  const std::vector<Move>& moves = _game.moves();
+  const std::size_t count = moves.size();
+  const bool lastTookEnPassant = count >= 1 && moves[count - 1].isTypeInPassing();
   // The user's capture stays explained while the computer's reply is the last move.
-  const Move* beforeLast = count >= 2 ? &_moves[count - 2] : nullptr;
+  const Move* beforeLast = count >= 2 ? &moves[count - 2] : nullptr;
   const bool userTookEnPassant = beforeLast != nullptr && beforeLast->isTypeInPassing() &&
                                  beforeLast->getPiece().isWhite() == _userWhite;
   _enPassantButton->setActive((lastTookEnPassant || userTookEnPassant) && !countdown);

@@ -1,9 +1,8 @@
-// The road of a move through the game screen: from the board's events to its recording, the end tests,
-// the end of the game, the saved unfinished game and the stalemate-undo offer.
+// The road of a move through the game screen: from the board's request into the game, its landing, the end
+// tests, the end of the game, the saved unfinished game and the stalemate-undo offer.
 #include "ChessGame/ChessBoardObject.h"
 #include "ChessGame/screen/ChessGameObject.h"
 #include "Menu/LeaderBoard.h"
-#include "Models/GameDifficulties.h"
 #include "Models/GameStatistics.h"
 #include "Models/XpRewardText.h"
 #include "QmPlayerPrefs.h"
@@ -14,17 +13,31 @@
 #include "Ravelstone/Ravelstone.h"
 #include "Ravelstone/analytics/QmChessGameAnalytics.h"
 #include "chessapi/KingCheckState.h"
+#include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
-using tarnlock::Fen;
 using tarnlock::KingCheckState;
 using tarnlock::KingCheckStatsUtils;
 using tarnlock::Move;
 
 bool ChessGameObject::isUserTurn() const {
-  if (_chessBoardObject == nullptr) return false;
-  return _chessBoardObject->isWhiteTurn() ? _userWhite : _userBlack;
+  return _game.isWhiteTurn() ? _userWhite : _userBlack;
+}
+
+void ChessGameObject::playRequestedMove(const Move& move, bool highlight, bool animate) {
+  if (_chessBoardObject == nullptr) return;
+  // The board asks only for legal moves of the side to move on the position the game gave it; a refusal
+  // leaves both as they were, the turn still to be played.
+  if (!_game.play(move)) {
+    platform::logWarning("Game: the board asked for " + move.toEngineString() + ", which the game at " +
+                         _game.fen() + " refuses");
+    _chessBoardObject->setFen(_game.fen());
+    onEndProcessing(false, true);
+    updateButtonsLayout();
+    return;
+  }
+  _chessBoardObject->playAt(move, highlight, true, animate);
 }
 
 void ChessGameObject::handleEarlyGameMoveState(const Move& move) {
@@ -32,32 +45,32 @@ void ChessGameObject::handleEarlyGameMoveState(const Move& move) {
   if (isGameFinished() != GameEndRules::NOT_FINISHED) onEndProcessing(false, false);
 }
 
-platform::Routine ChessGameObject::asyncUserPlayMove(Fen fenBefore, Move move, int token) {
+platform::Routine ChessGameObject::asyncUserPlayMove(Move move, int token) {
   co_await platform::nextFrame();
   // An undo or a restart came first: the move belongs to the game left.
-  if (_chessBoardObject == nullptr || token != _gameToken) co_return;
-  // The position the move left. The board takes the user's move from the frame the reply lands on, so
-  // it may hold one more by now: the reply is then only recorded, and the later move's recording judges
-  // the game, once.
-  tarnlock::ChessBoard after{fenBefore};
-  after.playAt(move, false);
-  const bool latest = after.toFenString() == _chessBoardObject->getChessBoard().toFenString();
+  if (_chessBoardObject == nullptr || !_game.isCurrent(token)) co_return;
+  // The board takes the user's move from the frame the reply lands on, so the game may hold one more by
+  // now (moves alternate, so then the side to move is the reply's): the reply only lands, and the later
+  // move's landing judges the game, once.
+  const bool latest = _game.isWhiteTurn() != move.getPiece().isWhite();
+  const tarnlock::ChessBoard& after = _game.position();
   const KingCheckState state = after.getKingCheckState();
   const bool computerStalemated = (state == KingCheckState::WHITE_KING_PAT && _userBlack) ||
                                   (state == KingCheckState::BLACK_KING_PAT && _userWhite);
   if (latest && computerStalemated && after.getLegalMoves().empty() && !_puzzle) {
-    co_await staleMateOffer(std::move(fenBefore), std::move(move), token);
+    co_await staleMateOffer(std::move(move), token);
     co_return;
   }
-  recordBoardMove(fenBefore, move, latest);
+  playAt(move, _chessBoardObject, false, latest);
 }
 
-void ChessGameObject::recordBoardMove(const Fen& fenBefore, const Move& move, bool turnChecks) {
-  _lastFen = fenBefore;
-  playAt(move, _chessBoardObject, false, turnChecks);
-}
-
-void ChessGameObject::playAt(const Move& move, const void* src, bool notify, bool shouldUpdateTurnChecks) {
+void ChessGameObject::playAt(const Move& move, const void* src, bool, bool shouldUpdateTurnChecks) {
+  // A move the board has not played: the game takes it and the board shows it, without its events, which
+  // would record it once more.
+  if (src != _chessBoardObject) {
+    if (!_game.play(move)) return;
+    if (_chessBoardObject != nullptr) _chessBoardObject->playAt(move, false, false, true);
+  }
   if (move.getPiece().isWhite() == _userWhite) {
     const int total = QmPlayerPrefs::addUserMovesPlayed(1);
     if (total % 5 == 0) Ravelstone::ReachLevel(total);
@@ -66,19 +79,10 @@ void ChessGameObject::playAt(const Move& move, const void* src, bool notify, boo
   if (opponent() != nullptr && _chessBoardObject != nullptr)
     // The side the move leaves to play, not the board's: the board may already hold the next move.
     opponent()->countRecordedMove(move, move.getPiece().isWhite() != _userWhite);
-  _moves.push_back(move);
-  if (_lastFen.has_value()) {
-    _positions.push_back(*_lastFen);
-    _lastFen.reset();
-  } else {
-    _positions.push_back(
-        Fen(_chessBoardObject != nullptr ? _chessBoardObject->getFen() : Fen::startpos().toString()));
-  }
-  ++_iPosition;
+  _iPosition = static_cast<int32_t>(_game.moves().size()) - 1;
   if (_chessBoardObject == nullptr) return;
-  if (src != _chessBoardObject) _chessBoardObject->playAt(move, false, notify, true);
   updateEnPassantButton();
-  const KingCheckState state = _chessBoardObject->getKingCheckState();
+  const KingCheckState state = _game.position().getKingCheckState();
   if (KingCheckStatsUtils::IsAttacked(state))
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::check)), 0);
   else if (move.getKilled().isEmpty())
@@ -101,7 +105,7 @@ void ChessGameObject::updateTurnChecks(bool) {
     onGameFinished(result, _drawReason);
     return;
   }
-  if (!_puzzle && !_moves.empty()) updatePlayerPrefsGameState();
+  if (!_puzzle && !_game.moves().empty()) updatePlayerPrefsGameState();
   if (!isUserTurn()) {
     if (opponent() == nullptr) return;
     _hintUciMove.clear();
@@ -118,9 +122,7 @@ void ChessGameObject::updateTurnChecks(bool) {
 }
 
 ChessGameObject::GameFinished ChessGameObject::isGameFinished() {
-  if (_chessBoardObject == nullptr) return GameEndRules::NOT_FINISHED;
-  const GameEndRules::Verdict verdict = GameEndRules::decide(_chessBoardObject->getChessBoard(), _positions,
-                                                             _userWhite, GameEndRules::remoteDrawTurns());
+  const GameEndRules::Verdict verdict = _game.verdict(_userWhite, GameEndRules::remoteDrawTurns());
   if (verdict.result != GameEndRules::YOU_WIN && verdict.result != GameEndRules::YOU_LOSE)
     _drawReason = verdict.drawReason;
   return verdict.result;
@@ -131,29 +133,30 @@ void ChessGameObject::onGameFinished(GameFinished gameResult, DrawReason drawRea
   _drawReason = drawReason;
   // A draw accepted or a result forced while the computer thinks: no computer move follows the end.
   if (opponent() != nullptr) opponent()->stopThinking();
+  const GameLevel level = _game.level();
   GameStatistics statistics;
-  statistics.addGameResult(_gameDifficulty, gameResult);
+  statistics.addGameResult(level.number(), gameResult);
   statistics.save();
   updatePlayerPrefsGameState();
   const bool unique = isUniqueGameSetup();
   if (gameResult == GameEndRules::YOU_DRAW) {
-    if (unique) QmChessGameAnalytics::game_draw_unique(_gameDifficulty);
-    QmChessGameAnalytics::game_draw(_gameDifficulty);
+    if (unique) QmChessGameAnalytics::game_draw_unique(level.number());
+    QmChessGameAnalytics::game_draw(level.number());
     QmPlayerPrefs::addGamesDrawn(1);
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::draw)), 0);
   } else if (gameResult == GameEndRules::YOU_LOSE) {
-    if (unique) QmChessGameAnalytics::game_lost_unique(_gameDifficulty);
-    QmChessGameAnalytics::game_lost(_gameDifficulty);
+    if (unique) QmChessGameAnalytics::game_lost_unique(level.number());
+    QmChessGameAnalytics::game_lost(level.number());
     QmPlayerPrefs::addGamesLost(1);
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::lose)), 0);
   } else if (gameResult == GameEndRules::YOU_WIN) {
-    const int index = _gameDifficulty - 1;
-    if (index < GameDifficulties().getNumDifficulties() && index >= QmPlayerPrefs::getDifficultyMaxUnlocked())
-      QmPlayerPrefs::setDifficultyMaxUnlocked(_gameDifficulty);
+    // The stored highest unlocked index becomes the next level's (past the last after the last).
+    if (level.index() >= QmPlayerPrefs::getDifficultyMaxUnlocked())
+      QmPlayerPrefs::setDifficultyMaxUnlocked(level.nextIndex());
     const auto type = _puzzle ? XpRewardText::Type::puzzle_win : XpRewardText::Type::game_win;
-    LeaderBoard::addGamePoints(XpRewardText::getXPType(type, index));
-    if (unique) QmChessGameAnalytics::game_complete_unique(_gameDifficulty);
-    QmChessGameAnalytics::game_complete(_gameDifficulty);
+    LeaderBoard::addGamePoints(XpRewardText::getXPType(type, level.index()));
+    if (unique) QmChessGameAnalytics::game_complete_unique(level.number());
+    QmChessGameAnalytics::game_complete(level.number());
     QmPlayerPrefs::addGamesWon(1);
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::win)), 0);
   }
@@ -168,9 +171,8 @@ void ChessGameObject::updatePlayerPrefsGameState() {
     QmPlayerPrefs::clearGameState();
     return;
   }
-  const QmSingleton& handOver = QmSingleton::Instance();
-  QmPlayerPrefs::setGameState(handOver.game_color, _gameDifficulty, handOver.game_title,
-                              handOver.game_subtitle, initialFen, _moves, _color == 1);
+  QmPlayerPrefs::setGameState(_request.color, _game.level().number(), _request.title, _request.subtitle,
+                              _game.initialFen(), _game.moves(), _color == 1);
 }
 
 void ChessGameObject::showDrawButton() {
@@ -193,7 +195,7 @@ void ChessGameObject::onStaleMateChoice(int choice) {
   _staleMateAnswer = choice;
 }
 
-platform::Routine ChessGameObject::staleMateOffer(Fen fenBefore, Move move, int token) {
+platform::Routine ChessGameObject::staleMateOffer(Move move, int token) {
   if (!QmPlayerPrefs::hasLoggedFirstStalemate()) {
     QmPlayerPrefs::setLoggedFirstStalemate(true);
     Ravelstone::LogFirebaseEvent("first_stalemate");
@@ -205,14 +207,14 @@ platform::Routine ChessGameObject::staleMateOffer(Fen fenBefore, Move move, int 
   _staleMateAnswer = -1;
   // A restart while the offer shows ends it: neither answer belongs to the new game.
   const std::function<bool()> answered = [this, token] {
-    return _staleMateAnswer >= 0 || token != _gameToken;
+    return _staleMateAnswer >= 0 || !_game.isCurrent(token);
   };
   for (;;) {
     co_await platform::waitUntil(answered);
-    if (token != _gameToken) co_return;
+    if (!_game.isCurrent(token)) co_return;
     if (_staleMateAnswer != 1) {
       setActive(_stalematePopupAlly, false);
-      recordBoardMove(fenBefore, move, true);
+      playAt(move, _chessBoardObject, false, true);
       co_return;
     }
     if (freeUndo) QmPlayerPrefs::addFreeStalemateUndoCount(1);
@@ -221,11 +223,11 @@ platform::Routine ChessGameObject::staleMateOffer(Fen fenBefore, Move move, int 
     Ravelstone::PlayRewarded([outcome](bool success) { *outcome = success ? 1 : 0; }, "stalemate_undo");
     const std::function<bool()> advertDone = [outcome] { return *outcome >= 0; };
     co_await platform::waitUntil(advertDone);
-    if (token != _gameToken) co_return;
+    if (!_game.isCurrent(token)) co_return;
     if (*outcome == 1) break;
     _staleMateAnswer = -1;
   }
   setActive(_stalematePopupAlly, false);
-  recordBoardMove(fenBefore, move, false);
+  playAt(move, _chessBoardObject, false, false);
   undoLastMove(1, false);
 }

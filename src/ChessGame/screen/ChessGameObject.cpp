@@ -15,7 +15,6 @@
 #include "ChessGame/dialogs/PopupBonuses.h"
 #include "ChessGame/dialogs/PuzzleGamePanels.h"
 #include "ChessGame/dialogs/RateUsPopup.h"
-#include "ChessGame/rules/LevelMoveChoice.h"
 #include "Models/XpRewardText.h"
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
@@ -32,59 +31,11 @@
 #include "UI/LoadingDarkPanel.h"
 #include "chessapi/KingCheckState.h"
 #include "chessapi/book/OpeningBookResource.h"
-#include "platform/scene/Clone.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 
 using tarnlock::Fen;
 using tarnlock::Move;
-
-void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
-  SceneCanvasUI::remapAfterClone(map);
-  _chessBoardObject = map.map(_chessBoardObject);
-  _title = map.map(_title);
-  _subTitle = map.map(_subTitle);
-  _drawButton = map.map(_drawButton);
-  _drawProposal = map.map(_drawProposal);
-  _messageText = map.map(_messageText);
-  _loading = map.map(_loading);
-  _loadingPanel = map.map(_loadingPanel);
-  _yourTurnText = map.map(_yourTurnText);
-  _yourTurnWhite = map.map(_yourTurnWhite);
-  _yourTurnBlack = map.map(_yourTurnBlack);
-  _buttonsPanelImageNotPlaying = map.map(_buttonsPanelImageNotPlaying);
-  _buttonsPanelImagePlaying = map.map(_buttonsPanelImagePlaying);
-  _enPassantButton = map.map(_enPassantButton);
-  _enPassantPopup = map.map(_enPassantPopup);
-  _buttonsPanelLayout = map.map(_buttonsPanelLayout);
-  _buttonsPanelLayoutNav = map.map(_buttonsPanelLayoutNav);
-  _buttonsPanelLayoutPuzzle = map.map(_buttonsPanelLayoutPuzzle);
-  _puzzleIntroPanel = map.map(_puzzleIntroPanel);
-  _puzzleYouLoseGamePanel = map.map(_puzzleYouLoseGamePanel);
-  _puzzleYouWonGamePanel = map.map(_puzzleYouWonGamePanel);
-  _puzzleIntroTitle = map.map(_puzzleIntroTitle);
-  _puzzleIntroContent = map.map(_puzzleIntroContent);
-  _puzzleIntroContent1 = map.map(_puzzleIntroContent1);
-  _buttonsPanelUndoRestart = map.map(_buttonsPanelUndoRestart);
-  _buttonsPanelUndoButton = map.map(_buttonsPanelUndoButton);
-  _buttonsPanelHintButton = map.map(_buttonsPanelHintButton);
-  _buttonsPanel2HintButton = map.map(_buttonsPanel2HintButton);
-  _buttonsPanelLayout2 = map.map(_buttonsPanelLayout2);
-  chessEndGamePopup = map.map(chessEndGamePopup);
-  _bonusPopup = map.map(_bonusPopup);
-  rateUs = map.map(rateUs);
-  _resetGamePanel = map.map(_resetGamePanel);
-  _quitGamePanel = map.map(_quitGamePanel);
-  _cancelGamePanel = map.map(_cancelGamePanel);
-  _gameWinPanel = map.map(_gameWinPanel);
-  _gameWeeklyChallengeCompleted = map.map(_gameWeeklyChallengeCompleted);
-  _gameLostDrawPanel = map.map(_gameLostDrawPanel);
-  _stalematePopupOpponent = map.map(_stalematePopupOpponent);
-  _stalematePopupAlly = map.map(_stalematePopupAlly);
-  _stalematePopupAllyRewarded = map.map(_stalematePopupAllyRewarded);
-  _logs = map.map(_logs);
-  audioManager = map.map(audioManager);
-}
 
 void ChessGameObject::Show() {
   SceneCanvasUI::Show();
@@ -127,13 +78,11 @@ void ChessGameObject::Init() {
                                          OpeningBookResource::Instance(), std::random_device{}());
   instance = LanguageDictionary::getOrCreateInstance();
   _2DPieces = QmPlayerPrefs::is2DPieces();
-  const QmSingleton& handOver = QmSingleton::Instance();
-  _puzzle = handOver.game_puzzle;
-  _puzzleIndex = handOver.game_puzzleIndex;
-  _puzzleLevel = handOver.game_puzzleLevel;
-  // A game opened without a level plays the stored one.
-  _gameDifficulty =
-      handOver.game_difficulty > 0 ? handOver.game_difficulty : QmPlayerPrefs::getDifficulty() + 1;
+  _request = GameRequest::handedOver();
+  _puzzle = _request.puzzle;
+  _puzzleIndex = _request.puzzleIndex;
+  _puzzleLevel = _request.puzzleLevel;
+  _game.setLevel(_request.level);
   _stock.load();
   if (_puzzle && _chessBoardObject != nullptr)
     initChessPuzzle();
@@ -147,6 +96,9 @@ void ChessGameObject::wireBoard() {
   board.onPlayerMoveMade.clear();
   board.onPlayerMoveMade.push_back([this] { onStartProcessing(); });
   board.onPlayerMoveMade.push_back([this] { disableButtons(); });
+  board.onMoveRequest = [this](const Move& move, bool highlight, bool animate) {
+    playRequestedMove(move, highlight, animate);
+  };
   board.onPlayAtStarted = [this](const Move& move, const Fen&) {
     try {
       handleEarlyGameMoveState(move);
@@ -155,24 +107,23 @@ void ChessGameObject::wireBoard() {
           std::string("Error with game early callback exception : ").append(error.what()));
     }
   };
-  board.onPlayAt = [this](const Move& move, const Fen& before) {
-    startRoutine(asyncUserPlayMove(before, move, _gameToken));
+  board.onPlayAt = [this](const Move& move, const Fen&) {
+    startRoutine(asyncUserPlayMove(move, _game.token()));
   };
   board.onTouchPosition = [this](tarnlock::Position) { _delayForBeginnerHintsStart = 0; };
 }
 
 void ChessGameObject::initChessGameObject() {
   _puzzle.reset();
-  const int level = _gameDifficulty;
+  const int level = _game.level().number();
   const int think = level <= 12   ? QmPlayerPrefs::getEngineMoveTime1()
                     : level <= 15 ? QmPlayerPrefs::getEngineMoveTime2()
                                   : QmPlayerPrefs::getEngineMoveTime3();
   _uciWhiteMillisecs = _uciBlackMillisecs = think;
   _uciWhiteMinMaxTime = _uciBlackMinMaxTime = think;
   _uciInitialMillisecs = QmPlayerPrefs::getEngineMoveTime1();
-  QmSingleton& handOver = QmSingleton::Instance();
-  const bool continued = handOver.game_state_moves.has_value() && !handOver.game_state_moves->empty();
-  initialFen = handOver.game_state_initial_fen;
+  const bool continued = _request.continued();
+  initialFen = _request.initialFen;
   updateString();
   if (opponent() != nullptr) opponent()->initEngine();
   _iPosition = -1;
@@ -186,42 +137,29 @@ void ChessGameObject::initChessGameObject() {
   _numBeginnerHints = 0;
   if (continued) {
     QmSingleton::addLog("@continue_game");
-    replayContinuedGame(*handOver.game_state_moves);
+    replayContinuedGame(_request.moves);
   } else if (level == 1 || level == 2) {
     _numBeginnerHints = 2;
   }
 }
 
 void ChessGameObject::replayContinuedGame(const std::vector<Move>& moves) {
-  tarnlock::ChessBoard board =
-      initialFen.empty() ? tarnlock::ChessBoard() : tarnlock::ChessBoard(Fen(initialFen));
-  _moves.clear();
-  _positions.clear();
-  // A stored move that is not legal where it stands ends the record there: what follows it was played
-  // from a position the game never reached.
-  for (const Move& move : moves) {
-    const Fen before = board.getFen();
-    if (!LevelMoveChoice::legalMove(board, move.toEngineString()) || !board.playAt(move, true)) {
-      QmSingleton::addLog(std::string("@continue_game_truncated=").append(std::to_string(_moves.size())));
-      break;
-    }
-    _moves.push_back(move);
-    _positions.push_back(before);
-  }
-  _iPosition = static_cast<int32_t>(_moves.size()) - 1;
+  const std::size_t kept = _game.replay(moves);
+  if (kept < moves.size())
+    QmSingleton::addLog(std::string("@continue_game_truncated=").append(std::to_string(kept)));
+  _iPosition = static_cast<int32_t>(kept) - 1;
   if (_chessBoardObject != nullptr) {
-    _chessBoardObject->setFen(board.toFenString());
-    if (!_moves.empty()) _chessBoardObject->setHighlighMove(_moves.back());
+    _chessBoardObject->setFen(_game.fen());
+    if (!_game.moves().empty()) _chessBoardObject->setHighlighMove(_game.moves().back());
   }
   updateTurnChecks(true);
   updateEnPassantButton();
 }
 
 void ChessGameObject::initColorEngineFromMainMenu() {
-  const QmSingleton& handOver = QmSingleton::Instance();
-  const bool continued = handOver.game_state_moves.has_value() && !handOver.game_state_moves->empty();
-  // The hand-over fields decide the side also when no previous screen is known (a game opened directly).
-  _color = handOver.game_color;
+  const bool continued = _request.continued();
+  // The request decides the side also when no previous screen is known (a game opened directly).
+  _color = _request.color;
   if (_color == 0 && !continued) {
     if (_fakeRandom == 0)
       _color = Utils::getNextInt(0, 1) == 1 ? 1 : -1;
@@ -229,12 +167,12 @@ void ChessGameObject::initColorEngineFromMainMenu() {
       _color = -_fakeRandom;
     _fakeRandom = _color;
   } else if (_color == 0) {
-    _color = handOver.game_state_user_white ? 1 : -1;
+    _color = _request.userWhite ? 1 : -1;
   }
   _userWhite = _color > 0;
   _userBlack = _color < 0;
   std::string marker("@updateColor=");
-  if (handOver.game_color == 0) marker.append("rand_");
+  if (_request.color == 0) marker.append("rand_");
   marker.append(_color == 1 ? "white" : _color == -1 ? "black" : "random");
   QmSingleton::addLog(marker);
   flipBoard(_userWhite);
@@ -246,7 +184,11 @@ void ChessGameObject::initColorEngineFromMainMenu() {
 
 void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositions,
                                 bool shouldUpdateTurnCheck, bool shouldIncrementGameRestart) {
-  ++_gameToken;
+  // A new game counts the token; an undo's take-back has counted it already.
+  if (resetMovesPositions) {
+    _game.start(fenStr);
+    _iPosition = -1;
+  }
   // A hint still searched for the last position would point on the new one: it ends, and is given back.
   if (_opponent.hint.searching()) {
     _opponent.hint.cancel();
@@ -260,28 +202,23 @@ void ChessGameObject::resetGame(const std::string& fenStr, bool resetMovesPositi
   if (shouldIncrementGameRestart) {
     initColorEngineFromMainMenu();
     incrementGameSetup();
-    QmPlayerPrefs::addPlayedLevel(_gameDifficulty, 1);
-    if (isUniqueGameSetup()) QmChessGameAnalytics::game_start_unique(_gameDifficulty);
-    QmChessGameAnalytics::game_start(_gameDifficulty);
+    QmPlayerPrefs::addPlayedLevel(_game.level().number(), 1);
+    if (isUniqueGameSetup()) QmChessGameAnalytics::game_start_unique(_game.level().number());
+    QmChessGameAnalytics::game_start(_game.level().number());
   }
   setActive(_buttonsPanelLayoutNav, false);
   setActive(_yourTurnText, false);
   setActive(_buttonsPanelLayout, true);
   if (_buttonsPanelUndoRestart != nullptr) _buttonsPanelUndoRestart->buttonEnable = false;
   if (_buttonsPanelUndoButton != nullptr)
-    _buttonsPanelUndoButton->infinite = UndoHintStock::unlimitedUndos(_gameDifficulty);
+    _buttonsPanelUndoButton->infinite = UndoHintStock::unlimitedUndos(_game.level().number());
   if (opponent() != nullptr) opponent()->resetEngine();
-  if (resetMovesPositions) {
-    _moves.clear();
-    _positions.clear();
-    _iPosition = -1;
-  }
   // The delayed move of the last game is dropped; the engine reset drops its late answers.
   if (opponent() != nullptr) opponent()->player().stop(false);
   onEndProcessing(false, true);
   if (_chessBoardObject != nullptr) {
-    _chessBoardObject->setFen(fenStr.empty() ? Fen::startpos().toString() : fenStr);
-    if (!_moves.empty()) _chessBoardObject->setHighlighMove(_moves.back());
+    _chessBoardObject->setFen(_game.fen());
+    if (!_game.moves().empty()) _chessBoardObject->setHighlighMove(_game.moves().back());
   }
   // After an undo or a restart the button follows the moves left, not the last game's.
   updateEnPassantButton();
@@ -298,7 +235,7 @@ void ChessGameObject::onUpdate() {
     _chessBoardObject->update2DPieces();
   }
   if (!_puzzlesEngineMove.empty()) {
-    puzzleAsyncEngineMoveCoroutine = startRoutine(puzzleEngineMoveAsync(_puzzlesEngineMove, _gameToken));
+    puzzleAsyncEngineMoveCoroutine = startRoutine(puzzleEngineMoveAsync(_puzzlesEngineMove, _game.token()));
     _puzzlesEngineMove.clear();
   }
   pollEngineHint(now);
@@ -330,14 +267,15 @@ void ChessGameObject::onUpdate() {
 void ChessGameObject::reportFreeze(int64_t elapsedMs) const {
   const ChessBoardObject& board = *_chessBoardObject;
   std::string text("engine_freezes difficulty ");
-  text.append(std::to_string(_gameDifficulty)).append(" fen ").append(board.getFen());
-  if (_positions.size() > 1) text.append(" fen[-1] ").append(_positions.back().toString());
-  if (_positions.size() > 2) text.append(" fen[-2] ").append(_positions[_positions.size() - 2].toString());
+  const std::vector<Fen>& positions = _game.positions();
+  text.append(std::to_string(_game.level().number())).append(" fen ").append(board.getFen());
+  if (positions.size() > 1) text.append(" fen[-1] ").append(positions.back().toString());
+  if (positions.size() > 2) text.append(" fen[-2] ").append(positions[positions.size() - 2].toString());
   ComputerOpponent& computer = *opponent();
   UciHandle* handle = computer.currentHandle();
   text.append(" engine ").append(computer.isCorvaneCurrent() ? "corvane" : "sablecrest");
   text.append(" strength ").append(std::to_string(computer.engineStrength()));
-  text.append(" move ").append(std::to_string(_moves.size()));
+  text.append(" move ").append(std::to_string(_game.moves().size()));
   text.append(" turn ").append(board.isWhiteTurn() ? "w" : "b");
   text.append(" userW ").append(_userWhite ? "1" : "0").append(" userB ").append(_userBlack ? "1" : "0");
   text.append(" processing ").append(handle != nullptr && handle->isProcessingBestMove() ? "1" : "0");
@@ -366,14 +304,13 @@ void ChessGameObject::frameEndOfGamePopup(int64_t now) {
   if (_dbgForceVictory != 0) forceResult();
   SetRaycaster(true);
   _delayForGameEndPopupPanelStart = 0;
-  const int isPuzzle = !_puzzle ? ChessEndGamePopup::kGame
-                       : QmSingleton::Instance().game_puzzleIndexButton >= 0
-                           ? ChessEndGamePopup::kGridPuzzle
-                           : ChessEndGamePopup::kDailyPuzzle;
+  const int isPuzzle = !_puzzle                    ? ChessEndGamePopup::kGame
+                       : !_request.isDailyPuzzle() ? ChessEndGamePopup::kGridPuzzle
+                                                   : ChessEndGamePopup::kDailyPuzzle;
   const int won = QmPlayerPrefs::getGamesWon();
   const int completed = won + QmPlayerPrefs::getGamesDrawn() + QmPlayerPrefs::getGamesLost();
   const int solved = PuzzlesFile::Instance().getNumPuzzleSolved();
-  const int index = _gameDifficulty - 1;
+  const int index = _game.level().index();
   int result = -1;
   int xp = 0;
   if (_gameFinished == GameEndRules::YOU_WIN) {
@@ -388,7 +325,7 @@ void ChessGameObject::frameEndOfGamePopup(int64_t now) {
     const bool draw = _gameFinished == GameEndRules::YOU_DRAW;
     result = draw ? 0 : -1;
     xp = XpRewardText::getXPType(draw ? XpRewardText::Type::game_draw : XpRewardText::Type::game_lost, index);
-    const tarnlock::KingCheckState state = _chessBoardObject->getKingCheckState();
+    const tarnlock::KingCheckState state = _game.position().getKingCheckState();
     if (isUserTurn() && draw && QmPlayerPrefs::canShowStaleMatePopup() &&
         tarnlock::KingCheckStatsUtils::IsPat(state)) {
       setActive(_stalematePopupOpponent, true);
@@ -396,8 +333,8 @@ void ChessGameObject::frameEndOfGamePopup(int64_t now) {
     }
   }
   if (chessEndGamePopup != nullptr)
-    chessEndGamePopup->showEndGame(isPuzzle, result, _drawReason, xp, _userWhite, _gameDifficulty, solved,
-                                   won, completed, nAdsSeen, nHintsUsed, -1);
+    chessEndGamePopup->showEndGame(isPuzzle, result, _drawReason, xp, _userWhite, _game.level().number(),
+                                   solved, won, completed, nAdsSeen, nHintsUsed, -1);
   onShowNavPanel(-1, result);
 }
 
@@ -412,21 +349,21 @@ void ChessGameObject::forceResult() {
   const bool unique = isUniqueGameSetup();
   if (_dbgForceVictory < 0) {
     _gameFinished = GameEndRules::YOU_LOSE;
-    if (unique) QmChessGameAnalytics::game_lost_unique(_gameDifficulty);
-    QmChessGameAnalytics::game_lost(_gameDifficulty);
+    if (unique) QmChessGameAnalytics::game_lost_unique(_game.level().number());
+    QmChessGameAnalytics::game_lost(_game.level().number());
     QmPlayerPrefs::addGamesLost(1);
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::lose)), 0);
   } else if (_dbgForceVictory == 2) {
     _gameFinished = GameEndRules::YOU_DRAW;
     _drawReason = GameEndRules::AGREEMENT;
-    if (unique) QmChessGameAnalytics::game_draw_unique(_gameDifficulty);
-    QmChessGameAnalytics::game_draw(_gameDifficulty);
+    if (unique) QmChessGameAnalytics::game_draw_unique(_game.level().number());
+    QmChessGameAnalytics::game_draw(_game.level().number());
     QmPlayerPrefs::addGamesDrawn(1);
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::draw)), 0);
   } else {
     _gameFinished = GameEndRules::YOU_WIN;
-    if (unique) QmChessGameAnalytics::game_complete_unique(_gameDifficulty);
-    QmChessGameAnalytics::game_complete(_gameDifficulty);
+    if (unique) QmChessGameAnalytics::game_complete_unique(_game.level().number());
+    QmChessGameAnalytics::game_complete(_game.level().number());
     QmPlayerPrefs::addGamesWon(1);
     playSound(std::string(AudioManager::nameOf(AudioManager::Sound::win)), 0);
   }
@@ -436,9 +373,11 @@ void ChessGameObject::forceResult() {
 }
 
 void ChessGameObject::frameBeginnerHint(int64_t now) {
-  if (_delayForBeginnerHintsStart == 0 || (_gameDifficulty != 1 && _gameDifficulty != 2) || _puzzle) return;
+  const int level = _game.level().number();
+  if (_delayForBeginnerHintsStart == 0 || (level != 1 && level != 2) || _puzzle) return;
   const auto idle = static_cast<int32_t>(now - _delayForBeginnerHintsStart);
-  const int64_t wait = _moves.size() < 2 ? _delayForBeginnerHints1stMove : _delayForBeginnerHints2_3Move;
+  const int64_t wait =
+      _game.moves().size() < 2 ? _delayForBeginnerHints1stMove : _delayForBeginnerHints2_3Move;
   if (idle < wait || _beginnerHintsNumHandHintsGiven > 0) return;
   _delayForBeginnerHintsStart = now;
   ++_beginnerHintsNumHandHintsGiven;
@@ -482,7 +421,7 @@ platform::Routine ChessGameObject::delayedSound(std::string sound, float delaySe
 
 std::string ChessGameObject::getGameSetupId() const {
   return _puzzle ? std::string("p_").append(std::to_string(_puzzle->index))
-                 : std::string("g_").append(std::to_string(_gameDifficulty));
+                 : std::string("g_").append(std::to_string(_game.level().number()));
 }
 
 void ChessGameObject::incrementGameSetup() {
@@ -515,7 +454,7 @@ void ChessGameObject::CleanUp() {
   _opponent.link.reset();
   _puzzlesEngineMove.clear();
   if (_chessBoardObject != nullptr) _chessBoardObject->onPlayerMoveMade.clear();
-  ++_gameToken;
+  _game.leave();
   _opponent.hint.cancel();
   stopAllRoutines();
   soundCoroutine = {};

@@ -9,6 +9,8 @@
 #include "ChessGame/commands/HintSearch.h"
 #include "ChessGame/commands/MoveReview.h"
 #include "ChessGame/commands/UndoHintStock.h"
+#include "ChessGame/game/GameModel.h"
+#include "ChessGame/game/GameRequest.h"
 #include "ChessGame/opponent/ComputerOpponent.h"
 #include "ChessGame/rules/GameEndRules.h"
 #include "ChessGame/screen/ChessGameOpponentLink.h"
@@ -42,10 +44,11 @@ class Text;
 class Raycaster;
 }  // namespace platform::ui
 
-// The game screen: plays a game against the computer, or a puzzle, on its board view. It takes the game to
-// play from the state object's hand-over fields when it shows, records every move the board plays, decides
-// the end of the game, keeps the unfinished game saved, and starts the computer's turn. Main-thread use;
-// engine answers reach it only through posted actions.
+// The game screen: plays a game against the computer, or a puzzle, in its game model and shows it on its
+// board view. It reads the game asked for from the state object's hand-over fields when it shows, plays
+// into the model each move the board asks for before the board shows it, decides the end of the game,
+// keeps the unfinished game saved, and starts the computer's turn. Main-thread use; engine answers reach
+// it only through posted actions.
 class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Abstractions::SceneCanvasUI> {
  public:
   using GameFinished = GameEndRules::GameFinished;
@@ -103,6 +106,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   AudioManager* audioManager = nullptr;
   UcoGoType _uciWhiteGoType = depth, _uciBlackGoType = depth;
   int32_t _uciWhiteDepth = 1, _uciBlackDepth = 1, _uciInitialDepth = 1;
+  // The custom start of the next game, read when it starts; the game keeps its own.
   std::string initialFen;
 
   // Game state.
@@ -112,12 +116,17 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   // The undo and hint stocks (used and available), loaded when the screen shows.
   UndoHintStock _stock;
   float _numBeginnerHints = 0;
-  int32_t _gameDifficulty = 0;
-  std::vector<tarnlock::Move> _moves;
-  std::vector<tarnlock::Fen> _positions;
+  // The game asked for, read from the hand-over fields each time the screen shows.
+  GameRequest _request;
+  // The game played: its position, its record, its level and its token.
+  GameModel _game;
+  // The recorded moves and the position before each, and the computer's level: the game's.
+  const std::vector<tarnlock::Move>& _moves() const { return _game.moves(); }
+  const std::vector<tarnlock::Fen>& _positions() const { return _game.positions(); }
+  GameLevel _gameDifficulty() const { return _game.level(); }
+  // The recorded move whose result the board shows; -1 for the start.
   int32_t _iPosition = -1;
   int32_t _color = 0;
-  std::optional<tarnlock::Fen> _lastFen;
   std::string _hintUciMove;
   std::string _ponderMove;
   std::shared_ptr<Chess::Puzzles::Puzzle> _puzzle;
@@ -153,8 +162,6 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
     Opponent(const Opponent&) {}
     Opponent& operator=(const Opponent&) = delete;
   } _opponent;
-
-  void remapAfterClone(const platform::CloneMap& map) override;
 
   void Show() override;
   void Hide() override;
@@ -252,10 +259,11 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void onUpdate() override;
 
  private:
-  platform::Routine asyncUserPlayMove(tarnlock::Fen fenBefore, tarnlock::Move move, int token);
-  platform::Routine staleMateOffer(tarnlock::Fen fenBefore, tarnlock::Move move, int token);
+  platform::Routine asyncUserPlayMove(tarnlock::Move move, int token);
+  platform::Routine staleMateOffer(tarnlock::Move move, int token);
   platform::Routine delayedSound(std::string sound, float delaySec);
-  void recordBoardMove(const tarnlock::Fen& fenBefore, const tarnlock::Move& move, bool turnChecks);
+  // A move the board asks for: the game takes it, then the board plays it.
+  void playRequestedMove(const tarnlock::Move& move, bool highlight, bool animate);
   void replayContinuedGame(const std::vector<tarnlock::Move>& moves);
   void frameEndOfGamePopup(int64_t now);
   void frameBeginnerHint(int64_t now);
@@ -296,13 +304,8 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   void playPuzzleMove();
   // The introduction's three texts for the puzzle, in the current language.
   void writePuzzleIntroTexts();
-  void onPuzzleMove(const tarnlock::Move& move, const tarnlock::Fen& before);
+  void onPuzzleMove(const tarnlock::Move& move);
   void askRefutation();
   platform::Routine refutationPause(std::string bestMove, int token);
   platform::Routine puzzleEngineMoveAsync(std::string bestMove, int token);
-
-  // Counts the games and puzzles started on this screen (a restart, an undo and a new puzzle start one):
-  // a routine that waits for its frame, or an engine answer, carries the count it was started under and
-  // touches no later game.
-  int _gameToken = 0;
 };

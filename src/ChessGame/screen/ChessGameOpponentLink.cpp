@@ -7,11 +7,11 @@
 #include "platform/scene/GameObject.h"
 
 std::string ChessGameOpponentLink::boardFen() const {
-  return _game._chessBoardObject->getFen();
+  return _game._game.fen();
 }
 
 int ChessGameOpponentLink::level() const {
-  return _game._gameDifficulty;
+  return _game._game.level().number();
 }
 
 const OpponentHost::Times& ChessGameOpponentLink::times() const {
@@ -29,11 +29,11 @@ const OpponentHost::Times& ChessGameOpponentLink::times() const {
 }
 
 const std::vector<tarnlock::Move>& ChessGameOpponentLink::moves() const {
-  return _game._moves;
+  return _game._game.moves();
 }
 
 std::string ChessGameOpponentLink::initialFen() const {
-  return _game.initialFen;
+  return _game._game.initialFen();
 }
 
 bool ChessGameOpponentLink::userWhite() const {
@@ -46,7 +46,7 @@ bool ChessGameOpponentLink::isGameFinished() const {
 
 void ChessGameOpponentLink::playComputerMove(const std::string& uciMove) {
   _game.onEndProcessing(true, true);
-  _game._chessBoardObject->enginePlayAt(uciMove, _game._gameDifficulty);
+  _game._chessBoardObject->enginePlayAt(uciMove, _game._game.level().number());
 }
 
 void ChessGameOpponentLink::endThinking() {

@@ -47,7 +47,7 @@ const std::string* ChessGameObject::puzzleMove(int index) const {
 }
 
 int ChessGameObject::puzzleKind() const {
-  return QmSingleton::Instance().game_puzzleIndexButton >= 0 ? 1 : 0;
+  return _request.isDailyPuzzle() ? 0 : 1;
 }
 
 bool ChessGameObject::puzzleWhiteToMove() const {
@@ -76,20 +76,18 @@ void ChessGameObject::initChessPuzzle() {
   if (board.chessPiecesEatenBot != nullptr) board.chessPiecesEatenBot->gameObject().setActive(false);
   showFail(false, -1, -1);
   _iPosition = -1;
-  // A refutation asked for in an earlier puzzle must never play in this one.
-  ++_gameToken;
+  // A refutation asked for in an earlier puzzle must never play in this one: the new start counts the token.
+  _game.start(_puzzle->fen);
   if (opponent() != nullptr) opponent()->stopThinking();
   _ponderMove.clear();
   _puzzlesEngineMove.clear();
   _puzzleMoveIndex = 0;
-  _positions.clear();
-  _moves.clear();
   // A puzzle tried again starts without the button of the last try.
   updateEnPassantButton();
-  board.onPlayAt = [this](const Move& move, const Fen& before) { onPuzzleMove(move, before); };
+  board.onPlayAt = [this](const Move& move, const Fen&) { onPuzzleMove(move); };
   board.onPlayAtStarted = [this](const Move& move, const Fen&) { showPuzzleFailEarly(move); };
   board.onTouchPosition = [this](tarnlock::Position) { _delayForBeginnerHintsStart = 0; };
-  board.setFen(_puzzle->fen);
+  board.setFen(_game.fen());
   _userBlack = puzzleWhiteToMove();
   _userWhite = !_userBlack;
   board.setUserMovePieceFromBoard(true, _userWhite);
@@ -121,11 +119,10 @@ void ChessGameObject::onStartPuzzle() {
   playPuzzleMove();
 }
 
-void ChessGameObject::onPuzzleMove(const Move& move, const Fen& before) {
+void ChessGameObject::onPuzzleMove(const Move& move) {
   try {
-    _lastFen = before;
     playAt(move, _chessBoardObject, false, false);
-    if (_chessBoardObject->isWhiteTurn() != puzzleWhiteToMove()) {
+    if (_game.isWhiteTurn() != puzzleWhiteToMove()) {
       setActive(_yourTurnText, true);
       return;
     }
@@ -136,7 +133,7 @@ void ChessGameObject::onPuzzleMove(const Move& move, const Fen& before) {
       onPuzzleResult(true);
       return;
     }
-    const KingCheckState state = _chessBoardObject->getKingCheckState();
+    const KingCheckState state = _game.position().getKingCheckState();
     if (isMate(state)) {
       onPuzzleResult(true);
     } else if (tarnlock::KingCheckStatsUtils::IsPat(state)) {
@@ -169,39 +166,39 @@ void ChessGameObject::askRefutation() {
     onPuzzleResult(false);
     return;
   }
-  const int token = _gameToken;
+  const int token = _game.token();
   // On the engine's thread: only the answer and its token travel to the main thread.
   engine->onBestMove = [this, token](const std::string& bestMove) {
     ExecuteOnMainThread::trigger([this, token, bestMove] {
-      if (token == _gameToken)
+      if (_game.isCurrent(token))
         puzzleAsyncEngineMoveCoroutine = startRoutine(refutationPause(bestMove, token));
     });
   };
-  engine->uci_position(_chessBoardObject->getFen());
+  engine->uci_position(_game.fen());
   engine->uci_go_millis(kRefutationSearchMs, -1);
 }
 
 platform::Routine ChessGameObject::refutationPause(std::string bestMove, int token) {
   co_await platform::waitRealSeconds(kRefutationPauseSeconds);
-  if (token != _gameToken) co_return;
+  if (!_game.isCurrent(token)) co_return;
   playSound(loseSound(), 0);
   _puzzlesEngineMove = bestMove;
 }
 
 platform::Routine ChessGameObject::puzzleEngineMoveAsync(std::string bestMove, int token) {
   co_await platform::nextFrame();
-  if (token != _gameToken) co_return;
+  if (!_game.isCurrent(token)) co_return;
   onEndProcessing(true, true);
   if (bestMove != "0000") {
     try {
-      _chessBoardObject->enginePlayAt(bestMove, _gameDifficulty);
+      _chessBoardObject->enginePlayAt(bestMove, _game.level().number());
     } catch (const std::exception&) {
       // Not a move of this position: the puzzle is lost without showing it.
     }
   }
   _chessBoardObject->setClickBlocker(true);
   co_await platform::nextFrame();
-  if (token != _gameToken) co_return;
+  if (!_game.isCurrent(token)) co_return;
   onPuzzleResult(false);
 }
 
@@ -212,7 +209,7 @@ void ChessGameObject::showPuzzleFailEarly(const Move& move) {
     onEndProcessing(false, false);
     return;
   }
-  if (!isMate(_chessBoardObject->getKingCheckState()))
+  if (!isMate(_game.position().getKingCheckState()))
     showFail(true, move.getDest().getX(), move.getDest().getY());
 }
 
@@ -292,9 +289,15 @@ void ChessGameObject::onGameEndNextLevelButton() {
   _puzzleIndex = next;
   _puzzle = PuzzlesFile::Instance().getPuzzle(next);
   _puzzleLevel = inBand / PuzzleLayout::NUM_PUZZLES_BY_LEVEL;
+  _request.title = _puzzle->getCompletionTypeString();
+  _request.puzzleIndexButton = inBand % PuzzleLayout::NUM_PUZZLES_BY_LEVEL;
+  _request.puzzleIndex = _puzzleIndex;
+  _request.puzzleLevel = _puzzleLevel;
+  _request.puzzle = _puzzle;
+  // A later showing of the screen plays the new puzzle too.
   QmSingleton& handOver = QmSingleton::Instance();
-  handOver.game_title = _puzzle->getCompletionTypeString();
-  handOver.game_puzzleIndexButton = inBand % PuzzleLayout::NUM_PUZZLES_BY_LEVEL;
+  handOver.game_title = _request.title;
+  handOver.game_puzzleIndexButton = _request.puzzleIndexButton;
   handOver.game_puzzleIndex = _puzzleIndex;
   handOver.game_puzzleLevel = _puzzleLevel;
   handOver.game_puzzle = _puzzle;

@@ -54,24 +54,26 @@ std::string ChessGameObject::puzzleTitle(const Chess::Puzzles::Puzzle& puzzle) {
 
 void ChessGameObject::updateString() {
   instance = LanguageDictionary::getOrCreateInstance();
-  QmSingleton& handOver = QmSingleton::Instance();
   if (_puzzle) {
-    handOver.game_puzzle = _puzzle;
-    handOver.game_title = puzzleTitle(*_puzzle);
-  } else if (_gameDifficulty > 0) {
+    _request.title = puzzleTitle(*_puzzle);
+  } else {
     const GameDifficulties levels;
-    const GameDifficulties::Difficulty& level = levels.getDifficulty(_gameDifficulty - 1);
-    handOver.game_title = Utils::toUpper(level.getName());
-    handOver.game_subtitle = std::string("(Elo ").append(level.elo).append(")");
+    const GameDifficulties::Difficulty& level = levels.getDifficulty(_game.level().index());
+    _request.title = Utils::toUpper(level.getName());
+    _request.subtitle = std::string("(Elo ").append(level.elo).append(")");
   }
+  // The saved game and a later showing of the screen carry the title in the language now shown.
+  QmSingleton& handOver = QmSingleton::Instance();
+  if (_puzzle) handOver.game_puzzle = _puzzle;
+  handOver.game_title = _request.title;
+  handOver.game_subtitle = _request.subtitle;
   initTitle();
   if (_puzzle && _puzzleIntroPanel != nullptr && _puzzleIntroPanel->IsDisplayed()) writePuzzleIntroTexts();
 }
 
 void ChessGameObject::initTitle() {
-  const QmSingleton& handOver = QmSingleton::Instance();
-  show(_title, handOver.game_title);
-  show(_subTitle, _puzzle ? std::string() : handOver.game_subtitle);
+  show(_title, _request.title);
+  show(_subTitle, _puzzle ? std::string() : _request.subtitle);
 }
 
 void ChessGameObject::initPuzzleIntroPanel() {

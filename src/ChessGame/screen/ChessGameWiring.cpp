@@ -77,7 +77,7 @@ void ChessGameObject::updateButtonsLayout() {
   const bool finished = _gameFinished != GameEndRules::NOT_FINISHED;
   if (finished) setActive(_drawButton, false);
   const bool busy = _loading != nullptr && _loading->isAnimating();
-  const bool twoMoves = _moves.size() >= 2;
+  const bool twoMoves = _game.moves().size() >= 2;
   const bool usersTurn =
       _chessBoardObject != nullptr &&
       _chessBoardObject->isWhiteTurn() == _chessBoardObject->canUserMovePieceFromBoard(true);

@@ -1,6 +1,7 @@
 #include "scenes/game/GameSetupScreen.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "QmSceneManager.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
+#include "Records/GameLevel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/Containers.h"
@@ -42,17 +44,17 @@ class GameSetupChoice : public kit::ScreenController {
   }
 
   void stepLevel(int32_t step) {
-    const int32_t level = _level + step;
-    if (level < 0 || level >= _levels.getNumDifficulties()) return;
+    const std::optional<GameLevel> level = GameLevel::named(_level.number() + step);
+    if (!level) return;
     AudioManager::playSound(*this, AudioManager::Sound::click);
-    _level = level;
-    QmPlayerPrefs::setDifficulty(level);
+    _level = *level;
+    QmPlayerPrefs::setLevel(*level);
     show();
   }
 
   void play() const {
     AudioManager::playSound(*this, AudioManager::Sound::click);
-    const GameDifficulties::Difficulty& level = _levels.getDifficulty(_level);
+    const GameDifficulties::Difficulty& level = _levels.getDifficulty(_level.index());
     QmSceneManager::startGame(_colour, level.difficulty, Utils::toUpper(level.getName()),
                               std::string("(Elo ").append(level.elo).append(")"));
   }
@@ -71,7 +73,7 @@ class GameSetupChoice : public kit::ScreenController {
  protected:
   void refresh() override {
     _colour = std::clamp(QmPlayerPrefs::getColor(), -1, 1);
-    _level = std::clamp(QmPlayerPrefs::getDifficulty(), 0, _levels.getNumDifficulties() - 1);
+    _level = QmPlayerPrefs::getLevel();
     show();
   }
 
@@ -81,19 +83,19 @@ class GameSetupChoice : public kit::ScreenController {
       if (colourFaces[i] != nullptr)
         colourFaces[i]->color =
             1 - static_cast<int32_t>(i) == _colour ? theme::kSecondary : theme::kSurfaceRaised;
-    const GameDifficulties::Difficulty& level = _levels.getDifficulty(_level);
+    const GameDifficulties::Difficulty& level = _levels.getDifficulty(_level.index());
     if (levelName != nullptr) {
       levelName->key =
           std::string("difficulty_name_").append(std::to_string(level.difficulty)).append("_upper");
       levelName->updateString();
     }
     if (levelElo != nullptr) levelElo->setText(std::string("Elo ").append(level.elo));
-    levels.showPage(_level, _levels.getNumDifficulties());
+    levels.showPage(_level.index(), GameLevel::kCount);
   }
 
   GameDifficulties _levels;
   int32_t _colour = 1;
-  int32_t _level = 0;
+  GameLevel _level{GameLevel::kFirst};
 };
 
 namespace {

@@ -57,14 +57,10 @@ class MainMenuController : public kit::ScreenController {
  protected:
   void refresh() override {
     if (levelName == nullptr) return;
-    // The stored level is an index from 0.
-    const int level = std::clamp(QmPlayerPrefs::getDifficulty() + 1, 1, kLevels);
+    const int level = QmPlayerPrefs::getLevel().number();
     levelName->key = std::string("difficulty_name_").append(std::to_string(level)).append("_upper");
     levelName->updateString();
   }
-
- private:
-  static constexpr int kLevels = 18;
 };
 
 namespace {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ChessGame/screen/GameScreenFixture.h"
+#include "UI/ChessLoading.h"
 #include "platform/scene/GameObject.h"
 
 namespace gamescreen {
@@ -17,6 +19,20 @@ struct Totals {
 };
 Totals totals() {
   return {QmPlayerPrefs::getGamesWon(), QmPlayerPrefs::getGamesDrawn(), QmPlayerPrefs::getGamesLost()};
+}
+
+struct SavedGame {
+  int color = 0, level = 0;
+  bool userWhite = false;
+  std::string title, subtitle, fen;
+  std::vector<tarnlock::Move> moves;
+};
+std::optional<SavedGame> savedGame() {
+  SavedGame saved;
+  if (!QmPlayerPrefs::getGameState(saved.color, saved.level, saved.title, saved.subtitle, saved.fen,
+                                   saved.moves, saved.userWhite))
+    return std::nullopt;
+  return saved;
 }
 
 TEST_F(GameScreenTest, TheUsersLastMoveEndsTheGameByEachRuleAtItsLimit) {
@@ -66,7 +82,7 @@ TEST_F(GameScreenTest, TheComputersMateIsALossAndNoMoveFollowsIt) {
   frames(2);
   EXPECT_EQ(game()._gameFinished, R::YOU_LOSE);
   EXPECT_EQ(totals(), (Totals{0, 0, 1}));
-  EXPECT_EQ(game()._moves.size(), 2u);
+  EXPECT_EQ(game()._moves().size(), 2u);
   EXPECT_EQ(script_.searches, 1);
 }
 
@@ -81,7 +97,7 @@ TEST_F(GameScreenTest, APositionStandingForTheThirdTimeDrawsOnTheComputersMove) 
   }
   EXPECT_EQ(game()._gameFinished, R::YOU_DRAW);
   EXPECT_EQ(game()._drawReason, R::REPETITION);
-  EXPECT_EQ(game()._moves.size(), 8u);
+  EXPECT_EQ(game()._moves().size(), 8u);
 }
 
 TEST_F(GameScreenTest, AnUnfinishedGameIsSavedAfterEachMoveAndContinuedWhereItStood) {
@@ -89,22 +105,19 @@ TEST_F(GameScreenTest, AnUnfinishedGameIsSavedAfterEachMoveAndContinuedWhereItSt
   awaitUserTurn();
   userMove("e7", "e5");
   awaitUserTurn();
-  ASSERT_EQ(game()._moves.size(), 3u);
+  ASSERT_EQ(game()._moves().size(), 3u);
   const std::string shown = board().getFen();
   game().Hide();
   frame();
 
-  int color = 0, level = 0;
-  bool userWhite = true;
-  std::string title, subtitle, fen;
-  std::vector<tarnlock::Move> moves;
-  ASSERT_TRUE(QmPlayerPrefs::getGameState(color, level, title, subtitle, fen, moves, userWhite));
-  EXPECT_EQ(level, 5);
-  EXPECT_FALSE(userWhite);
-  open(color, level, fen, moves, userWhite);
+  const std::optional<SavedGame> saved = savedGame();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->level, 5);
+  EXPECT_FALSE(saved->userWhite);
+  open(saved->color, saved->level, saved->fen, saved->moves, saved->userWhite);
   EXPECT_EQ(board().getFen(), shown);
-  EXPECT_EQ(game()._moves.size(), 3u);
-  EXPECT_EQ(game()._positions.size(), 3u);
+  EXPECT_EQ(game()._moves().size(), 3u);
+  EXPECT_EQ(game()._positions().size(), 3u);
   EXPECT_EQ(game()._iPosition, 2);
   EXPECT_TRUE(game()._userBlack);
   EXPECT_TRUE(game().isUserTurn());
@@ -120,8 +133,8 @@ TEST_F(GameScreenTest, AContinuedGameEndsItsRecordAtAStoredMoveThatIsNotLegal) {
   moves.push_back(after.getMoveFromEngineString("d7d5"));
   moves.push_back(start.getMoveFromEngineString("g1f3"));
   open(0, 5, "", moves, true);
-  EXPECT_EQ(game()._moves.size(), 2u);
-  EXPECT_EQ(game()._positions.size(), 2u);
+  EXPECT_EQ(game()._moves().size(), 2u);
+  EXPECT_EQ(game()._positions().size(), 2u);
   EXPECT_EQ(game()._iPosition, 1);
   EXPECT_EQ(board().getFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
   EXPECT_TRUE(game()._userWhite) << "the stored side of a random game";
@@ -141,16 +154,54 @@ TEST_F(GameScreenTest, TheSideComesFromTheHandOverAndRandomSidesAlternate) {
   EXPECT_EQ(game()._userWhite, !firstWhite);
 }
 
+// The game decides what is played: a position written into the board behind the game's back does not make
+// its moves the game's, and the board is put back on the game.
+TEST_F(GameScreenTest, AMoveTheGameRefusesIsNotPlayedAndTheBoardShowsTheGameAgain) {
+  open(1, 5);
+  board().fen = "4k3/8/8/8/8/8/8/R3K3 w - - 0 1";
+  frame();
+  userMove("a1", "a8");
+  EXPECT_TRUE(game()._moves().empty());
+  EXPECT_EQ(board().getFen(), tarnlock::Fen::startpos().toString());
+  EXPECT_FALSE(game()._loading->isAnimating()) << "the user's turn goes on";
+  userMove("e2", "e4");
+  EXPECT_EQ(game()._moves().size(), 1u);
+}
+
+// The hand-over fields are read once, when the screen shows: a restart plays the game asked for then.
+TEST_F(GameScreenTest, ARestartPlaysTheGameAskedForWhenTheScreenShowed) {
+  open(1, 5);
+  QmSingleton& state = QmSingleton::Instance();
+  state.game_color = -1;
+  state.game_difficulty = 9;
+  state.game_subtitle = "changed";
+  game().onGameResetYes();
+  frame();
+  EXPECT_TRUE(game()._userWhite);
+  EXPECT_EQ(game()._gameDifficulty().number(), 5);
+  userMove("e2", "e4");
+  const std::optional<SavedGame> saved = savedGame();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->color, 1);
+  EXPECT_EQ(saved->level, 5);
+  EXPECT_NE(saved->subtitle, "changed");
+  game().Hide();
+  frame();
+  open(-1, 9);
+  EXPECT_TRUE(game()._userBlack) << "the next showing reads them again";
+  EXPECT_EQ(game()._gameDifficulty().number(), 9);
+}
+
 TEST_F(GameScreenTest, KeepingTheMoveThatStalematesTheComputerDrawsTheGame) {
   open(1, 5, "k7/2Q5/8/8/8/8/8/K7 w - - 0 40");
   userMove("c7", "b6");
   EXPECT_EQ(game()._staleMateAnswer, -1) << "the offer waits for the answer";
-  EXPECT_EQ(game()._moves.size(), 0u);
+  EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED) << "the move has not landed";
   game().onStaleMateChoice(0);
   frames(0.2);
   EXPECT_EQ(game()._gameFinished, R::YOU_DRAW);
   EXPECT_EQ(game()._drawReason, R::PAT);
-  EXPECT_EQ(game()._moves.size(), 1u);
+  EXPECT_EQ(game()._moves().size(), 1u);
 }
 
 // The board takes the user's move from the frame the reply lands on: a mate played at once is recorded
@@ -167,7 +218,7 @@ TEST_F(GameScreenTest, AMovePlayedTheMomentTheReplyLandsFollowsItInTheRecord) {
   board().touchPosition(tarnlock::Position::fromString("g8"), true);
   frames(1);
   std::vector<std::string> recorded;
-  for (const tarnlock::Move& move : game()._moves) recorded.push_back(move.toEngineString());
+  for (const tarnlock::Move& move : game()._moves()) recorded.push_back(move.toEngineString());
   EXPECT_EQ(recorded, (std::vector<std::string>{"g1g2", "a8b8", "g2g8"}));
   EXPECT_EQ(game()._gameFinished, R::YOU_WIN);
   EXPECT_EQ(totals(), (Totals{1, 0, 0}));

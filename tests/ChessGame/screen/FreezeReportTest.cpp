@@ -26,11 +26,11 @@ TEST_F(GameScreenTest, AnEngineThatNeverAnswersIsReportedOnceAndTheBackupMovePla
   open(1, 5, "k7/8/8/8/8/8/1R6/K7 w - - 0 40");
   userMove("b2", "b3");
   awaitUserTurn();
-  ASSERT_EQ(game()._moves.size(), 2u);
+  ASSERT_EQ(game()._moves().size(), 2u);
   userMove("b3", "b4");
   ASSERT_FALSE(game().isUserTurn());
   awaitUserTurn(20);
-  EXPECT_EQ(game()._moves.size(), 4u) << "the backup move was played";
+  EXPECT_EQ(game()._moves().size(), 4u) << "the backup move was played";
   EXPECT_EQ(script_.searches, 2);
   frames(1);
   const std::vector<std::string> reports = freezeReports();

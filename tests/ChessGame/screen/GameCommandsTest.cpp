@@ -110,13 +110,13 @@ TEST_F(GameCommandsTest, UndoTakesBackTheUsersTurnCountedAboveLevelTwo) {
     const std::string afterFirstTurn = board().getFen();
     userMove("b3", "b4");
     awaitUserTurn();
-    ASSERT_EQ(game()._moves.size(), 4u);
+    ASSERT_EQ(game()._moves().size(), 4u);
     if (c.counted)
       game().onUndoButton();
     else
       game().onUndoButtonInfinite();
     frames(0.5);
-    EXPECT_EQ(game()._moves.size(), 2u);
+    EXPECT_EQ(game()._moves().size(), 2u);
     EXPECT_EQ(game()._iPosition, 1);
     EXPECT_EQ(board().getFen(), afterFirstTurn);
     EXPECT_EQ(QmPlayerPrefs::getNumUndos(), c.counted ? 2 : 3);
@@ -131,7 +131,7 @@ TEST_F(GameCommandsTest, MoreUndosThanMovesRestoreTheStartPosition) {
   userMove("b2", "b3");
   awaitUserTurn();
   game().undoLastMove(10, false);
-  EXPECT_TRUE(game()._moves.empty());
+  EXPECT_TRUE(game()._moves().empty());
   EXPECT_EQ(game()._iPosition, -1);
   EXPECT_EQ(board().getFen(), kOutOfBook);
 }
@@ -144,7 +144,7 @@ TEST_F(GameCommandsTest, AnAcceptedDrawEndsTheGameAndTheThinkingComputerNeverMov
   frames(4);
   EXPECT_EQ(game()._gameFinished, R::YOU_DRAW);
   EXPECT_EQ(game()._drawReason, R::AGREEMENT);
-  EXPECT_EQ(game()._moves.size(), 1u) << "no computer move after the end";
+  EXPECT_EQ(game()._moves().size(), 1u) << "no computer move after the end";
   EXPECT_EQ(QmPlayerPrefs::getGamesDrawn(), 1);
 }
 
@@ -188,7 +188,7 @@ TEST_F(GameCommandsTest, ABeginnerGetsOneHandHintOnEachOfHisFirstTwoTurnsAfterHe
   EXPECT_TRUE(board().isShowingHintHand());
   // A move of the book, so that the next turn has a book move to show too.
   const std::optional<std::string> book =
-      OpeningBookResource::Instance()->randLegalNextMoveFor(board().getChessBoard(), game()._moves, true);
+      OpeningBookResource::Instance()->randLegalNextMoveFor(board().getChessBoard(), game()._moves(), true);
   ASSERT_TRUE(book.has_value());
   board().hideHintHand();
   userMove(book->substr(0, 2).c_str(), book->substr(2, 2).c_str());

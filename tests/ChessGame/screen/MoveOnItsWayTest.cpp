@@ -14,12 +14,13 @@ constexpr const char* kOutOfBook = "k7/8/8/8/8/8/1R6/K7 w - - 0 40";
 
 std::vector<std::string> recorded(const ChessGameObject& game) {
   std::vector<std::string> moves;
-  for (const tarnlock::Move& move : game._moves) moves.push_back(move.toEngineString());
+  for (const tarnlock::Move& move : game._moves()) moves.push_back(move.toEngineString());
   return moves;
 }
 
-// A move still on its way (animating, or landed and waiting for its recording) when the user restarts or
-// takes back a turn belongs to the game left: the record of the game shown stays the board's.
+// A move still on its way (animating, or landed and waiting for its turn checks) when the user restarts or
+// takes back a turn: the game holds every move the board has played, so a restart leaves them all and an
+// undo takes back the user's turn as the board shows it; nothing of the game left lands in the next.
 TEST_F(GameScreenTest, AMoveOnItsWayWhenTheGameStartsOverIsNotRecordedIntoIt) {
   enum class Stage { animating, landed, replyLanded };
   enum class Command { restart, undo };
@@ -35,19 +36,9 @@ TEST_F(GameScreenTest, AMoveOnItsWayWhenTheGameStartsOverIsNotRecordedIntoIt) {
       {"restart while the user's move animates", {}, "b2b3", Stage::animating, Command::restart, {}},
       {"restart once the user's move landed", {}, "b2b3", Stage::landed, Command::restart, {}},
       {"restart once the reply landed", {}, "b2b3", Stage::replyLanded, Command::restart, {}},
-      // The undo waits for the recording, as it waits for the animation.
-      {"undo once the user's move landed",
-       {"b2b3"},
-       "b3b4",
-       Stage::landed,
-       Command::undo,
-       {"b2b3", "a8a7", "b3b4", "a7a8"}},
-      {"undo once the reply landed",
-       {"b2b3"},
-       "b3b4",
-       Stage::replyLanded,
-       Command::undo,
-       {"b2b3", "a8a7", "b3b4", "a7a8"}},
+      // The computer is to move: only the user's move goes, and no reply follows it.
+      {"undo once the user's move landed", {"b2b3"}, "b3b4", Stage::landed, Command::undo, {"b2b3", "a8a7"}},
+      {"undo once the reply landed", {"b2b3"}, "b3b4", Stage::replyLanded, Command::undo, {"b2b3", "a8a7"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,8 +61,8 @@ TEST_F(GameScreenTest, AMoveOnItsWayWhenTheGameStartsOverIsNotRecordedIntoIt) {
         frame();
     }
     ASSERT_TRUE(c.stage == Stage::animating || board().hasMoveFullyFinished());
-    ASSERT_LT(game()._moves.size(), c.before.size() * 2 + (c.stage == Stage::replyLanded ? 2 : 1))
-        << "the move is still on its way";
+    ASSERT_EQ(game()._moves().size(), c.before.size() * 2 + (c.stage == Stage::replyLanded ? 2 : 1))
+        << "the game holds the moves the board played";
     if (c.command == Command::restart)
       game().onGameResetYes();
     else
@@ -81,7 +72,7 @@ TEST_F(GameScreenTest, AMoveOnItsWayWhenTheGameStartsOverIsNotRecordedIntoIt) {
     // A restart starts from the standard position.
     tarnlock::ChessBoard replay =
         game().initialFen.empty() ? tarnlock::ChessBoard() : tarnlock::ChessBoard(tarnlock::Fen(kOutOfBook));
-    for (const tarnlock::Move& played : game()._moves) replay.playAt(played, true);
+    for (const tarnlock::Move& played : game()._moves()) replay.playAt(played, true);
     EXPECT_EQ(replay.toFenString(), board().getFen()) << "the record is the board's game";
     game().Hide();
     frame();

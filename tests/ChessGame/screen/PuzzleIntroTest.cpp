@@ -64,7 +64,7 @@ TEST_F(PuzzleIntroTest, TheIntroductionNamesTheBandAndNumberTheSideAndTheGoal) {
     EXPECT_EQ(title(), c.title);
     EXPECT_EQ(side(), c.side);
     EXPECT_EQ(goal(), c.goal);
-    EXPECT_TRUE(game()._moves.empty()) << "the puzzle waits for its start";
+    EXPECT_TRUE(game()._moves().empty()) << "the puzzle waits for its start";
     game().Hide();
     frame();
   }
@@ -85,8 +85,8 @@ TEST_F(PuzzleIntroTest, WithTheIntroductionSwitchedOffThePuzzleStartsAtOnce) {
   EXPECT_FALSE(introShown());
   EXPECT_EQ(title(), "") << "nothing is written for an introduction that does not show";
   frames(1.5);
-  ASSERT_EQ(game()._moves.size(), 1u);
-  EXPECT_EQ(game()._moves[0].toEngineString(), "a7a6");
+  ASSERT_EQ(game()._moves().size(), 1u);
+  EXPECT_EQ(game()._moves()[0].toEngineString(), "a7a6");
   EXPECT_EQ(game()._ponderMove, "d2d3") << "the first hint is the move after the computer's";
 }
 

@@ -28,11 +28,11 @@ class PuzzlePlayTest : public GameScreenTest {
 
 TEST_F(PuzzlePlayTest, TheWholeLineWinsAndIsRecordedAsSolved) {
   openPuzzle(kQuietLine, {"a7a6", "d2d3", "b7b6", "b1c3"});
-  EXPECT_EQ(game()._moves.size(), 1u) << "the computer's first move is played by itself";
+  EXPECT_EQ(game()._moves().size(), 1u) << "the computer's first move is played by itself";
   EXPECT_EQ(game()._ponderMove, "d2d3");
   userMove("d2", "d3");
   frames(1.5);
-  ASSERT_EQ(game()._moves.size(), 3u) << "the scripted reply follows";
+  ASSERT_EQ(game()._moves().size(), 3u) << "the scripted reply follows";
   const int points = QmPlayerPrefs::getWeeklyUserPoints();
   userMove("b1", "c3");
   awaitResult();
@@ -52,8 +52,8 @@ TEST_F(PuzzlePlayTest, AWrongMoveIsRefutedByTheEngineThenLost) {
   frames(2);
   awaitResult();
   EXPECT_EQ(script_.searches, 1);
-  ASSERT_EQ(game()._moves.size(), 3u);
-  EXPECT_EQ(game()._moves.back().toEngineString(), "f8c5");
+  ASSERT_EQ(game()._moves().size(), 3u);
+  EXPECT_EQ(game()._moves().back().toEngineString(), "f8c5");
   EXPECT_EQ(game()._gameFinished, R::YOU_LOSE);
   EXPECT_TRUE(losePanelShown());
   EXPECT_EQ(PuzzlesFile::Instance().getNumPuzzleSolved(), 0);
@@ -67,7 +67,7 @@ TEST_F(PuzzlePlayTest, ARefutationAskedInAnEarlierPuzzleNeverPlaysInTheNext) {
   game().onGameResetYes();
   game().onStartPuzzle();
   frames(3);
-  EXPECT_EQ(game()._moves.size(), 1u);
+  EXPECT_EQ(game()._moves().size(), 1u);
   EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED);
   EXPECT_EQ(game()._ponderMove, "d2d3");
 }
@@ -85,7 +85,7 @@ TEST_F(PuzzlePlayTest, APuzzleRetriedAsTheRefutationIsPlayedStartsAfresh) {
   game().onStartPuzzle();
   frames(3);
   std::vector<std::string> recorded;
-  for (const tarnlock::Move& move : game()._moves) recorded.push_back(move.toEngineString());
+  for (const tarnlock::Move& move : game()._moves()) recorded.push_back(move.toEngineString());
   EXPECT_EQ(recorded, std::vector<std::string>{"a7a6"}) << "the new try opens with its own scripted move";
   EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED);
   EXPECT_FALSE(losePanelShown());

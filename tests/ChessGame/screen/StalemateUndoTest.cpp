@@ -77,7 +77,7 @@ TEST_F(StalemateUndoTest, UndoingTheStalematingMoveIsFreeUpToTheLimitThenCostsAn
       EXPECT_EQ(adverts().placeholder()->placement, "stalemate_undo");
       frames(1);
       EXPECT_TRUE(offerShown()) << "the move is taken back only once the advert is watched";
-      EXPECT_TRUE(game()._moves.empty());
+      EXPECT_EQ(game()._moves().size(), 1u);
       if (c.closedEarly) {
         adverts().closePlaceholder();
         frames(0.5);
@@ -92,12 +92,12 @@ TEST_F(StalemateUndoTest, UndoingTheStalematingMoveIsFreeUpToTheLimitThenCostsAn
     frames(0.5);
     EXPECT_FALSE(offerShown());
     if (c.undone) {
-      EXPECT_TRUE(game()._moves.empty());
+      EXPECT_TRUE(game()._moves().empty());
       EXPECT_EQ(board().getFen(), kBeforeStalemate);
       EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED);
       EXPECT_TRUE(game().isUserTurn());
     } else {
-      EXPECT_EQ(game()._moves.size(), 1u);
+      EXPECT_EQ(game()._moves().size(), 1u);
       EXPECT_EQ(game()._gameFinished, R::YOU_DRAW);
       EXPECT_EQ(game()._drawReason, R::PAT);
     }
@@ -119,7 +119,7 @@ TEST_F(StalemateUndoTest, ARestartWhileTheOfferShowsEndsIt) {
   EXPECT_FALSE(offerShown());
   game().onStaleMateChoice(0);
   frames(0.5);
-  EXPECT_TRUE(game()._moves.empty());
+  EXPECT_TRUE(game()._moves().empty());
   EXPECT_EQ(board().getFen(), tarnlock::Fen::startpos().toString());
   EXPECT_EQ(game()._gameFinished, R::NOT_FINISHED);
 }
