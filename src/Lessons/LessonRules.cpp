@@ -27,7 +27,8 @@ KingCheckState blackCheckState(const ChessBoard& board) {
 
 bool hasStar(const ChessBoard& board) {
   const ChessBoard::PieceMap black = board.getBlack();
-  return std::any_of(black.begin(), black.end(), [](const auto& entry) { return entry.second.toInt() == Piece::STAR; });
+  return std::any_of(black.begin(), black.end(),
+                     [](const auto& entry) { return entry.second.toInt() == Piece::STAR; });
 }
 
 // 1 on the castling the goal asks for; else play on while White may still castle, lost once it cannot.
@@ -41,17 +42,28 @@ int castleGoal(const ChessBoard& board, bool reached) {
 int LessonsXml::victory(VictoryType type, const ChessBoard& boardAfterMove, const Move& move,
                         const Exercise& exercise, int iMove) {
   switch (type) {
-    case VictoryType::eat_all: return victory_eat_all(boardAfterMove);
-    case VictoryType::escape_threat: return victory_escape_threat(boardAfterMove);
-    case VictoryType::defend: return victory_defend(boardAfterMove);
-    case VictoryType::check1: return victory_check1(boardAfterMove);
-    case VictoryType::check_mate: return victory_check_mate(boardAfterMove);
-    case VictoryType::move: return 1;
-    case VictoryType::eat_stars: return victory_eat_stars(boardAfterMove);
-    case VictoryType::castle: return victory_castle(boardAfterMove, move);
-    case VictoryType::king_castle: return victory_king_castle(boardAfterMove, move);
-    case VictoryType::queen_castle: return victory_queen_castle(boardAfterMove, move);
-    case VictoryType::puzzle: return victory_puzzle(boardAfterMove, move, exercise, iMove);
+    case VictoryType::eat_all:
+      return victory_eat_all(boardAfterMove);
+    case VictoryType::escape_threat:
+      return victory_escape_threat(boardAfterMove);
+    case VictoryType::defend:
+      return victory_defend(boardAfterMove);
+    case VictoryType::check1:
+      return victory_check1(boardAfterMove);
+    case VictoryType::check_mate:
+      return victory_check_mate(boardAfterMove);
+    case VictoryType::move:
+      return 1;
+    case VictoryType::eat_stars:
+      return victory_eat_stars(boardAfterMove);
+    case VictoryType::castle:
+      return victory_castle(boardAfterMove, move);
+    case VictoryType::king_castle:
+      return victory_king_castle(boardAfterMove, move);
+    case VictoryType::queen_castle:
+      return victory_queen_castle(boardAfterMove, move);
+    case VictoryType::puzzle:
+      return victory_puzzle(boardAfterMove, move, exercise, iMove);
   }
   return 0;
 }
@@ -59,10 +71,13 @@ int LessonsXml::victory(VictoryType type, const ChessBoard& boardAfterMove, cons
 std::optional<Move> LessonsXml::opponent(OpponentType type, const ChessBoard& boardAfterMove,
                                          const Exercise& exercise, int iMove) {
   switch (type) {
-    case OpponentType::punish: return opponent_punish(boardAfterMove);
-    case OpponentType::puzzle: return opponent_puzzle(boardAfterMove, exercise, iMove);
+    case OpponentType::punish:
+      return opponent_punish(boardAfterMove);
+    case OpponentType::puzzle:
+      return opponent_puzzle(boardAfterMove, exercise, iMove);
     case OpponentType::none:
-    case OpponentType::random: break;
+    case OpponentType::random:
+      break;
   }
   return std::nullopt;
 }
@@ -102,7 +117,8 @@ int LessonsXml::victory_defend(const ChessBoard& board) {
 
 int LessonsXml::victory_check1(const ChessBoard& board) {
   const KingCheckState state = blackCheckState(board);
-  return state == KingCheckState::BLACK_KING_CHECKED || state == KingCheckState::BLACK_KING_CHECKED_MATE ? 1 : -1;
+  return state == KingCheckState::BLACK_KING_CHECKED || state == KingCheckState::BLACK_KING_CHECKED_MATE ? 1
+                                                                                                         : -1;
 }
 
 int LessonsXml::victory_check_mate(const ChessBoard& board) {
@@ -141,15 +157,17 @@ std::optional<Move> LessonsXml::opponent_punish(const ChessBoard& board) {
   return std::nullopt;
 }
 
-std::optional<Move> LessonsXml::opponent_puzzle(const ChessBoard& board, const Exercise& exercise, int iMove) {
-  if (iMove < 0 || iMove >= static_cast<int>(exercise.moves.size()) || board.isWhiteTurn()) return std::nullopt;
+std::optional<Move> LessonsXml::opponent_puzzle(const ChessBoard& board, const Exercise& exercise,
+                                                int iMove) {
+  if (iMove < 0 || iMove >= static_cast<int>(exercise.moves.size()) || board.isWhiteTurn())
+    return std::nullopt;
   const ScriptedMove& scripted = exercise.moves[static_cast<std::size_t>(iMove)];
   // An illegal scripted move gives the invalid move; the shipped lines are tested to be legal.
   return board.getMove(scripted.from, scripted.to, Piece::Queen().withColor(board.isWhiteTurn()), true);
 }
 
-std::pair<int, std::optional<Move>> LessonsXml::getThreatScore(const ChessBoard& board, Position dest, bool whiteTurn,
-                                                                int score) {
+std::pair<int, std::optional<Move>> LessonsXml::getThreatScore(const ChessBoard& board, Position dest,
+                                                               bool whiteTurn, int score) {
   std::optional<int> best;
   std::optional<Move> bestCapture;
   for (const auto& [square, piece] : board.getPieces(whiteTurn)) {

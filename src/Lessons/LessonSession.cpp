@@ -40,7 +40,8 @@ std::optional<LessonSession::Judgement> LessonSession::playUserMove(const Move& 
 }
 
 std::optional<LessonSession::Judgement> LessonSession::playReply(const Reply& reply) {
-  if (!pending_ || reply.token != pending_->token || reply.kind != pending_->kind || reply.move != pending_->move)
+  if (!pending_ || reply.token != pending_->token || reply.kind != pending_->kind ||
+      reply.move != pending_->move)
     return std::nullopt;
   pending_.reset();
   if (reply.kind == ReplyKind::scripted) {
@@ -64,7 +65,9 @@ std::optional<LessonSession::Judgement> LessonSession::judge(const Move& move) {
   if (result >= 0 || !puzzle) {
     const std::optional<Move> answer = LessonsXml::opponent(ex.opponent, after, ex, movesDone_);
     if (answer && answer->isValid()) {
-      const ReplyKind kind = ex.opponent == LessonsXml::OpponentType::puzzle ? ReplyKind::scripted : ReplyKind::punishing;
+      // After a lost move any answer only shows the loss; otherwise a line's answer is its next move.
+      const bool lineGoesOn = result >= 0 && ex.opponent == LessonsXml::OpponentType::puzzle;
+      const ReplyKind kind = lineGoesOn ? ReplyKind::scripted : ReplyKind::punishing;
       pending_ = Reply{kind, *answer, token_};
       return Judgement{result, *pending_, false, false};
     }
@@ -84,7 +87,8 @@ LessonSession::End LessonSession::endExercise(int result) {
   end.next = end.rank > 0 ? current_ + 1 : current_;
   end.lessonCompleted = end.next >= static_cast<int>(lesson_->exercises.size());
   end.rewardOffered = end.lessonCompleted && end.firstWin;
-  if (end.rewardOffered) QmPlayerPrefs::setLessonCoinsOwed(QmPlayerPrefs::getLessonCoinsOwed() + RewardCurrencyAmount);
+  if (end.rewardOffered)
+    QmPlayerPrefs::setLessonCoinsOwed(QmPlayerPrefs::getLessonCoinsOwed() + RewardCurrencyAmount);
   // Nothing of the ended attempt may still play.
   pending_.reset();
   ++token_;

@@ -28,16 +28,16 @@ class LessonSession {
     std::uint64_t token = 0;
   };
   struct Judgement {
-    int result = 0;  // 1 won, 0 play on, -1 lost (before the reply, which may still lose it)
-    Reply reply;     // to be played after the screen's wait
+    int result = 0;              // 1 won, 0 play on, -1 lost (before the reply, which may still lose it)
+    Reply reply;                 // to be played after the screen's wait
     bool ended = false;          // the attempt is over with `result`: call endExercise
     bool keepSelection = false;  // play on with the moved white piece still selected
   };
   struct End {
-    int rank = 0;             // stars of this attempt
-    int best = 0;             // stored stars afterwards
-    bool firstWin = false;    // this exercise had never been won before
-    int next = 0;             // the exercise to load: the next after a win, the same after a loss
+    int rank = 0;                  // stars of this attempt
+    int best = 0;                  // stored stars afterwards
+    bool firstWin = false;         // this exercise had never been won before
+    int next = 0;                  // the exercise to load: the next after a win, the same after a loss
     bool lessonCompleted = false;  // the last exercise won: the completed popup follows
     bool rewardOffered = false;    // a first completion: a coin now waits for the reward popup
   };

@@ -2,10 +2,9 @@
 // answers an outcome at its public functions, so no caller ever sees an exception for a damaged document.
 #include "Lessons/LessonsXml.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <array>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string_view>
 
@@ -24,8 +23,8 @@ struct DocumentFault : std::runtime_error {
 };
 
 constexpr std::array<std::string_view, 11> kVictoryNames = {
-    "eat_all", "escape_threat", "defend", "check1", "check_mate", "move",
-    "eat_stars", "castle", "king_castle", "queen_castle", "puzzle"};
+    "eat_all",   "escape_threat", "defend",      "check1",       "check_mate", "move",
+    "eat_stars", "castle",        "king_castle", "queen_castle", "puzzle"};
 constexpr std::array<std::string_view, 4> kOpponentNames = {"none", "punish", "puzzle", "random"};
 
 template <std::size_t N>
@@ -65,7 +64,8 @@ std::vector<LessonsXml::Arrow> readArrows(const std::string& list) {
     const bool red = token[0] == '-';
     const std::size_t at = red ? 1 : 0;
     if (token.size() < at + 4) throw DocumentFault("hint \"" + token + "\" too short");
-    arrows.push_back({Position::fromString(token.substr(at, 2)), Position::fromString(token.substr(at + 2, 2)), red});
+    arrows.push_back(
+        {Position::fromString(token.substr(at, 2)), Position::fromString(token.substr(at + 2, 2)), red});
   }
   return arrows;
 }
@@ -79,7 +79,8 @@ std::vector<LessonsXml::ScriptedMove> readMoves(const std::string& list) {
   return moves;
 }
 
-std::unique_ptr<LessonsXml::Exercise> readExercise(const pugi::xml_node& node, const LessonsXml::Lesson& lesson) {
+std::unique_ptr<LessonsXml::Exercise> readExercise(const pugi::xml_node& node,
+                                                   const LessonsXml::Lesson& lesson) {
   auto exercise = std::make_unique<LessonsXml::Exercise>();
   exercise->id = required(node, "id");
   exercise->fen = required(node, "fen");
@@ -87,11 +88,13 @@ std::unique_ptr<LessonsXml::Exercise> readExercise(const pugi::xml_node& node, c
   exercise->descTitle = required(node, "descTitle");
   exercise->descContent = required(node, "descContent");
   const std::string opponent = required(node, "opponent");
-  exercise->victory = static_cast<LessonsXml::VictoryType>(memberIndex(kVictoryNames, required(node, "victory"), "victory"));
+  exercise->victory =
+      static_cast<LessonsXml::VictoryType>(memberIndex(kVictoryNames, required(node, "victory"), "victory"));
   if (exercise->victory == LessonsXml::VictoryType::puzzle)
     exercise->opponent = LessonsXml::OpponentType::puzzle;
   else if (!opponent.empty())
-    exercise->opponent = static_cast<LessonsXml::OpponentType>(memberIndex(kOpponentNames, opponent, "opponent"));
+    exercise->opponent =
+        static_cast<LessonsXml::OpponentType>(memberIndex(kOpponentNames, opponent, "opponent"));
   exercise->hintsBefore = readArrows(node.attribute("hintsBefore").value());
   exercise->hintsAfter = readArrows(node.attribute("hintsAfter").value());
   exercise->moves = readMoves(node.attribute("moves").value());
@@ -99,7 +102,8 @@ std::unique_ptr<LessonsXml::Exercise> readExercise(const pugi::xml_node& node, c
   return exercise;
 }
 
-std::unique_ptr<LessonsXml::Lesson> readLesson(const pugi::xml_node& node, const LessonsXml::Category& category) {
+std::unique_ptr<LessonsXml::Lesson> readLesson(const pugi::xml_node& node,
+                                               const LessonsXml::Category& category) {
   auto lesson = std::make_unique<LessonsXml::Lesson>();
   lesson->id = required(node, "id");
   lesson->title = required(node, "title");
@@ -125,7 +129,8 @@ int indexIn(const std::vector<std::unique_ptr<T>>& all, const T* item) {
 struct CategoryFinder : pugi::xml_tree_walker {
   std::vector<pugi::xml_node> found;
   bool for_each(pugi::xml_node& node) override {
-    if (node.type() == pugi::node_element && std::string_view(node.name()) == "category") found.push_back(node);
+    if (node.type() == pugi::node_element && std::string_view(node.name()) == "category")
+      found.push_back(node);
     return true;
   }
 };
@@ -157,7 +162,8 @@ LessonsXml::Outcome LessonsXml::loadFromString(const std::string& xml, const std
   try {
     pugi::xml_document document;
     // The default options read no DTD and expand no entity beyond the five predefined ones.
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed)
       throw DocumentFault(std::string("not well-formed XML (") + parsed.description() + " at byte " +
                           std::to_string(parsed.offset) + ")");
@@ -167,7 +173,8 @@ LessonsXml::Outcome LessonsXml::loadFromString(const std::string& xml, const std
       auto category = std::make_unique<Category>();
       category->title = required(node, "title");
       category->parentLessons = this;
-      for (const pugi::xml_node& child : node.children("lesson")) category->lessons.push_back(readLesson(child, *category));
+      for (const pugi::xml_node& child : node.children("lesson"))
+        category->lessons.push_back(readLesson(child, *category));
       categories.push_back(std::move(category));
     }
   } catch (const std::exception& fault) {
@@ -231,7 +238,8 @@ int LessonsXml::Lesson::findLessonIndex() const {
 const LessonsXml::Lesson* LessonsXml::Lesson::getNextLesson() const {
   const int index = findLessonIndex();
   const auto& all = parentCategory->lessons;
-  if (index >= 0 && index + 1 < static_cast<int>(all.size())) return all[static_cast<std::size_t>(index) + 1].get();
+  if (index >= 0 && index + 1 < static_cast<int>(all.size()))
+    return all[static_cast<std::size_t>(index) + 1].get();
   // Past the end of a category: the first lesson of the next category that has one.
   for (const Category* next = parentCategory->getNextCategory(); next; next = next->getNextCategory())
     if (!next->lessons.empty()) return next->lessons.front().get();

@@ -17,8 +17,8 @@ struct Played {
   std::string fault;  // a move the position refused
 };
 
-inline std::optional<LessonSession::Judgement> followReplies(LessonSession& session,
-                                                             std::optional<LessonSession::Judgement> judgement) {
+inline std::optional<LessonSession::Judgement> followReplies(
+    LessonSession& session, std::optional<LessonSession::Judgement> judgement) {
   while (judgement && !judgement->ended && judgement->reply.kind != LessonSession::ReplyKind::none)
     judgement = session.playReply(judgement->reply);
   return judgement;

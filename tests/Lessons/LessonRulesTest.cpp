@@ -31,7 +31,8 @@ LessonsXml::Exercise scripted(std::initializer_list<const char*> moves) {
   LessonsXml::Exercise exercise;
   exercise.victory = Victory::puzzle;
   for (const char* m : moves)
-    exercise.moves.push_back({Position::fromString(std::string(m, 2)), Position::fromString(std::string(m + 2, 2))});
+    exercise.moves.push_back(
+        {Position::fromString(std::string(m, 2)), Position::fromString(std::string(m + 2, 2))});
   return exercise;
 }
 
@@ -49,7 +50,8 @@ TEST(LessonRules, EveryVictoryTestOnItsPositions) {
       {"eat_stars ignores pieces", Victory::eat_stars, "n7/8/8/8/8/8/8/R6s w - - 0 1", "a1h1", 1},
       {"eat_stars one left", Victory::eat_stars, "s7/8/8/8/8/8/8/R6s w - - 0 1", "a1h1", 0},
       {"escape_threat safe", Victory::escape_threat, "4r3/8/8/8/8/8/8/4K3 w - - 0 1", "e1d1", 1},
-      {"escape_threat onto an attacked square", Victory::escape_threat, "4r3/8/8/8/8/8/8/R6K w - - 0 1", "a1a8", -1},
+      {"escape_threat onto an attacked square", Victory::escape_threat, "4r3/8/8/8/8/8/8/R6K w - - 0 1",
+       "a1a8", -1},
       {"escape_threat pawn diagonal", Victory::escape_threat, "8/8/8/3p4/8/4N3/8/8 w - - 0 1", "e3c4", -1},
       {"defend one on one", Victory::defend, "8/8/8/3b4/8/5N2/6P1/K7 w - - 0 1", "a1b1", 1},
       {"defend two on one", Victory::defend, "5r2/8/8/3b4/8/5N2/6P1/K7 w - - 0 1", "a1b1", -1},
@@ -65,7 +67,8 @@ TEST(LessonRules, EveryVictoryTestOnItsPositions) {
       {"castle long", Victory::castle, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", 1},
       {"castle without rights", Victory::castle, "4k3/8/8/8/8/8/8/R3K2R w - - 0 1", "a1b1", -1},
       {"castle rook moved keeps one right", Victory::castle, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "a1b1", 0},
-      {"king_castle with only the long right", Victory::king_castle, "4k3/8/8/8/8/8/8/R3K2R w Q - 0 1", "h1h2", 0},
+      {"king_castle with only the long right", Victory::king_castle, "4k3/8/8/8/8/8/8/R3K2R w Q - 0 1",
+       "h1h2", 0},
       {"king_castle wrong side", Victory::king_castle, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", -1},
       {"queen_castle", Victory::queen_castle, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", 1},
       {"queen_castle king moved", Victory::queen_castle, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1d1", -1},
@@ -99,7 +102,8 @@ TEST(LessonRules, TheScriptedAnswerIsTheNextMoveOfTheLineWhenBlackIsToMove) {
   EXPECT_TRUE(answer->getPromotedPiece().isQueen());
   EXPECT_FALSE(answer->getPromotedPiece().isWhite());
   EXPECT_FALSE(LessonsXml::opponent(Opponent::puzzle, blackToMove, line, 3));
-  EXPECT_FALSE(LessonsXml::opponent(Opponent::puzzle, ChessBoard{Fen("8/8/8/8/8/8/P7/K6k w - - 0 1")}, line, 2));
+  EXPECT_FALSE(
+      LessonsXml::opponent(Opponent::puzzle, ChessBoard{Fen("8/8/8/8/8/8/P7/K6k w - - 0 1")}, line, 2));
   EXPECT_FALSE(LessonsXml::opponent(Opponent::none, blackToMove, line, 1));
   EXPECT_FALSE(LessonsXml::opponent(Opponent::random, blackToMove, line, 1));
 }
@@ -119,7 +123,8 @@ TEST(LessonRules, ThePunishingAnswerTakesTheFirstPieceThatLosesItsExchange) {
       {"nothing attacked", "8/8/8/8/8/8/4P3/7n b - - 0 1", ""},
   };
   for (const Case& c : cases) {
-    const auto answer = LessonsXml::opponent(Opponent::punish, ChessBoard{Fen(c.fen)}, LessonsXml::Exercise{}, 0);
+    const auto answer =
+        LessonsXml::opponent(Opponent::punish, ChessBoard{Fen(c.fen)}, LessonsXml::Exercise{}, 0);
     if (std::string(c.capture).empty()) {
       EXPECT_FALSE(answer) << c.name;
     } else {
@@ -132,7 +137,8 @@ TEST(LessonRules, ThePunishingAnswerTakesTheFirstPieceThatLosesItsExchange) {
 TEST(LessonRules, TheExchangeScoresTheWholeSequenceOfCaptures) {
   // A rook attacked by a bishop and defended by a pawn: -5 + 3.
   const ChessBoard rook{Fen("7b/8/8/8/3R4/4P3/8/8 b - - 0 1")};
-  const auto [rookScore, rookCapture] = LessonsXml::getThreatScore(rook, Position::fromString("d4"), false, 0);
+  const auto [rookScore, rookCapture] =
+      LessonsXml::getThreatScore(rook, Position::fromString("d4"), false, 0);
   EXPECT_EQ(rookScore, -2);
   ASSERT_TRUE(rookCapture);
   EXPECT_EQ(rookCapture->getSrc(), Position::fromString("h8"));
@@ -151,7 +157,7 @@ TEST(LessonRules, StarsByMovesUsed) {
     int want;
   };
   const Case cases[] = {
-      {"3;5", 3, 3}, {"3;5", 4, 2}, {"3;5", 5, 2}, {"3;5", 6, 1}, {"4", 4, 3},   {"4", 5, 2},
+      {"3;5", 3, 3}, {"3;5", 4, 2}, {"3;5", 5, 2}, {"3;5", 6, 1}, {"4", 4, 3},     {"4", 5, 2},
       {"", 1, 2},    {"5;3", 5, 3}, {"5;3", 6, 1}, {"5;3", 4, 3}, {"1;2;1", 3, 1}, {"2x;4", 2, 3},
   };
   for (const Case& c : cases) {

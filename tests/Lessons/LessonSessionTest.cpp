@@ -14,8 +14,10 @@ class LessonSessionTest : public testsupport::PlayerDataTest {
  protected:
   // One lesson from exercise elements.
   const LessonsXml::Lesson& load(const std::string& exercises) {
-    const std::string xml = "<lessons><category title=\"c\"><lesson id=\"l\" title=\"t\" subtitle=\"s\" pieceType=\"\"><exercises>" +
-                            exercises + "</exercises></lesson></category></lessons>";
+    const std::string xml =
+        "<lessons><category title=\"c\"><lesson id=\"l\" title=\"t\" subtitle=\"s\" "
+        "pieceType=\"\"><exercises>" +
+        exercises + "</exercises></lesson></category></lessons>";
     EXPECT_TRUE(document.loadFromString(xml).ok);
     return *document.findLessonById("l");
   }
@@ -25,17 +27,21 @@ class LessonSessionTest : public testsupport::PlayerDataTest {
   LessonSession session;
 };
 
-std::string exercise(const std::string& id, const std::string& fen, const std::string& stars, const std::string& victory,
-                     const std::string& opponent = "", const std::string& moves = "") {
+std::string exercise(const std::string& id, const std::string& fen, const std::string& stars,
+                     const std::string& victory, const std::string& opponent = "",
+                     const std::string& moves = "") {
   return "<exercise id=\"" + id + "\" fen=\"" + fen + "\" stars=\"" + stars +
          "\" descTitle=\"\" descContent=\"d\" opponent=\"" + opponent + "\" victory=\"" + victory + "\"" +
          (moves.empty() ? "" : " moves=\"" + moves + "\"") + "/>";
 }
 
 const std::string kRookStars = exercise("stars", "s6s/8/8/8/8/8/8/R7 w - - 0 1", "2;3", "eat_stars");
-const std::string kGuardedStar = exercise("guarded", "8/8/8/8/1p6/2s5/8/2R5 w - - 0 1", "1;2", "eat_stars", "punish");
-const std::string kFork = exercise("fork", "r3k3/8/8/1N6/8/8/8/4K3 w - - 0 1", "3;4", "puzzle", "", "b5c7 e8d7 c7a8");
-const std::string kBlackOpens = exercise("ep", "4k3/3p4/8/4P3/8/8/8/4K3 b - - 0 1", "2;3", "puzzle", "", "d7d5 e5d6");
+const std::string kGuardedStar =
+    exercise("guarded", "8/8/8/8/1p6/2s5/8/2R5 w - - 0 1", "1;2", "eat_stars", "punish");
+const std::string kFork =
+    exercise("fork", "r3k3/8/8/1N6/8/8/8/4K3 w - - 0 1", "3;4", "puzzle", "", "b5c7 e8d7 c7a8");
+const std::string kBlackOpens =
+    exercise("ep", "4k3/3p4/8/4P3/8/8/8/4K3 b - - 0 1", "2;3", "puzzle", "", "d7d5 e5d6");
 
 TEST_F(LessonSessionTest, OpeningMarksTheLessonAndStartsAtTheFirstExerciseWithoutStars) {
   const LessonsXml::Lesson& lesson = load(kRookStars + kFork);
@@ -83,7 +89,7 @@ TEST_F(LessonSessionTest, AMoveThatPlaysOnGivesWhiteTheMoveAgainWithThePieceSele
   EXPECT_FALSE(judgement->ended);
   EXPECT_TRUE(judgement->keepSelection);
   EXPECT_EQ(judgement->reply.kind, Kind::none);
-  EXPECT_TRUE(session.board().isWhiteTurn());  // Black moves only through an answer
+  EXPECT_TRUE(session.board().isWhiteTurn());        // Black moves only through an answer
   EXPECT_FALSE(session.playUserMove(move("a8b7")));  // illegal: not counted
   EXPECT_EQ(session.movesDone(), 1);
 }
@@ -177,6 +183,36 @@ TEST_F(LessonSessionTest, NoAnswerOfAnEarlierLoadIsEverPlayed) {
   const auto first = session.playUserMove(move("b5c7"));
   ASSERT_TRUE(session.playReply(first->reply));
   EXPECT_FALSE(session.playReply(first->reply));
+}
+
+TEST_F(LessonSessionTest, AnExerciseOfAnotherGoalMayAnswerWithItsLine) {
+  const std::string stars =
+      exercise("line_stars", "7s/p7/8/8/8/8/8/R6s w - - 0 1", "3;4", "eat_stars", "puzzle", "a1h1 a7a6 h1h8");
+  const std::string check =
+      exercise("line_check", "4k3/p7/8/8/8/8/8/R3K3 w - - 0 1", "1;2", "check1", "puzzle", "a1a8 a7a6");
+  const LessonsXml::Lesson& lesson = load(stars + check);
+  session.open(&lesson);
+  const auto first = session.playUserMove(move("a1h1"));
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->reply.kind, Kind::scripted);
+  const auto reply = session.playReply(first->reply);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->result, 0);
+  EXPECT_FALSE(reply->keepSelection);  // the moved piece is Black's
+  const lessontest::Played played = lessontest::playMoves(session, {}, {"h1h8"});
+  EXPECT_EQ(played.result, 1);
+  EXPECT_EQ(played.movesDone, 3);
+
+  // A lost move is answered too, but only to show the loss.
+  session.loadExercise(1);
+  const auto quiet = session.playUserMove(move("a1a2"));
+  ASSERT_TRUE(quiet);
+  EXPECT_EQ(quiet->result, -1);
+  ASSERT_EQ(quiet->reply.kind, Kind::punishing);
+  const auto shown = session.playReply(quiet->reply);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(shown->ended);
+  EXPECT_EQ(shown->result, -1);
 }
 
 TEST_F(LessonSessionTest, TheFirstCompletionOwesOneCoinUntilItLands) {

@@ -18,8 +18,8 @@ using Opponent = LessonsXml::OpponentType;
 
 class LessonsXmlTest : public testsupport::PlayerDataTest {};
 
-std::string exercise(const std::string& id, const std::string& extra = "", const std::string& victory = "move",
-                     const std::string& opponent = "") {
+std::string exercise(const std::string& id, const std::string& extra = "",
+                     const std::string& victory = "move", const std::string& opponent = "") {
   return "<exercise id=\"" + id +
          "\" fen=\"8/8/8/8/8/8/8/R7 w - - 0 1\" stars=\"1;2\" descTitle=\"\" descContent=\"d\" opponent=\"" +
          opponent + "\" victory=\"" + victory + "\" " + extra + "/>";
@@ -38,7 +38,11 @@ TEST_F(LessonsXmlTest, ReadsEveryAttributeOfAnExercise) {
   LessonsXml document;
   const std::string xml =
       "<lessons>" +
-      category("c", lesson("l", R"(<exercise id="e" fen="4k3/8/8/8/8/8/8/4K2R w K - 0 1" stars="3;5" descTitle="h" descContent="d" opponent="punish" victory="king_castle" hintsBefore="e1g1 -e8e1x" hintsAfter="h1f1" moves="e1g1q e8d8"/>)")) +
+      category(
+          "c",
+          lesson(
+              "l",
+              R"(<exercise id="e" fen="4k3/8/8/8/8/8/8/4K2R w K - 0 1" stars="3;5" descTitle="h" descContent="d" opponent="punish" victory="king_castle" hintsBefore="e1g1 -e8e1x" hintsAfter="h1f1" moves="e1g1q e8d8"/>)")) +
       "</lessons>";
   ASSERT_TRUE(document.loadFromString(xml).ok);
   ASSERT_EQ(document.categories.size(), 1u);
@@ -77,9 +81,11 @@ TEST_F(LessonsXmlTest, EnumerationsByExactNameOrValueAndPuzzleForcesItsOpponent)
   };
   for (const Case& c : cases) {
     LessonsXml document;
-    const std::string ex = std::string("<exercise id=\"e\" fen=\"8/8/8/8/8/8/8/8 w - - 0 1\" stars=\"\" descTitle=\"\" "
-                                       "descContent=\"\" opponent=\"") +
-                           c.opponent + "\" victory=\"" + c.victory + "\" moves=\"e2e4\"/>";
+    const std::string ex =
+        std::string(
+            "<exercise id=\"e\" fen=\"8/8/8/8/8/8/8/8 w - - 0 1\" stars=\"\" descTitle=\"\" "
+            "descContent=\"\" opponent=\"") +
+        c.opponent + "\" victory=\"" + c.victory + "\" moves=\"e2e4\"/>";
     ASSERT_TRUE(document.loadFromString(category("c", lesson("l", ex))).ok) << c.victory;
     const LessonsXml::Exercise& e = *document.categories[0]->lessons[0]->exercises[0];
     EXPECT_EQ(e.victory, c.wantVictory) << c.victory;
@@ -112,9 +118,13 @@ TEST_F(LessonsXmlTest, AFaultEndsTheLoadKeepingTheCategoriesReadBeforeIt) {
     std::string bad;
   };
   const Case cases[] = {
-      {"missing attribute", category("c", lesson("l", R"(<exercise id="e" fen="" stars="" descTitle="" descContent="" victory="move"/>)"))},
+      {"missing attribute",
+       category(
+           "c",
+           lesson("l", R"(<exercise id="e" fen="" stars="" descTitle="" descContent="" victory="move"/>)"))},
       {"missing exercises", category("c", R"(<lesson id="l" title="t" subtitle="s" pieceType=""/>)")},
-      {"missing lesson attribute", category("c", R"(<lesson id="l" title="t" subtitle="s"><exercises/></lesson>)")},
+      {"missing lesson attribute",
+       category("c", R"(<lesson id="l" title="t" subtitle="s"><exercises/></lesson>)")},
       {"missing title", "<category>" + lesson("l", exercise("e")) + "</category>"},
       {"victory in another case", category("c", lesson("l", exercise("e", "", "Move")))},
       {"unknown opponent", category("c", lesson("l", exercise("e", "", "move", "smart")))},
@@ -136,7 +146,8 @@ TEST_F(LessonsXmlTest, AFaultEndsTheLoadKeepingTheCategoriesReadBeforeIt) {
 }
 
 TEST_F(LessonsXmlTest, TextThatIsNoXmlIsReportedAndReadsAsNoLesson) {
-  for (const std::string& text : {std::string(), std::string("<lessons><category title=\"c\">"), std::string("\xff\xfe<")}) {
+  for (const std::string& text :
+       {std::string(), std::string("<lessons><category title=\"c\">"), std::string("\xff\xfe<")}) {
     LessonsXml document;
     EXPECT_FALSE(document.loadFromString(text).ok);
     EXPECT_TRUE(document.categories.empty());
@@ -148,14 +159,15 @@ TEST_F(LessonsXmlTest, ADoctypeIsNeitherFollowedNorExpanded) {
   const std::filesystem::path secret = resourceFolder() / "secret.txt";
   std::ofstream(secret) << "SECRET";
   LessonsXml document;
-  const std::string xml = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY x SYSTEM \"file://" + secret.string() +
-                          "\">]>" + category("&x;", lesson("l", exercise("e")));
+  const std::string xml = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY x SYSTEM \"file://" +
+                          secret.string() + "\">]>" + category("&x;", lesson("l", exercise("e")));
   document.loadFromString(xml);
   for (const auto& c : document.categories) EXPECT_EQ(c->title.find("SECRET"), std::string::npos);
 }
 
 TEST_F(LessonsXmlTest, DamagedCopiesOfTheShippedDocumentNeverThrow) {
-  const auto shipped = platform::readWholeFile(std::filesystem::path(CHESS_SOURCE_DIR) / "resources/lessons.xml");
+  const auto shipped =
+      platform::readWholeFile(std::filesystem::path(CHESS_SOURCE_DIR) / "resources/lessons.xml");
   ASSERT_TRUE(shipped);
   for (const testsupport::DamagedCopy& copy : testsupport::damagedCopies(*shipped)) {
     writeResource("lessons.xml", copy.bytes);
@@ -176,8 +188,9 @@ TEST_F(LessonsXmlTest, AMissingResourceMeansNoLessonAndNoRedDot) {
 }
 
 TEST_F(LessonsXmlTest, ProgressComesFromTheStoredRanks) {
-  writeResource("lessons.xml", category("a", lesson("l1", exercise("e1") + exercise("e2")) + lesson("l2", exercise("e3"))) +
-                                   category("empty", "") + category("b", lesson("l3", exercise("e4"))));
+  writeResource("lessons.xml",
+                category("a", lesson("l1", exercise("e1") + exercise("e2")) + lesson("l2", exercise("e3"))) +
+                    category("empty", "") + category("b", lesson("l3", exercise("e4"))));
   LessonsXml document;
   ASSERT_TRUE(document.loadFromResources().ok);
   const LessonsXml::Lesson* l1 = document.findLessonById("l1");

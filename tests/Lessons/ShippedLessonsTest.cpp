@@ -98,7 +98,8 @@ TEST_F(ShippedLessons, KeepTheFormatsRules) {
         if (goal == Victory::eat_stars) {
           EXPECT_TRUE(holdsStar(board)) << id;
         }
-        EXPECT_FALSE(board.getKingCheckState() == tarnlock::KingCheckState::WHITE_KING_CHECKED && goal != Victory::escape_threat)
+        EXPECT_FALSE(board.getKingCheckState() == tarnlock::KingCheckState::WHITE_KING_CHECKED &&
+                     goal != Victory::escape_threat)
             << id;
       }
     }
