@@ -29,6 +29,7 @@
 #include "Ravelstone/Ravelstone.h"
 #include "Ravelstone/analytics/QmChessGameAnalytics.h"
 #include "UI/ChessLoading.h"
+#include "UI/FadingMessage.h"
 #include "UI/LoadingDarkPanel.h"
 #include "chessapi/KingCheckState.h"
 #include "chessapi/book/OpeningBookResource.h"
@@ -46,7 +47,7 @@ void ChessGameObject::remapAfterClone(const platform::CloneMap& map) {
   _subTitle = map.map(_subTitle);
   _drawButton = map.map(_drawButton);
   _drawProposal = map.map(_drawProposal);
-  _messageText = map.map(_messageText);
+  _message = map.map(_message);
   _loading = map.map(_loading);
   _loadingPanel = map.map(_loadingPanel);
   _yourTurnText = map.map(_yourTurnText);
@@ -118,7 +119,7 @@ void ChessGameObject::Init() {
     _chessBoardObject->Init();
   }
   wireBoard();
-  if (_messageText != nullptr) _messageText->gameObject().setActive(false);
+  if (_message != nullptr) _message->hide();
   setActive(_drawButton, false);
   setActive(_enPassantButton, false);
   _opponent.link = std::make_unique<ChessGameOpponentLink>(*this);

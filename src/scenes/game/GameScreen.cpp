@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/game/GameScreenControls.h"
+#include "scenes/game/GameScreenMessage.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/KitSprites.h"
 #include "scenes/kit/RightToLeftMirror.h"
@@ -165,6 +166,7 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   game._title = s.title;
   game._subTitle = s.subtitle;
   game._loadingPanel = &darkPanel(s.board.rect->gameObject());
+  game._message = &gameMessage(boardArea.gameObject());
 
   RectTransform& turnRow =
       band(screen, "TurnRow", kBoardTop + kBoardHeight + theme::kSpacing2, kTurnRowHeight);
