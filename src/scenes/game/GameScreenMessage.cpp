@@ -18,13 +18,12 @@ constexpr float kBottomMargin = 48;
 
 }  // namespace
 
-FadingMessage& gameMessage(platform::GameObject& boardArea) {
-  kit::Card card = kit::card(boardArea);
+FadingMessage& messageCard(platform::GameObject& parent, float bottomMargin) {
+  kit::Card card = kit::card(parent);
   RectTransform& rect = *card.rect;
-  rect.gameObject().setName("GameMessage");
   rect.setAnchors({0, 0}, {1, 0});
   rect.setPivot({0.5f, 0});
-  rect.setAnchoredPosition({0, kBottomMargin});
+  rect.setAnchoredPosition({0, bottomMargin});
   rect.setSizeDelta({-2 * kSideMargin, 0});
   card.image->color = theme::kSurfaceRaised;
   auto& fitter = rect.gameObject().addComponent<ContentSizeFitter>();
@@ -40,6 +39,12 @@ FadingMessage& gameMessage(platform::GameObject& boardArea) {
   message.text = text.text;
   message.group = &group;
   rect.gameObject().setActive(false);
+  return message;
+}
+
+FadingMessage& gameMessage(platform::GameObject& boardArea) {
+  FadingMessage& message = messageCard(boardArea, kBottomMargin);
+  message.gameObject().setName("GameMessage");
   return message;
 }
 

@@ -6,8 +6,12 @@ class FadingMessage;
 
 namespace scenes {
 
+// A raised card with a wrapped message across the bottom of `parent`, `bottomMargin` above its lower edge:
+// hidden until shown, then fading by itself. Touches pass through it.
+FadingMessage& messageCard(platform::GameObject& parent, float bottomMargin);
+
 // The message the game screen shows over the lower part of its board (an engine stopped, another one plays
-// on): a raised card with a wrapped text, hidden until the controller shows it, then fading by itself.
+// on).
 FadingMessage& gameMessage(platform::GameObject& boardArea);
 
 }  // namespace scenes
