@@ -34,9 +34,8 @@ class PlayerNoticesTest : public platform::ui::testing::UiTest {
   platform::ScopedFakeClock wall_{1'800'000'000'000};
   bool keeps = true;
   bool dropped = false;
-  PlayerNotices& notices = PlayerNotices::create(scene_, {[this] { return keeps; }, [this] {
-                                                            return std::exchange(dropped, false);
-                                                          }});
+  PlayerNotices& notices = PlayerNotices::create(
+      scene_, {[this] { return keeps; }, [this] { return std::exchange(dropped, false); }});
 };
 
 TEST_F(PlayerNoticesTest, AStoreThatKeepsNothingIsToldOnceARun) {
