@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -41,6 +42,7 @@ void ChessGameButton::setNumValue(int32_t v) {
   show(valueDisabledGO, !u && v >= 0 && v <= 9 && d);
   show(valueDisabledOverflowGO, !u && v >= 10 && d);
   show(valueDisabledInfiniteGO, u && d);
+  if (infiniteBadgeGroup != nullptr) infiniteBadgeGroup->alpha = f ? 1 : disabledOpacity;
   write(_text, std::to_string(v));
   write(_textOverflow, overflowText(v));
   write(_textDisabled, std::to_string(v));
