@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/language/LocalDigits.h"
 #include "Quillmarsh/language/QmLanguage.h"
 #include "Quillmarsh/utils/QmTimer.h"
 #include "platform/scene/GameObject.h"
@@ -14,7 +15,7 @@ void FadingMessage::show(const std::string& message) {
   if (text != nullptr) {
     const QmLanguage::Lang language = LanguageDictionary::getOrCreateInstance()->getLanguage();
     const bool rightToLeft = QmLanguage::isRightToLeft(language);
-    text->setText(rightToLeft ? platform::shapeArabic(message, false, language == QmLanguage::Lang::Arabic)
+    text->setText(rightToLeft ? platform::shapeArabic(message, false, LocalDigits::arabicIndic(language))
                               : message);
     text->setRightToLeft(rightToLeft);
   }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/language/LocalDigits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -13,7 +15,7 @@ void show(platform::GameObject* object, bool active) {
 }
 
 void write(platform::ui::Text* text, const std::string& value) {
-  if (text != nullptr) text->setText(value);
+  if (text != nullptr) text->setText(LocalDigits::of(value));
 }
 
 }  // namespace
@@ -55,7 +57,10 @@ void ChessGameButton::onStarted() {
 }
 
 void ChessGameButton::onUpdate() {
-  if (value_ == _value && buttonEnable == _buttonEnable && infinite == _infinite) return;
+  const int language = static_cast<int>(LanguageDictionary::getOrCreateInstance()->getLanguage());
+  if (value_ == _value && buttonEnable == _buttonEnable && infinite == _infinite && language == _language)
+    return;
+  _language = language;
   _buttonEnable = buttonEnable;
   _infinite = infinite;
   setNumValue(value_);

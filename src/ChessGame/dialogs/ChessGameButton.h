@@ -58,4 +58,5 @@ class ChessGameButton : public platform::Component {
   int32_t _value = 0;
   bool _buttonEnable = true;
   bool _infinite = false;
+  int _language = -1;  // the counts are written again in a new language's digits
 };

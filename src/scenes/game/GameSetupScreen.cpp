@@ -8,6 +8,7 @@
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
+#include "Quillmarsh/language/LocalDigits.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "UI/Abstractions/Activatable.h"
@@ -86,7 +87,7 @@ class GameSetupChoice : public Chess::UI::Abstractions::Activatable {
           std::string("difficulty_name_").append(std::to_string(level.difficulty)).append("_upper");
       levelName->updateString();
     }
-    if (levelElo != nullptr) levelElo->setText(std::string("Elo ").append(level.elo));
+    if (levelElo != nullptr) levelElo->setText(LocalDigits::of(std::string("Elo ").append(level.elo)));
   }
 
   GameDifficulties _levels;

@@ -16,8 +16,8 @@ namespace gamescreen {
 namespace {
 
 // Both sides have captured: White the queen and two pawns, Black three pawns; the user, White, is to move.
-const std::vector<const char*> kLine{"e2e4", "d7d5", "e4d5", "d8d5", "b1c3", "d5d2",
-                                     "c1d2", "c7c5", "d5c6", "b7c6"};
+const std::vector<const char*> kLine{"e2e4", "d7d5", "e4d5", "d8d5", "b1c3",
+                                     "d5d2", "c1d2", "c7c5", "d5c6", "b7c6"};
 
 // A captured piece as the player sees it: how many of its pixels are dark and how many light.
 struct Ink {
@@ -73,8 +73,8 @@ class CapturedStripTest : public GameScreenTest {
 // Each captured piece reads as its colour: a black one mostly dark, a white one mostly light, on a laptop
 // window as well as a tall one. Kept as <build>/artefacts/game-captured-<width>x<height>.png.
 TEST_F(CapturedStripTest, CapturedPiecesOfBothColoursReadAsTheirColourAtEverySize) {
-  for (const platform::ui::Vec2 size : {platform::ui::Vec2{540, 960}, platform::ui::Vec2{1280, 720},
-                                        platform::ui::Vec2{360, 640}}) {
+  for (const platform::ui::Vec2 size :
+       {platform::ui::Vec2{540, 960}, platform::ui::Vec2{1280, 720}, platform::ui::Vec2{360, 640}}) {
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     platform::render::OffscreenTarget target(w, h);
@@ -82,8 +82,9 @@ TEST_F(CapturedStripTest, CapturedPiecesOfBothColoursReadAsTheirColourAtEverySiz
     ui_.setScreenSize(size);
     ui_.setPainter(&target.painter());
     openWithCaptures();
-    const std::filesystem::path artefact = std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" /
-                                           ("game-captured-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    const std::filesystem::path artefact =
+        std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" /
+        ("game-captured-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     std::filesystem::create_directories(artefact.parent_path());
     ASSERT_TRUE(target.savePng(artefact.string()));
     int white = 0, black = 0;
