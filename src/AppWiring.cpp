@@ -37,7 +37,8 @@ void connect(platform::Runtime& runtime, platform::ui::UiSystem& ui) {
   ConsentLinks::setWebOpener([](const std::string& address) { return platform::openWebAddress(address); });
   // For the whole run: the widget layer and the program end together.
   ui.onKeyDown().subscribe([](int key) {
-    if (key == platform::ui::UiSystem::kEscapeKey) QmSceneManager::onEscapeKey();
+    if (key == platform::ui::UiSystem::kEscapeKey && !ravelstone_window::advertShowing())
+      QmSceneManager::onEscapeKey();
   });
 }
 

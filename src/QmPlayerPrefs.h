@@ -44,6 +44,8 @@ class QmPlayerPrefs {
   static void deleteKey(const std::string& key);
   // Wipes every stored value, then resets the puzzle progress (cache and catalogue mode).
   static void deleteAll();
+  // False once the store is known to keep nothing of this run (it could not be opened or written).
+  static bool keepsProgress();
 
   static bool getBool(const std::string& key, bool defaultValue);
   static void setBool(const std::string& key, bool value);
@@ -224,6 +226,9 @@ class QmPlayerPrefs {
                            const std::string& gameSubTitle, const std::string& gameInitialFen,
                            const std::vector<tarnlock::Move>& moves, bool isUserWhite);
   static void clearGameState();
+  // True once after a saved game was dropped as damaged (it does not replay, or its level is off the
+  // ladder), so that the player can be told.
+  static bool takeDroppedGameState();
   static void resetGameStats();
 
   // ---- Economy, cosmetics, achievement state, rating prompt ----

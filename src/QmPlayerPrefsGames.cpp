@@ -1,6 +1,7 @@
 // Game results, statistics, experience with its one-time repair, first use, daily streak and the saved
 // unfinished game.
 #include <algorithm>
+#include <utility>
 
 #include "QmPlayerPrefs.h"
 #include "Quillmarsh/utils/UtilsRandom.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kLevelCount = 18;
+// A saved game was dropped and the player is still to be told (main thread only).
+bool droppedGameState = false;
 
 std::string playedLevelKey(int level) {
   return "PlayedLevel_" + std::to_string(level);
@@ -281,16 +284,24 @@ bool QmPlayerPrefs::getGameState(int& color, int& difficulty, std::string& gameT
   const std::vector<std::string> fields = playerprefs::split(record, '@');
   // A record that lost fields or whose moves do not replay would start a broken game at every launch;
   // it is dropped instead.
+  // So is one whose level is not on the ladder: no screen can show or play it.
   std::optional<std::vector<tarnlock::Move>> replayed;
-  if (fields.size() == 7) {
+  const bool onLadder =
+      fields.size() == 7 && Utils::toInt(fields[1]) >= 1 && Utils::toInt(fields[1]) <= kLevelCount;
+  if (onLadder) {
     if (fields[5].empty())
       replayed.emplace();
     else
       replayed = replaySavedMoves(fields[4], playerprefs::split(fields[5], ';'));
   }
   if (!replayed) {
-    platform::logWarning("The saved game does not replay and is dropped: \"" + record + "\"");
+    platform::logWarning(std::string("The saved game ")
+                             .append(onLadder ? "does not replay" : "has no level of the ladder")
+                             .append(" and is dropped: \"")
+                             .append(record)
+                             .append("\""));
     clearGameState();
+    droppedGameState = true;
     return false;
   }
   color = Utils::toInt(fields[0]);
@@ -315,6 +326,10 @@ void QmPlayerPrefs::setGameState(int color, int difficulty, const std::string& g
 
 void QmPlayerPrefs::clearGameState() {
   deleteKey("GameState");
+}
+
+bool QmPlayerPrefs::takeDroppedGameState() {
+  return std::exchange(droppedGameState, false);
 }
 
 void QmPlayerPrefs::resetGameStats() {

@@ -29,6 +29,10 @@ void QmPlayerPrefs::deleteKey(const std::string& key) {
   store().deleteKey(key);
 }
 
+bool QmPlayerPrefs::keepsProgress() {
+  return store().keepsWrites();
+}
+
 void QmPlayerPrefs::deleteAll() {
   store().deleteAll();
   resetPuzzles();

@@ -23,6 +23,7 @@
 #include "scenes/engine-console/EngineConsole.h"
 #include "scenes/gallery/WidgetGallery.h"
 #include "scenes/game/ChessGameScene.h"
+#include "scenes/game/PlayerNotices.h"
 #include "scenes/loading/LoadingScene.h"
 #include "scenes/sprites/SpriteMakers.h"
 
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     if (frames == 0 && args.script.empty()) frames = 1;
   }
   AppWiring::connect(runtime, ui);
+  scenes::PlayerNotices::create(runtime.persistentScene());
 
   long drawn = 0;
   runtime.addFrameHook(platform::Runtime::Phase::StoreCommit, [&] {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ChessGame/ChessPieceObject.h"
+#include "Quillmarsh/language/LocalDigits.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/Fen.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -96,7 +97,8 @@ void ChessPiecesEaten::updateChessPiecesEaten() {
   if (count >= 2) gameObject().child(count - 2).setActive(true);
   if (count >= 1) gameObject().child(count - 1).setActive(true);
   if (_scoreText != nullptr && shownLead != _currentScore) {
-    _scoreText->setText(shownLead > 0 ? std::string("+").append(std::to_string(shownLead)) : std::string());
+    _scoreText->setText(shownLead > 0 ? LocalDigits::of(std::string("+").append(std::to_string(shownLead)))
+                                      : std::string());
   }
   _currentScore = shownLead;
   if (changes > 0 && _layout != nullptr) {

@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 #include "ChessGame/ChessPiecesEaten.h"
 #include "platform/ui/Text.h"
+#include "scenes/theme/Theme.h"
 
 namespace {
 
@@ -186,7 +187,9 @@ TEST_F(BoardMovesTest, CapturedPiecesLineUpInTheirOrderBeforeTheLead) {
   const platform::ui::Rect strip = platform::ui::rectOf(view_.stripBottom->gameObject()).worldBounds();
   const platform::ui::Rect score =
       platform::ui::rectOf(view_.stripBottom->scoreText()->gameObject()).worldBounds();
-  EXPECT_NEAR(shown[0].second.x, strip.x, 1);
+  // The first piece opens the strip, inside the margin of its band.
+  EXPECT_GT(shown[0].second.x, strip.x);
+  EXPECT_LE(shown[0].second.x, strip.x + theme::kSpacing1);
   EXPECT_LE(shown[0].second.x + shown[0].second.width, shown[1].second.x);
   EXPECT_LE(shown[1].second.x + shown[1].second.width, score.x);
   EXPECT_EQ(view_.stripBottom->scoreText()->text(), "+8");

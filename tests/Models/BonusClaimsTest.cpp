@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,8 @@ class BonusClaimsTest : public testsupport::PlayerDataTest {
                {ParameterKey::Hints_Start, "0"},
                {ParameterKey::Hints_Reward, "3"}});
     std::filesystem::create_directories(standInFolder());
+    // The desktop shows no advert unless its developer switch turns the placeholder on.
+    setenv("CHESS_ADVERT_PLACEHOLDER", "on", 1);
     Ravelstone::setServicesFactory([this](platform::Runtime& r) {
       return platform::publisher::createDesktopServices(r, standInFolder(), "RVSManager");
     });
@@ -37,6 +40,7 @@ class BonusClaimsTest : public testsupport::PlayerDataTest {
   void TearDown() override {
     Ravelstone::Shutdown();
     Ravelstone::setServicesFactory(nullptr);
+    unsetenv("CHESS_ADVERT_PLACEHOLDER");
     PlayerDataTest::TearDown();
   }
   std::filesystem::path standInFolder() const { return dataFolder() / "stand-in"; }

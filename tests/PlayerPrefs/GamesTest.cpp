@@ -186,6 +186,11 @@ TEST_F(GamesTest, ASavedGameThatDoesNotReplayIsDroppedWithAWarning) {
       "1@5@t@@8/8/8/8/8/8/8/4K3 w - - 0 1@e1e2@1",
       "1@5@t@@@e2e9@1",                    // off the board
       "1@5@Title with @ inside@@@e2e4@1",  // a separator in a text
+      // Levels off the ladder of 1 to 18, which no screen can show or play.
+      "1@19@t@@@e2e4@1",
+      "1@0@t@@@e2e4@1",
+      "1@-3@t@@@e2e4@1",
+      "1@five@t@@@e2e4@1",
   };
   for (const char* record : damaged) {
     platform::ScopedLogCapture log;
@@ -193,6 +198,13 @@ TEST_F(GamesTest, ASavedGameThatDoesNotReplayIsDroppedWithAWarning) {
     EXPECT_FALSE(P::hasGameState()) << record;
     EXPECT_FALSE(P::hasKey("GameState")) << record;
     EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "saved game")) << record;
+    EXPECT_TRUE(P::takeDroppedGameState()) << record << ": the player is told";
+    EXPECT_FALSE(P::takeDroppedGameState()) << record << ": once";
+  }
+  for (const char* sound : {"1@1@t@@@e2e4@1", "1@18@t@@@e2e4@1"}) {
+    P::setString("GameState", sound);
+    EXPECT_TRUE(P::hasGameState()) << sound;
+    EXPECT_FALSE(P::takeDroppedGameState()) << sound;
   }
   P::setString("GameState", "1@5@t@@@@1");
   EXPECT_FALSE(P::hasGameState()) << "no move yet: nothing to continue";

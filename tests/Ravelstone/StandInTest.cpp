@@ -20,6 +20,7 @@ class StandInTest : public BridgeTest {
   void TearDown() override {
     BridgeTest::TearDown();
     unsetenv("CHESS_PUBLISHER_STANDIN");
+    unsetenv("CHESS_ADVERT_PLACEHOLDER");
   }
   // The start-up's configuration callback.
   static void fillState(const std::string& json) {
@@ -45,7 +46,17 @@ TEST_F(StandInTest, RemoteConfigurationCallbackFillsTheStateObject) {
   EXPECT_EQ(QmSingleton::GetConfigParam(ParameterKey::DRAW_TURNS, "50"), "80");
 }
 
-TEST_F(StandInTest, RewardedAdvertCompletesOrIsClosedEarly) {
+TEST_F(StandInTest, TheDesktopShowsNoAdvertAndOffersNoRewardedOne) {
+  Ravelstone::Initialize(fillState);
+  run(10);
+  EXPECT_FALSE(Ravelstone::RewardedAvailable());
+  Ravelstone::ShowInterstitial();
+  frame();
+  EXPECT_FALSE(standIn().placeholder());
+}
+
+TEST_F(StandInTest, RewardedAdvertCompletesOrIsClosedEarlyWithTheDevelopersPlaceholder) {
+  setenv("CHESS_ADVERT_PLACEHOLDER", "on", 1);
   Ravelstone::Initialize(fillState);
   EXPECT_FALSE(Ravelstone::RewardedAvailable());
   run(2.5);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "NavigationFixture.h"
 #include "QmPlayerPrefs.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Ravelstone/Ravelstone.h"
+#include "Ravelstone/window/RavelstoneWindow.h"
 #include "platform/ui/ScreenSleep.h"
 #include "platform/ui/UiSystem.h"
 #include "support/PlayerDataFixture.h"
@@ -54,6 +57,27 @@ TEST_F(EscapeTest, EscapeGoesBackFromEveryScreenButTheMainMenu) {
   EXPECT_EQ(displayed(), std::vector<std::string>{"scene_MainMenu"});
   press(platform::ui::UiSystem::kEscapeKey);
   EXPECT_FALSE(app.runtime.quitRequested());
+}
+
+TEST_F(EscapeTest, EscapeUnderAnAdvertReachesNoScreen) {
+  setenv("CHESS_ADVERT_PLACEHOLDER", "on", 1);
+  AppWiring::connect(app.runtime, ui);
+  Ravelstone::Initialize();
+  start();
+  QmSceneManager::loadGameMenu();
+  QmSceneManager::startGame(1, 3, "LEVEL 3", "(Elo 900)");
+  advance(3);  // the placeholder advert loads
+  Ravelstone::ShowInterstitial();
+  frame();
+  ASSERT_TRUE(ravelstone_window::advertShowing());
+  press(platform::ui::UiSystem::kEscapeKey);
+  EXPECT_EQ(displayed(), std::vector<std::string>{"scene_GameScene"}) << "the advert covers the board";
+  advance(6);  // it ends
+  ASSERT_FALSE(ravelstone_window::advertShowing());
+  press(platform::ui::UiSystem::kEscapeKey);
+  EXPECT_EQ(displayed(), std::vector<std::string>{"scene_GameMenu"});
+  Ravelstone::Shutdown();
+  unsetenv("CHESS_ADVERT_PLACEHOLDER");
 }
 
 // The board's keep-awake goes through the platform's screen-sleep setting and opens a new window at the

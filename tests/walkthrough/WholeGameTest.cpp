@@ -190,11 +190,13 @@ TEST_P(WholeGame, IsPlayedToItsEndAgainstTheRealEngine) {
   EXPECT_TRUE(ask("shot " + shots + "-end.png"));
   // The view of the game: the review row under the final position.
   EXPECT_TRUE(ask("tap popup_EndGame/Card/CloseButton"));
-  // Viewing the game asks for an interstitial advert, which runs its few seconds first.
-  EXPECT_TRUE(ask("until NavPreviousButton 400"));
+  // Viewing the game asks for an interstitial advert, which the desktop never shows.
+  EXPECT_TRUE(ask("until NavPreviousButton 60"));
+  EXPECT_TRUE(ask("expect-not AdvertOverlay/Shade"));
   EXPECT_TRUE(ask("tap NavPreviousButton"));
   EXPECT_TRUE(ask("wait 15"));
   EXPECT_TRUE(ask("shot " + shots + "-review.png"));
+  EXPECT_TRUE(ask("expect-not AdvertOverlay/Shade"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeGame, ::testing::Values(1, 8, 16));
@@ -258,6 +260,11 @@ TEST_F(PuzzleThroughThePipe, TheFirstEasyPuzzleIsSolvedByItsLine) {
   EXPECT_EQ(s.resultTitle, solved);
   EXPECT_EQ(s.fen, line.getFen().toString());
   EXPECT_TRUE(ask("shot " + std::string(CHESS_BINARY_DIR) + "/artefacts/puzzle-solved.png"));
+  // Viewing the solved puzzle asks for an interstitial advert, which the desktop never shows.
+  ASSERT_TRUE(ask("tap popup_EndGame/Card/CloseButton"));
+  EXPECT_TRUE(ask("wait 10"));
+  EXPECT_TRUE(ask("expect-not AdvertOverlay/Shade"));
+  EXPECT_TRUE(ask("shot " + std::string(CHESS_BINARY_DIR) + "/artefacts/puzzle-solved-review.png"));
 }
 
 // A saved game continued from the main menu, as the player finds it at the next start.
@@ -308,8 +315,7 @@ TEST_F(SavedGame, TheReviewOfTheFinishedGameAutoplays) {
   ASSERT_NO_FATAL_FAILURE(tapMove("d8h4"));
   ASSERT_TRUE(ask("until popup_EndGame/Card/CloseButton 300"));
   ASSERT_TRUE(ask("tap popup_EndGame/Card/CloseButton"));
-  // Viewing the game asks for an interstitial advert, which runs its few seconds first.
-  ASSERT_TRUE(ask("until NavPlayButton 400"));
+  ASSERT_TRUE(ask("until NavPlayButton 60"));
   ASSERT_TRUE(ask("tap NavPlayButton"));
   // From the last move autoplay starts again at the first, one move at once and one every 1200 ms: the
   // shot shows the second move and the pause face.

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/language/LocalDigits.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -12,7 +15,7 @@ void show(platform::GameObject* object, bool active) {
 }
 
 void write(platform::ui::Text* text, const std::string& value) {
-  if (text != nullptr) text->setText(value);
+  if (text != nullptr) text->setText(LocalDigits::of(value));
 }
 
 }  // namespace
@@ -41,6 +44,7 @@ void ChessGameButton::setNumValue(int32_t v) {
   show(valueDisabledGO, !u && v >= 0 && v <= 9 && d);
   show(valueDisabledOverflowGO, !u && v >= 10 && d);
   show(valueDisabledInfiniteGO, u && d);
+  if (infiniteBadgeGroup != nullptr) infiniteBadgeGroup->alpha = f ? 1 : disabledOpacity;
   write(_text, std::to_string(v));
   write(_textOverflow, overflowText(v));
   write(_textDisabled, std::to_string(v));
@@ -53,7 +57,10 @@ void ChessGameButton::onStarted() {
 }
 
 void ChessGameButton::onUpdate() {
-  if (value_ == _value && buttonEnable == _buttonEnable && infinite == _infinite) return;
+  const int language = static_cast<int>(LanguageDictionary::getOrCreateInstance()->getLanguage());
+  if (value_ == _value && buttonEnable == _buttonEnable && infinite == _infinite && language == _language)
+    return;
+  _language = language;
   _buttonEnable = buttonEnable;
   _infinite = infinite;
   setNumValue(value_);

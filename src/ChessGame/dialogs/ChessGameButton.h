@@ -8,8 +8,9 @@
 namespace platform {
 class GameObject;
 namespace ui {
+class CanvasGroup;
 class Text;
-}
+}  // namespace ui
 }  // namespace platform
 
 // The counter button of undo and hints: a normal face while stock is left, an empty face at 0, an
@@ -32,6 +33,9 @@ class ChessGameButton : public platform::Component {
   platform::ui::Text* _textOverflow = nullptr;
   platform::ui::Text* _textDisabled = nullptr;
   platform::ui::Text* _textDisabledOverflow = nullptr;
+  // The unlimited badge shows over every face: its opacity falls to disabledOpacity with the button.
+  platform::ui::CanvasGroup* infiniteBadgeGroup = nullptr;
+  float disabledOpacity = 0.4f;
 
   bool buttonEnable = true;
   bool infinite = false;
@@ -54,4 +58,5 @@ class ChessGameButton : public platform::Component {
   int32_t _value = 0;
   bool _buttonEnable = true;
   bool _infinite = false;
+  int _language = -1;  // the counts are written again in a new language's digits
 };

@@ -332,6 +332,7 @@ void ComputerOpponent::stepRun(std::int64_t nowMs) {
       uci->uci_stop(true);
       uci->onBestMove = ignoreAnswer;
     }
+    run.slot->noteJunkMove();
     playBackup();
   }
 }
@@ -357,12 +358,14 @@ void ComputerOpponent::onAnswer(const std::string& answer) {
     const std::string fen = run.current->fen;
     _host.printLog(std::string("Uci bestmove ").append(answer));
     _host.printLog(std::string("Engine move ").append(*move));
+    run.slot->noteAnsweredMove();
     handOver(*move, 0);
     checkIfEnginePlaysBadly(*move, fen);
     return;
   }
   if (answer != "0000") _host.addLog(std::string("@move-junk=").append(answer));
   if (++run.attempt >= LevelMoveChoice::kAttempts) {
+    run.slot->noteJunkMove();
     playBackup();
     return;
   }

@@ -18,9 +18,10 @@
 // The computer side of a game: finds the computer's move (a book reply, the level's random share, the only
 // legal move, or a search of the level's engine with its soft stop, watchdog, retries and backup move) and
 // hands it to the delayed player, which plays it no earlier than the side's minimum time. It keeps the two
-// engine handles, starting an engine that failed or died once more, then using the other one, then random
-// legal moves, each change shown to the player once. Main thread only; the engines answer on their own
-// threads into per-search slots that the frame update reads, so their callbacks touch nothing else.
+// engine handles, starting an engine that failed, died or answered junk on two moves in a row once more,
+// then using the other one, then random legal moves, each change shown to the player once. Main thread only;
+// the engines answer on their own threads into per-search slots that the frame update reads, so their
+// callbacks touch nothing else.
 //
 // One object serves one showing of the game screen. The controller calls:
 //   initEngine()                       when a game is initialised (after ExecuteOnMainThread::clear())

@@ -57,6 +57,16 @@ UciHandle* EngineSlot::healthy() {
   return nullptr;
 }
 
+void EngineSlot::noteJunkMove() {
+  constexpr int kJunkMovesBeforeRestart = 2;
+  if (++_junkMovesInARow < kJunkMovesBeforeRestart) return;
+  _junkMovesInARow = 0;
+  platform::logWarning(std::string("Computer opponent: the ")
+                           .append(engineName(_corvane))
+                           .append(" answered no legal move on two moves in a row"));
+  drop();
+}
+
 void EngineSlot::drop() {
   if (!_handle) return;
   _handle->onBestMove = nullptr;

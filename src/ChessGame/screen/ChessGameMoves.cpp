@@ -12,6 +12,7 @@
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "Ravelstone/Ravelstone.h"
 #include "Ravelstone/analytics/QmChessGameAnalytics.h"
+#include "UI/FadingMessage.h"
 #include "chessapi/KingCheckState.h"
 #include "platform/io/Log.h"
 #include "platform/scene/GameObject.h"
@@ -180,9 +181,7 @@ void ChessGameObject::showDrawButton() {
 }
 
 void ChessGameObject::showMessage(const std::string& textKey) {
-  if (_messageText == nullptr) return;
-  _messageText->gameObject().setActive(true);
-  _messageText->setText(LanguageDictionary::get(textKey));
+  if (_message != nullptr) _message->show(LanguageDictionary::get(textKey));
 }
 
 bool ChessGameObject::canUseFreeStalemateUndo() const {

@@ -28,6 +28,7 @@
 #include "Ravelstone/Ravelstone.h"
 #include "Ravelstone/analytics/QmChessGameAnalytics.h"
 #include "UI/ChessLoading.h"
+#include "UI/FadingMessage.h"
 #include "UI/LoadingDarkPanel.h"
 #include "chessapi/KingCheckState.h"
 #include "chessapi/book/OpeningBookResource.h"
@@ -69,7 +70,7 @@ void ChessGameObject::Init() {
     _chessBoardObject->Init();
   }
   wireBoard();
-  if (_messageText != nullptr) _messageText->gameObject().setActive(false);
+  if (_message != nullptr) _message->hide();
   setActive(_drawButton, false);
   setActive(_enPassantButton, false);
   _opponent.link = std::make_unique<ChessGameOpponentLink>(*this);

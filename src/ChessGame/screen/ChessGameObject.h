@@ -35,6 +35,7 @@ class QuitGamePanel;
 class RateUsPopup;
 class ResetGamePanel;
 class ChessLoading;
+class FadingMessage;
 class LoadingDarkPanel;
 class LanguageDictionary;
 
@@ -102,7 +103,7 @@ class ChessGameObject : public platform::Clonable<ChessGameObject, Chess::UI::Ab
   // Optional: the en passant information button and the explanation it opens.
   platform::GameObject* _enPassantButton = nullptr;
   platform::GameObject* _enPassantPopup = nullptr;
-  platform::ui::Text* _messageText = nullptr;
+  FadingMessage* _message = nullptr;  // what the player must know, shown over the board a while
   AudioManager* audioManager = nullptr;
   UcoGoType _uciWhiteGoType = depth, _uciBlackGoType = depth;
   int32_t _uciWhiteDepth = 1, _uciBlackDepth = 1, _uciInitialDepth = 1;

@@ -9,6 +9,7 @@
 #include "QmPlayerPrefs.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/language/LocalDigits.h"
 #include "Quillmarsh/language/QmLanguage.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "platform/text/ArabicShaping.h"
@@ -26,8 +27,7 @@ void show(platform::ui::Text* label, const std::string& text) {
   if (label == nullptr) return;
   const QmLanguage::Lang language = LanguageDictionary::getOrCreateInstance()->getLanguage();
   const bool rightToLeft = QmLanguage::isRightToLeft(language);
-  label->setText(rightToLeft ? platform::shapeArabic(text, false, language == QmLanguage::Lang::Arabic)
-                             : text);
+  label->setText(rightToLeft ? platform::shapeArabic(text, false, LocalDigits::arabicIndic(language)) : text);
   label->setRightToLeft(rightToLeft);
 }
 

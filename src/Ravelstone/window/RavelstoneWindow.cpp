@@ -21,6 +21,14 @@ Ravelstone::Screen screenOf(const platform::ui::UiSystem* ui) {
   return screen;
 }
 
+namespace {
+
+platform::publisher::DesktopManager* standIn() {
+  return dynamic_cast<platform::publisher::DesktopManager*>(Ravelstone::manager());
+}
+
+}  // namespace
+
 platform::publisher::AdvertOverlay& connect(platform::Runtime& runtime) {
   Ravelstone::setScreen([] { return screenOf(platform::ui::UiSystem::current()); });
   // The advert in the game's look.
@@ -36,9 +44,12 @@ platform::publisher::AdvertOverlay& connect(platform::Runtime& runtime) {
   look.crossMargin = theme::kSpacing2;
   // The stand-in is looked up at every frame: it exists only while the bridge runs, and not at all when it
   // is off.
-  return platform::publisher::AdvertOverlay::create(
-      runtime.persistentScene(),
-      [] { return dynamic_cast<platform::publisher::DesktopManager*>(Ravelstone::manager()); }, look);
+  return platform::publisher::AdvertOverlay::create(runtime.persistentScene(), &standIn, look);
+}
+
+bool advertShowing() {
+  const platform::publisher::DesktopManager* manager = standIn();
+  return manager != nullptr && manager->placeholder().has_value();
 }
 
 }  // namespace ravelstone_window

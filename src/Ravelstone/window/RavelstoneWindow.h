@@ -23,4 +23,8 @@ Ravelstone::Screen screenOf(const platform::ui::UiSystem* ui);
 // adverts are drawn over every screen of the runtime. Called once, before or after the bridge starts.
 platform::publisher::AdvertOverlay& connect(platform::Runtime& runtime);
 
+// Whether the desktop stand-in shows an advert now: it covers every screen, so none of them takes the back
+// command meanwhile.
+bool advertShowing();
+
 }  // namespace ravelstone_window

@@ -10,13 +10,16 @@
 void CorvaneNetworkLoader::EnsureLoaded() {
   if (_loaded) return;
   const auto bytes = platform::Resources::loadBytes(kResourcePath);
+  // A missing or damaged network is not played with silently (the empty network plays like a beginner at
+  // every level): the creation fails, and the game picks another engine.
   if (!bytes) {
-    platform::logError("Corvane: Failed to load NNUE network from Resources/Corvane/");
-    corvane::Network::installEmpty();
-    return;
+    if (!_missingReported)
+      platform::logError(
+          std::string("Corvane: the NNUE network ").append(kResourcePath).append(" is missing"));
+    _missingReported = true;
+    throw corvane::NetworkError("network file missing");
   }
   std::istringstream stream(std::string(bytes->begin(), bytes->end()));
-  // A damaged network is not played with silently: the creation fails, and the game picks another engine.
   corvane::Network::setDefault(corvane::Network::fromStream(stream, 640, 5, 8));
   _loaded = true;
   platform::logInfo("Corvane: NNUE network loaded successfully (640HL-S-5io8)");

@@ -1,5 +1,7 @@
 #include "platform/app/Application.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <csignal>
 #include <utility>
@@ -16,8 +18,18 @@ namespace {
 std::atomic<bool> terminationAsked{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void askTermination(int) {
-  terminationAsked = true;
+// Long enough for the frame that takes the request to finish and be saved.
+constexpr unsigned kGraceSeconds = 5;
+
+extern "C" void endNow(int) {
+  _exit(128 + SIGTERM);
+}
+
+// The frame loop quits at its next frame; should it not come (the main thread is stuck), the program ends
+// after the grace time, or at once on a second request.
+extern "C" void askTermination(int signal) {
+  if (terminationAsked.exchange(true)) _exit(128 + signal);
+  alarm(kGraceSeconds);
 }
 
 }  // namespace
@@ -30,10 +42,14 @@ Application::Application(int argc, const char* const* argv, Runtime::Options opt
   runtime_ = std::make_unique<Runtime>(std::move(options));
   PreferenceStore::shared().commitWith(*runtime_);
   // Ending the session or pressing Ctrl+C quits like the quit command, so the last frame is saved.
+  terminationAsked = false;
+  std::signal(SIGALRM, endNow);
   std::signal(SIGTERM, askTermination);
   std::signal(SIGINT, askTermination);
   runtime_->addFrameHook(Runtime::Phase::Events, [this] {
-    if (terminationAsked.exchange(false)) runtime_->quit();
+    if (!terminationAsked || runtime_->quitRequested()) return;
+    alarm(0);  // the loop ends with this frame; a second request still ends the program at once
+    runtime_->quit();
   });
 }
 

@@ -64,14 +64,47 @@ std::optional<std::string> readWholeFile(const fs::path& file, std::size_t maxBy
   return bytes;
 }
 
-bool writeWholeFile(const fs::path& file, std::string_view contents) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+int openRegularFileForWriting(const fs::path& file, bool append, std::string& why) {
+  // O_NONBLOCK: opening a named pipe with no reader fails at once instead of waiting for one; the kind is
+  // checked on the open file, and the writes that follow block again as a file's do.
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC);
+  const int fd = ::open(file.c_str(), flags, 0644);
   if (fd < 0) {
-    logError("Cannot write " + file.string() + ": " + std::strerror(errno));
+    why = errno == ENXIO ? "not a regular file" : std::strerror(errno);
+    return -1;
+  }
+  struct stat status {};
+  why.clear();
+  if (::fstat(fd, &status) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    why = "not a regular file";
+  } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    why = std::strerror(errno);
+  }
+  if (why.empty()) return fd;
+  ::close(fd);
+  return -1;
+}
+
+bool appendToFile(const fs::path& file, std::string_view contents, std::string& why) {
+  const int fd = openRegularFileForWriting(file, true, why);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, contents);
+  if (!written) why = std::strerror(errno);
+  const bool closed = ::close(fd) == 0;
+  if (written && !closed) why = std::strerror(errno);
+  return written && closed;
+}
+
+bool writeWholeFile(const fs::path& file, std::string_view contents) {
+  std::string why;
+  const int fd = openRegularFileForWriting(file, false, why);
+  if (fd < 0) {
+    logError("Cannot write " + file.string() + ": " + why);
     return false;
   }
-  // A device such as a terminal cannot be synced; only a failed write or close counts there.
-  const bool written = writeAll(fd, contents) && (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
+  const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {

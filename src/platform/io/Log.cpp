@@ -1,10 +1,12 @@
 #include "platform/io/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 
+#include "platform/io/Files.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
@@ -15,9 +17,10 @@ std::mutex& logMutex() {
   return mutex;
 }
 
-std::ofstream& logFile() {
-  static std::ofstream file;
-  return file;
+// The log file's descriptor, -1 with none; opened by setLogFile under the lock.
+int& logFile() {
+  static int fd = -1;
+  return fd;
 }
 
 ScopedLogCapture*& activeCapture() {
@@ -59,9 +62,10 @@ void logLine(LogLevel level, std::string_view text) {
   } else {
     std::fputs(line.c_str(), stderr);
   }
-  if (logFile().is_open()) {
-    logFile() << line;
-    logFile().flush();
+  if (logFile() >= 0) {
+    // A line lost to a full disk is not worth stopping for; the next one is tried again.
+    const ssize_t written = ::write(logFile(), line.data(), line.size());
+    static_cast<void>(written);
   }
 }
 
@@ -77,13 +81,14 @@ void logError(std::string_view text) {
 
 bool setLogFile(const std::filesystem::path& path) {
   std::lock_guard lock(logMutex());
-  logFile().close();
-  logFile().clear();
+  if (logFile() >= 0) ::close(logFile());
+  logFile() = -1;
   if (path.empty()) return true;
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
-  logFile().open(path, std::ios::app);
-  return logFile().is_open();
+  std::string why;
+  logFile() = openRegularFileForWriting(path, true, why);
+  return logFile() >= 0;
 }
 
 ScopedLogCapture::ScopedLogCapture() {

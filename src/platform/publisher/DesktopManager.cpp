@@ -21,6 +21,7 @@ void DesktopManager::start(double nowSeconds) {
   now_ = nowSeconds;
   if (std::optional<std::string> config = readWholeFile(options_.remoteConfigFile))
     options_.send("RemoteConfigCallback", std::move(*config));
+  if (!options_.placeholderAdverts) return;
   rewardedLoadsAt_ = now_ + options_.advertLoadSeconds;
   interstitialLoadsAt_ = now_ + options_.advertLoadSeconds;
 }

@@ -14,9 +14,11 @@
 namespace platform::publisher {
 
 // Stands in for the publisher's SDK on the desktop: it answers the same method names and sends the same
-// messages, so every feature that needs the SDK works. Adverts are a short local placeholder that
-// completes after a few seconds or is closed early; analytics go to the local journal; the remote
-// configuration is a JSON file of the data folder. Time comes from tick(); main thread only.
+// messages, so every feature that needs the SDK works. The desktop has no advert network: no interstitial
+// is shown and no rewarded advert ever loads, so every flow that offers one takes its no-advert path. For
+// tests and development, adverts can be a short local placeholder that completes after a few seconds or
+// is closed early. Analytics go to the local journal; the remote configuration is a JSON file of the data
+// folder. Time comes from tick(); main thread only.
 class DesktopManager : public Manager {
  public:
   struct Options {
@@ -25,6 +27,8 @@ class DesktopManager : public Manager {
     std::function<int32_t()> densityDpi = [] { return 160; };
     // Sends one message (method, text) to the app; the caller delivers it at a later frame boundary.
     std::function<void(std::string method, std::string text)> send;
+    // Adverts as the placeholder; off, none loads and none shows.
+    bool placeholderAdverts = false;
     double advertLoadSeconds = 2;
     double advertShowSeconds = 5;
   };

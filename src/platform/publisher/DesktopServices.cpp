@@ -37,11 +37,17 @@ bool standInEnabled() {
   return setting == nullptr || std::string_view(setting) != "off";
 }
 
+bool placeholderAdvertsEnabled() {
+  const char* setting = std::getenv("CHESS_ADVERT_PLACEHOLDER");
+  return setting != nullptr && std::string_view(setting) == "on";
+}
+
 Services createDesktopServices(Runtime& runtime, const std::filesystem::path& dataFolder,
                                std::string receiverName, std::function<int32_t()> densityDpi) {
   if (!standInEnabled()) return {};
   DesktopManager::Options options;
   if (densityDpi) options.densityDpi = std::move(densityDpi);
+  options.placeholderAdverts = placeholderAdvertsEnabled();
   options.remoteConfigFile = dataFolder / "remote-config.json";
   options.journalFile = dataFolder / "analytics-journal.jsonl";
   options.send = [&runtime, receiverName](std::string method, std::string text) {

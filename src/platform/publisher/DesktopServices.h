@@ -24,6 +24,10 @@ struct Services {
 // the publisher's SDK.
 bool standInEnabled();
 
+// True when the setting CHESS_ADVERT_PLACEHOLDER is "on": the stand-in then shows its placeholder
+// adverts, for development; without it the desktop shows no advert.
+bool placeholderAdvertsEnabled();
+
 // The stand-in manager and analytics, driven by the runtime's frames, with "remote-config.json" of the data
 // folder as the remote configuration and "analytics-journal.jsonl" as the journal; its messages go to the
 // root objects named `receiverName`; it reports the screen density that `densityDpi` reads at each question

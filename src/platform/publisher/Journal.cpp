@@ -1,7 +1,6 @@
 #include "platform/publisher/Journal.h"
 
-#include <fstream>
-
+#include "platform/io/Files.h"
 #include "platform/io/Log.h"
 #include "platform/time/Clock.h"
 
@@ -11,11 +10,11 @@ void Journal::append(nlohmann::json entry) {
   entry["time"] = unixMillisNow();
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
-  std::ofstream out(file_, std::ios::app);
-  out << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  if (!out && !failureLogged_) {
+  std::string why;
+  const std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  if (!appendToFile(file_, line, why) && !failureLogged_) {
     failureLogged_ = true;
-    logWarning("The analytics journal cannot be written: " + file_.string());
+    logWarning("The analytics journal cannot be written: " + file_.string() + ": " + why);
   }
 }
 

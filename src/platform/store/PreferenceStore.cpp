@@ -84,6 +84,7 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
   // works on a store in memory rather than crash.
   logError("The preference store " + file_.string() +
            " cannot be opened; preferences of this run will not be kept");
+  keepsWrites_ = false;
   sqlite3_open(":memory:", &db_);
   execute(kSchema);
 }
@@ -108,6 +109,17 @@ PreferenceStore& PreferenceStore::shared() {
 PreferenceStore::Opening PreferenceStore::open() {
   std::error_code error;
   fs::create_directories(file_.parent_path(), error);
+  // SQLite would wait for ever on a named pipe; what is not a regular file is not opened at all.
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::path part = file_.string() + suffix;
+    if (fs::exists(part, error) && !fs::is_regular_file(part, error)) {
+      logWarning("The preference store's " + part.string() + " is not a regular file");
+      return Opening::Unavailable;
+    }
+  }
+  if (fs::is_regular_file(file_, error) && fs::file_size(file_, error) == 0 && !error) {
+    logWarning("The preference store " + file_.string() + " was empty; the preferences start empty");
+  }
   if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     return Opening::Unavailable;
@@ -157,7 +169,9 @@ void PreferenceStore::reportFailure(const char* what) {
 void PreferenceStore::beginIfNeeded() {
   if (inTransaction_) return;
   inTransaction_ = execute("BEGIN IMMEDIATE");
-  if (!inTransaction_) reportFailure("begin a transaction");
+  if (inTransaction_) return;
+  keepsWrites_ = false;
+  reportFailure("begin a transaction");
 }
 
 // Outside a frame loop nothing would ever commit, so each write does.
@@ -170,6 +184,7 @@ void PreferenceStore::commit() {
   if (execute("COMMIT")) {
     ++commits_;
   } else {
+    keepsWrites_ = false;
     reportFailure("commit");
     execute("ROLLBACK");
   }

@@ -19,7 +19,8 @@ class Runtime;
 // runtime (commitWith), the writes of one frame form one transaction, committed at the store-commit
 // point of that frame and when the program quits; without a runtime each write commits at once. Either
 // way a program killed at any moment keeps every frame it completed. A damaged file is moved aside
-// with a warning and the store starts empty. Main-thread use.
+// with a warning and the store starts empty; so does an empty file, with a warning of its own. Main-thread
+// use.
 class PreferenceStore {
  public:
   explicit PreferenceStore(std::filesystem::path file);
@@ -48,6 +49,10 @@ class PreferenceStore {
   void commitWith(Runtime& runtime);
   // How many transactions were committed: one per frame that wrote.
   uint64_t commitsSoFar() const { return commits_; }
+  // False once it is known that this run's writes are not kept: the file could not be opened (a folder
+  // that cannot be written, a file or its "-wal" or "-shm" that is no regular file) and the store works
+  // in memory, or a write could not be committed (a full disk).
+  bool keepsWrites() const { return keepsWrites_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -63,6 +68,7 @@ class PreferenceStore {
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
   bool inTransaction_ = false;
+  bool keepsWrites_ = true;
   uint64_t commits_ = 0;
   Runtime* runtime_ = nullptr;  // until it quits
   uint64_t frameHook_ = 0;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
+#include "platform/io/Files.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTargets.h"
@@ -224,10 +224,9 @@ ScriptRunner::Outcome ScriptRunner::dump(const std::string& path) {
     streams_.answers.flush();
     return {};
   }
-  std::ofstream out(path, std::ios::trunc);
-  for (const std::string& line : lines) out << line << '\n';
-  out.close();
-  if (!out) return {false, "cannot write the dump " + path};
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append("\n");
+  if (!writeWholeFile(path, text)) return {false, "cannot write the dump " + path};
   return {};
 }
 

@@ -164,7 +164,11 @@ ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Ve
                         const PiecePool& pool) {
   RectTransform& rect = anchored(parent, name, lo, hi);
   GameObject& object = rect.gameObject();
+  // A light band under the pieces: a small black piece on the dark screen reads as its light outline.
+  Image& band = image(object, kit::sprites::panel(theme::kButtonRadius), theme::kCapturedStrip, false);
+  band.type = Image::Type::Sliced;
   auto& row = object.addComponent<platform::ui::HorizontalLayoutGroup>();
+  row.padding.left = row.padding.right = theme::kSpacing1;
   row.childControlHeight = true;
   row.childForceExpandWidth = false;
   row.childAlignment = platform::ui::Alignment::MiddleLeft;
@@ -193,7 +197,7 @@ ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Ve
   auto& text = score.gameObject().addComponent<platform::ui::Text>();
   text.setFontSize(theme::kBodySize);
   text.setBold(true);
-  text.color = theme::kText;
+  text.color = theme::kCapturedStripText;
   text.setAlignment(platform::ui::Alignment::MiddleLeft);
   text.raycastTarget = false;
   return result;

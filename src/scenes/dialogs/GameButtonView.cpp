@@ -1,5 +1,6 @@
 #include "scenes/dialogs/GameButtonView.h"
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/kit/Buttons.h"
@@ -105,6 +106,8 @@ GameButtonView gameButton(GameObject& parent, const std::string& name, kit::spri
   // The unlimited badge shows in both states, so it sits over every face.
   counter.valueDisabledInfiniteGO =
       badge(faces, "InfiniteBadge", theme::kSecondary, kBadgeHeight, "\u221E").object;
+  counter.infiniteBadgeGroup = &counter.valueDisabledInfiniteGO->addComponent<CanvasGroup>();
+  counter.disabledOpacity = theme::kDisabledOpacity;
 
   kit::LabelStyle style = kit::kCaptionStyle;
   style.alignment = Alignment::MiddleCenter;

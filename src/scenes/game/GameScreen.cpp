@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/game/GameScreenControls.h"
 #include "scenes/game/GameScreenLayout.h"
+#include "scenes/game/GameScreenMessage.h"
 #include "scenes/kit/Containers.h"
 #include "scenes/kit/Header.h"
 #include "scenes/kit/KitSprites.h"
@@ -148,6 +149,7 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   game._title = s.title;
   game._subTitle = s.subtitle;
   game._loadingPanel = &darkPanel(s.board.rect->gameObject());
+  game._message = &gameMessage(*layout.boardArea);
 
   // The turn message and the busy dots take the same place: one shows at the user's turn, the other while
   // the computer thinks.

@@ -9,6 +9,7 @@
 #include "Puzzles/PuzzlesFile.h"
 #include "QmPlayerPrefs.h"
 #include "QmSceneManager.h"
+#include "Quillmarsh/language/LocalDigits.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "Records/GameLevel.h"
@@ -89,7 +90,7 @@ class GameSetupChoice : public kit::ScreenController {
           std::string("difficulty_name_").append(std::to_string(level.difficulty)).append("_upper");
       levelName->updateString();
     }
-    if (levelElo != nullptr) levelElo->setText(std::string("Elo ").append(level.elo));
+    if (levelElo != nullptr) levelElo->setText(LocalDigits::of(std::string("Elo ").append(level.elo)));
     levels.showPage(_level.index(), GameLevel::kCount);
   }
 

@@ -38,7 +38,10 @@ class ConsentTexts : public Clonable<ConsentTexts> {
   void onStarted() override {
     for (LanguageUpdater* label : labels) label->updateString();
     const QmLanguage::Lang language = LanguageDictionary::getOrCreateInstance()->getLanguage();
-    if (description == nullptr || !QmLanguage::isRightToLeft(language)) return;
+    if (description == nullptr) return;
+    // As large as the labels of the language: the Arabic and Hebrew letters are drawn larger.
+    description->setFontSize(theme::kBodySize * LanguageUpdater::scaleFor(language));
+    if (!QmLanguage::isRightToLeft(language)) return;
     description->setText(shapeRichText(description->text(), language == QmLanguage::Lang::Arabic));
     description->setRightToLeft(true);
   }
@@ -46,7 +49,6 @@ class ConsentTexts : public Clonable<ConsentTexts> {
 
 // Above the game scene's screens, which the popup outlives.
 constexpr int kConsentSortingOrder = 500;
-constexpr float kDescriptionHeight = 240;
 }  // namespace
 
 GameObject& buildConsentPopupTemplate(GameObject& parent) {
@@ -67,7 +69,8 @@ GameObject& buildConsentPopupTemplate(GameObject& parent) {
   Runtime::current().destroyImmediate(popup.close.rect->gameObject());
 
   GameObject& body = popup.card.rect->gameObject();
-  RectTransform& description = kit::sizedWidget(body, "Description", {-1, kDescriptionHeight});
+  // As high as its text, so that no empty band opens above the button.
+  RectTransform& description = kit::sizedWidget(body, "Description", {});
   auto& text = description.gameObject().addComponent<Text>();
   text.setFontSize(theme::kBodySize);
   text.setAlignment(Alignment::UpperCenter);

@@ -65,5 +65,8 @@ inline constexpr Color kWhitePieceFill = Color::rgb(0xF8F8F4);
 inline constexpr Color kWhitePieceOutline = Color::rgb(0x262421);
 inline constexpr Color kBlackPieceFill = Color::rgb(0x262421);
 inline constexpr Color kBlackPieceOutline = Color::rgb(0xF8F8F4);
+// The strips of captured pieces: light, so that small pieces of both colours read on them, with dark text.
+inline constexpr Color kCapturedStrip = Color::rgb(0xC9CFDB);
+inline constexpr Color kCapturedStripText = Color::rgb(0x1B2233);
 
 }  // namespace theme

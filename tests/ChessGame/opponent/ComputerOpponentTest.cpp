@@ -124,20 +124,45 @@ TEST_F(OpponentTest, ALostEngineIsStartedOnceMoreThenTheOtherPlaysThenRandomMove
   };
   for (const Turn& t : turns) {
     SCOPED_TRACE(t.name);
-    const std::string before = host.fen;
-    turn();
-    ASSERT_FALSE(host.played.empty());
-    EXPECT_TRUE(host.legalNow(host.played.back(), before)) << host.played.back();
-    EXPECT_EQ(first.made, t.firstMade);
-    EXPECT_EQ(second.made, t.secondMade);
-    EXPECT_EQ(host.messages, t.messages);
-    // The user's reply, so that the computer is to move again.
-    tarnlock::ChessBoard board{tarnlock::Fen(host.fen)};
-    ASSERT_TRUE(board.playAt(board.getLegalMoves().front(), true));
-    host.fen = board.toFenString();
+    turnByEngines(t.firstMade, t.secondMade, t.messages);
   }
   EXPECT_EQ(first.writtenWith("go").size(), 2u);
   EXPECT_EQ(second.writtenWith("go").size(), 1u);
+}
+
+TEST_F(OpponentTest, AnEngineAnsweringJunkOnTwoMovesInARowIsRestartedThenGivenUp) {
+  // The first engine runs but never answers a legal move; the second never answers at all.
+  struct Junk {
+    const char* name;
+    std::optional<std::string> answer;  // none: silence until the watchdog
+  };
+  const Junk junks[] = {{"an illegal move", "a1a1"}, {"garbage", "garbage"}, {"silence", std::nullopt}};
+  struct Turn {
+    int firstMade, secondMade;
+    Lines messages;
+  };
+  const Lines other{ComputerOpponent::kOtherEngineKey};
+  const Lines both{ComputerOpponent::kOtherEngineKey, ComputerOpponent::kRandomMovesKey};
+  const Turn turns[] = {
+      {1, 0, {}},    {1, 0, {}},     // two junk moves of the first engine
+      {2, 0, {}},    {2, 0, {}},     // started again, two junk moves again
+      {2, 1, other}, {2, 1, other},  // the second engine, silent twice
+      {2, 2, other}, {2, 2, other},  // started again, silent twice
+      {2, 2, both},  {2, 2, both},   // random moves
+  };
+  for (const Junk& junk : junks) {
+    SCOPED_TRACE(junk.name);
+    newHost();
+    first.made = second.made = 0;
+    first.reset(std::vector<Search>(40, Search{junk.answer}));
+    second.reset({});
+    start(15, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    for (std::size_t i = 0; i < std::size(turns); ++i) {
+      SCOPED_TRACE(i);
+      turnByEngines(turns[i].firstMade, turns[i].secondMade, turns[i].messages);
+    }
+    EXPECT_FALSE(host.marked("@move-sc-random")) << "every move but the last two asked an engine";
+  }
 }
 
 TEST_F(OpponentTest, ADamagedNetworkGivesTheLevelToTheFirstEngine) {

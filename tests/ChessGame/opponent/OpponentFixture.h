@@ -138,6 +138,23 @@ class OpponentTest : public PlayerDataTest {
     playUntil(before + 1);
   }
 
+  // One computer move, legal in the position it was asked in, by engines made so far `firstMade` and
+  // `secondMade` times, with the messages shown so far; then the user's reply, so that the computer is to
+  // move again.
+  void turnByEngines(int firstMade, int secondMade, const std::vector<std::string>& messages) {
+    const std::string before = host.fen;
+    const std::size_t played = host.played.size();
+    turn();
+    ASSERT_EQ(host.played.size(), played + 1);
+    EXPECT_TRUE(host.legalNow(host.played.back(), before)) << host.played.back();
+    EXPECT_EQ(first.made, firstMade);
+    EXPECT_EQ(second.made, secondMade);
+    EXPECT_EQ(host.messages, messages);
+    tarnlock::ChessBoard board{tarnlock::Fen(host.fen)};
+    ASSERT_TRUE(board.playAt(board.getLegalMoves().front(), true));
+    host.fen = board.toFenString();
+  }
+
   platform::ScopedFakeClock time{1'700'000'000'000};
   platform::MainThreadDispatcher dispatcher;
   ScriptedEngine::Script first;

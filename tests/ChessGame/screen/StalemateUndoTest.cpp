@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "ChessGame/screen/GameScreenFixture.h"
@@ -17,11 +18,16 @@ using R = GameEndRules;
 // The user's queen would stalemate the computer's lone king.
 constexpr const char* kBeforeStalemate = "k7/2Q5/8/8/8/8/8/K7 w - - 0 40";
 
-// The stalemate offer with the publisher's desktop stand-in, whose rewarded advert loads two seconds after
-// it starts and is watched in five.
+// The stalemate offer with the publisher's desktop stand-in and its placeholder adverts: the rewarded
+// advert loads two seconds after it starts and is watched in five.
 class StalemateUndoTest : public GameScreenTest {
  protected:
+  void SetUp() override {
+    setenv("CHESS_ADVERT_PLACEHOLDER", "on", 1);
+    GameScreenTest::SetUp();
+  }
   void TearDown() override {
+    unsetenv("CHESS_ADVERT_PLACEHOLDER");
     Ravelstone::Shutdown();
     QmSingleton::Instance().setRemoteConfigs({});
     GameScreenTest::TearDown();

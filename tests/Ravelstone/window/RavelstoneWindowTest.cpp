@@ -45,11 +45,14 @@ class WindowBridgeTest : public BridgeTest {
   }
   void TearDown() override {
     BridgeTest::TearDown();
+    unsetenv("CHESS_ADVERT_PLACEHOLDER");
     Ravelstone::setScreen([] { return Ravelstone::Screen{}; });
     window.reset();
   }
-  // Starts the bridge as the program does: the desktop stand-in of the data folder.
+  // Starts the bridge as the program does: the desktop stand-in of the data folder, with its placeholder
+  // adverts.
   void startWithTheStandIn() {
+    setenv("CHESS_ADVERT_PLACEHOLDER", "on", 1);
     platform::DataFolder::setPath(folder.path());
     Ravelstone::Initialize();
     overlay = &ravelstone_window::connect(runtime);

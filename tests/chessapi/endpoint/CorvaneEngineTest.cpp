@@ -21,12 +21,18 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Every test runs with its own resource folder, empty unless it writes the network there.
+// Every test runs with its own resource folder holding the empty network unless it writes another there.
 class CorvaneEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Resources::setSearchPath({folder.path()});
     CorvaneNetworkLoader::resetForTests();
+    writeNetwork(emptyNetwork());
+  }
+  static std::string emptyNetwork() {
+    std::ostringstream bytes;
+    corvane::Network::empty()->write(bytes);
+    return bytes.str();
   }
   void TearDown() override {
     platform::Resources::setSearchPath({});
@@ -40,20 +46,19 @@ class CorvaneEngineTest : public ::testing::Test {
   platform::testing::TempFolder folder;
 };
 
-TEST_F(CorvaneEngineTest, AMissingNetworkIsReportedAtEachCreationUntilItIsThere) {
+// Missing counts as damaged: the empty network would play every level like a beginner.
+TEST_F(CorvaneEngineTest, AMissingNetworkFailsEachCreationReportedOnceUntilItIsThere) {
+  std::filesystem::remove_all(folder.path() / "Corvane");
   {
     platform::ScopedLogCapture log;
-    CorvaneEngine first;
-    CorvaneEngine second;
-    int errors = 0;
-    for (const auto& e : log.entries())
-      errors += e.text == "Corvane: Failed to load NNUE network from Resources/Corvane/" ? 1 : 0;
-    EXPECT_EQ(errors, 2);
+    EXPECT_THROW(CorvaneEngine{}, corvane::NetworkError);
+    EXPECT_THROW(CorvaneEngine{}, corvane::NetworkError);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].level, platform::LogLevel::Error);
+    EXPECT_NE(log.entries()[0].text.find("is missing"), std::string::npos);
     EXPECT_FALSE(CorvaneNetworkLoader::isLoaded());
   }
-  std::ostringstream bytes;
-  corvane::Network::empty()->write(bytes);
-  writeNetwork(bytes.str());
+  writeNetwork(emptyNetwork());
   {
     platform::ScopedLogCapture log;
     CorvaneEngine third;

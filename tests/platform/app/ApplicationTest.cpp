@@ -106,5 +106,25 @@ TEST(Application, SigtermQuitsAndSavesTheLastFrame) {
       << "the frame after the signal ends the run, and is saved";
 }
 
+// A main thread stuck in a frame never takes the request: the program still ends, after its grace time.
+TEST(ApplicationDeathTest, SigtermEndsTheProgramWhileItsMainThreadIsStuck) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  testing::TempFolder data;
+  const std::string folder = data.path().string();
+  const char* argv[] = {"game", "--data-dir", folder.c_str()};
+  EXPECT_EXIT(
+      {
+        ScopedLogCapture quiet;
+        Application app(3, argv);
+        app.runtime().registerScene("Start", [](Scene&) {});
+        app.runtime().addFrameHook(Runtime::Phase::Draw, [] {
+          std::raise(SIGTERM);
+          for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+        });
+        app.run("Start");
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
+}
+
 }  // namespace
 }  // namespace platform

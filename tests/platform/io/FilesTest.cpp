@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -72,15 +74,61 @@ TEST(Files, FileReadsOfTheSystemSizeThemselvesWhileRead) {
   EXPECT_NE(status->find("Name:"), std::string::npos);
 }
 
-TEST(Files, AWholeFileWriteReportsAFullDeviceAndAFolder) {
+TEST(Files, AWholeFileWriteReportsADeviceAndAFolder) {
   TempFolder temp;
   ScopedLogCapture log;
   ASSERT_TRUE(writeWholeFile(temp.path() / "shot.png", "picture"));
   EXPECT_EQ(readWholeFile(temp.path() / "shot.png"), "picture");
   EXPECT_FALSE(writeWholeFile("/dev/full", "picture"));
-  EXPECT_TRUE(log.contains(LogLevel::Error, "No space left on device"));
+  EXPECT_TRUE(log.contains(LogLevel::Error, "/dev/full: not a regular file"));
   EXPECT_FALSE(writeWholeFile(temp.path(), "picture"));
   EXPECT_TRUE(log.contains(LogLevel::Error, "Is a directory"));
+}
+
+// Every writer of the program refuses a named pipe where its file belongs, at once, whether or not
+// something reads the pipe: a write there would wait for a reader for ever, or feed it.
+TEST(Files, WritersRefuseANamedPipeWithoutWaiting) {
+  TempFolder temp;
+  const std::filesystem::path pipe = temp.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  struct Writer {
+    const char* name;
+    std::function<bool()> write;
+  };
+  std::string why;
+  const Writer writers[] = {
+      {"a whole file", [&] { return writeWholeFile(pipe, "x"); }},
+      {"an append", [&] { return appendToFile(pipe, "x", why); }},
+      {"the log file",
+       [&] {
+         const bool opened = setLogFile(pipe);
+         setLogFile({});
+         return opened;
+       }},
+  };
+  for (const bool withReader : {false, true}) {
+    const int reader = withReader ? ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    ASSERT_EQ(reader >= 0, withReader);
+    for (const Writer& writer : writers) {
+      SCOPED_TRACE(std::string(writer.name) + (withReader ? ", with a reader" : ""));
+      ScopedLogCapture log;
+      EXPECT_FALSE(writer.write());
+    }
+    EXPECT_EQ(why, "not a regular file");
+    if (reader >= 0) {
+      char byte = 0;
+      EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing reached the reader";
+      ::close(reader);
+    }
+  }
+}
+
+TEST(Files, AnAppendCreatesTheFileThenAddsToIt) {
+  TempFolder temp;
+  std::string why;
+  ASSERT_TRUE(appendToFile(temp.path() / "journal", "one\n", why)) << why;
+  ASSERT_TRUE(appendToFile(temp.path() / "journal", "two\n", why)) << why;
+  EXPECT_EQ(readWholeFile(temp.path() / "journal"), "one\ntwo\n");
 }
 
 }  // namespace

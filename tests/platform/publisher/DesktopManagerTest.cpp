@@ -12,8 +12,9 @@ namespace {
 // A stand-in with its files in a fresh folder and its messages written down in order.
 class DesktopManagerTest : public ::testing::Test {
  protected:
-  DesktopManager& make() {
+  DesktopManager& make(bool placeholderAdverts = true) {
     DesktopManager::Options options;
+    options.placeholderAdverts = placeholderAdverts;
     options.remoteConfigFile = folder_ / "remote-config.json";
     options.journalFile = folder_ / "journal.jsonl";
     options.densityDpi = [] { return 144; };
@@ -101,6 +102,18 @@ TEST_F(DesktopManagerTest, InterstitialShowsItsPlaceholderSilently) {
   manager.tick(7);
   EXPECT_FALSE(manager.placeholder());
   EXPECT_EQ(take(), Lines{});
+}
+
+TEST_F(DesktopManagerTest, WithoutThePlaceholderNoAdvertLoadsOrShows) {
+  DesktopManager& manager = make(false);
+  manager.start(0);
+  manager.tick(60);
+  EXPECT_EQ(take(), Lines{}) << "no rewarded advert loads";
+  manager.call("ShowInterstitial", {});
+  EXPECT_FALSE(manager.placeholder());
+  manager.call("ShowRewarded", {std::string("hint")});
+  EXPECT_FALSE(manager.placeholder());
+  EXPECT_EQ(take(), Lines{"OnRewardedClosed()"}) << "a request still ends, unrewarded";
 }
 
 TEST_F(DesktopManagerTest, AnswersTheScreenQueriesAndTheToken) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -287,6 +288,19 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheRunGoesOnInM
          sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
          return std::function<void()>([holder] { sqlite3_close(holder); });
        }},
+      // SQLite would wait for ever reading a named pipe.
+      {"a named pipe in its place", temp_.path() / "pipe.sqlite",
+       [&] {
+         ::mkfifo((temp_.path() / "pipe.sqlite").c_str(), 0600);
+         return std::function<void()>([] {});
+       }},
+      {"a named pipe as its -wal", file_,
+       [&] {
+         const std::filesystem::path wal = file_.string() + "-wal";
+         std::filesystem::remove(wal);
+         ::mkfifo(wal.c_str(), 0600);
+         return std::function<void()>([wal] { std::filesystem::remove(wal); });
+       }},
   };
   for (const Case& c : cases) {
     const std::function<void()> release = c.block();
@@ -297,6 +311,7 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheRunGoesOnInM
       EXPECT_FALSE(log.contains(LogLevel::Warning, "damaged")) << c.name;
       store.setString("this run", "kept in memory");
       EXPECT_EQ(store.getString("this run"), "kept in memory") << c.name;
+      EXPECT_FALSE(store.keepsWrites()) << c.name;
     }
     release();
     for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
@@ -304,6 +319,15 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheRunGoesOnInM
     }
   }
   EXPECT_EQ(PreferenceStore(file_).getInt("earlier"), 5) << "the busy file was not touched";
+}
+
+TEST_F(PreferenceStoreTest, AnEmptyFileStartsAfreshWithAWarning) {
+  std::ofstream(file_).close();
+  ScopedLogCapture log;
+  PreferenceStore store(file_);
+  EXPECT_TRUE(log.contains(LogLevel::Warning, "was empty")) << "a store lost its contents";
+  store.setInt("fresh", 1);
+  EXPECT_TRUE(store.keepsWrites());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/dialogs/DialogsFixture.h"
 #include "scenes/dialogs/GameButtonView.h"
+#include "scenes/theme/Theme.h"
 
 namespace {
 
@@ -75,6 +77,17 @@ TEST_F(GameButtonTest, DrawsTheFaceAndBadgeOfEachCountStateAndMode) {
                                          : (c.enabled ? counter._text : counter._textDisabled);
     EXPECT_EQ(text->text(), c.badge);
   }
+}
+
+// Undos are unlimited at the first levels: the badge over every face dims with the button (after a hint).
+TEST_F(GameButtonTest, TheUnlimitedBadgeOfADisabledButtonIsDimmedWithIt) {
+  const GameObject& badge = *button().counter->valueDisabledInfiniteGO;
+  request(5, true, true);
+  EXPECT_EQ(platform::ui::groups::effectiveAlpha(badge), 1.0f);
+  request(5, false, true);
+  EXPECT_EQ(platform::ui::groups::effectiveAlpha(badge), theme::kDisabledOpacity);
+  request(5, true, true);
+  EXPECT_EQ(platform::ui::groups::effectiveAlpha(badge), 1.0f);
 }
 
 TEST_F(GameButtonTest, FollowsARequestOnTheNextFrameAndTapsReachTheFaceShown) {

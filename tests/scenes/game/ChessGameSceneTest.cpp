@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ChessGame/dialogs/ChessGameButton.h"
 #include "ChessGame/screen/ChessGameObject.h"
 #include "GameSceneFixture.h"
 #include "Menu/loader/SceneEnabler.h"
@@ -12,12 +14,14 @@
 #include "QmSceneManager.h"
 #include "QmSingleton.h"
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/utils/UtilsSceneTree.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "Quillmarsh/utils/audio/AudioManager.h"
 #include "Services/ServiceProvider.h"
 #include "chessapi/ChessBoard.h"
 #include "platform/io/Resources.h"
 #include "platform/ui/UiTargets.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/game/ChessGameScene.h"
 #include "support/PlayerDataFixture.h"
@@ -199,6 +203,42 @@ TEST_F(ChessGameSceneTest, TheSetUpHandsTheChosenColourAndLevelToTheBoardScreenA
   EXPECT_FALSE(setup.previousLevel->interactable);
   QmSceneManager::loadMainMenu();
   EXPECT_EQ(game.mainMenu.playLevel.updater->key, "difficulty_name_1_upper");
+}
+
+// The set-up's Elo, the board screen's title and its counts write their digits alike: Arabic-Indic in
+// Arabic, European in every other language (Hebrew too).
+TEST_F(ChessGameSceneTest, EveryNumberOfALanguageIsWrittenInItsOneKindOfDigits) {
+  const auto european = [](const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  // U+0660 to U+0669: 0xD9 then 0xA0 to 0xA9.
+  const auto arabicIndic = [](const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+      if (text[i] == '\xD9' && (static_cast<unsigned char>(text[i + 1]) & 0xF0) == 0xA0) return true;
+    return false;
+  };
+  for (const QmLanguage::Lang language :
+       {QmLanguage::Lang::English, QmLanguage::Lang::Arabic, QmLanguage::Lang::Hebrew}) {
+    SCOPED_TRACE(QmLanguage::getLanguageId(language));
+    LanguageDictionary::setInstanceLanguage(language);
+    const bool arabic = language == QmLanguage::Lang::Arabic;
+    QmSceneManager::loadGameMenu();
+    frame(0.5);
+    const platform::GameObject* elo =
+        Utils::findRecursivelyByName(&game.gameMenu.screen.rect->gameObject(), "LevelElo");
+    ASSERT_NE(elo, nullptr);
+    const ChessGameButton& undo = *game.board.controller->_buttonsPanelUndoButton;
+    tapOn(*game.gameMenu.play->gameObject().getComponent<platform::ui::RectTransform>());
+    frame(0.5);
+    for (const std::string& text :
+         {elo->getComponent<platform::ui::Text>()->text(), game.board.subtitle->text(), undo._text->text()}) {
+      EXPECT_EQ(arabicIndic(text), arabic) << text;
+      EXPECT_EQ(european(text), !arabic) << text;
+    }
+    QmSceneManager::loadMainMenu();
+    frame(0.5);
+  }
+  LanguageDictionary::setInstanceLanguage(QmLanguage::Lang::English);
 }
 
 TEST_F(ChessGameSceneTest, APuzzleBandStartsTheOneAfterItsLastSolvedOnItsPageOfTheGrid) {

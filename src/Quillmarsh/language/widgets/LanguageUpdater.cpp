@@ -1,6 +1,7 @@
 #include "Quillmarsh/language/widgets/LanguageUpdater.h"
 
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/language/LocalDigits.h"
 #include "Quillmarsh/language/widgets/RichTextMarkup.h"
 #include "Quillmarsh/utils/UtilsText.h"
 #include "Services/ServiceProvider.h"
@@ -70,7 +71,7 @@ void LanguageUpdater::updateString() {
   // Both text widgets read right to left alike; Arabic-Indic digits belong to Arabic, Hebrew writes
   // European ones.
   const bool shaped = rightToLeft && useArabicShaperIfRequired;
-  const bool arabicDigits = language == Lang::Arabic;
+  const bool arabicDigits = LocalDigits::arabicIndic(language);
   if (text != nullptr) {
     text->setText(shaped ? platform::shapeArabic(plain, false, arabicDigits) : plain);
     text->setRightToLeft(shaped);

@@ -23,6 +23,7 @@ class AdvertOverlayTest : public ui::testing::UiTest {
     DesktopManager::Options options;
     options.remoteConfigFile = folder_.path() / "remote-config.json";
     options.journalFile = folder_.path() / "journal.jsonl";
+    options.placeholderAdverts = true;
     options.send = [this](std::string method, std::string) { sent_.push_back(std::move(method)); };
     manager_.emplace(std::move(options));
     manager_->start(0);
