@@ -101,12 +101,16 @@ void ChessPiecesEaten::updateChessPiecesEaten() {
                                       : std::string());
   }
   _currentScore = shownLead;
-  if (changes > 0 && _layout != nullptr) {
-    _layout->setEnabled(true);
-    // A widget shown for the first time sizes itself (its fitter) only after the row placed it by its
-    // old size: the second pass places it by its own.
-    platform::ui::layout::rebuildImmediate(platform::ui::rectOf(gameObject()));
-    platform::ui::layout::rebuildImmediate(platform::ui::rectOf(gameObject()));
-    _layout->setEnabled(false);
-  }
+  if (changes > 0) layOutPieces();
+}
+
+void ChessPiecesEaten::layOutPieces() {
+  Init();
+  if (_layout == nullptr) return;
+  _layout->setEnabled(true);
+  // A widget shown for the first time sizes itself (its fitter) only after the row placed it by its
+  // old size: the second pass places it by its own.
+  platform::ui::layout::rebuildImmediate(platform::ui::rectOf(gameObject()));
+  platform::ui::layout::rebuildImmediate(platform::ui::rectOf(gameObject()));
+  _layout->setEnabled(false);
 }

@@ -22,6 +22,8 @@ class ChessPiecesEaten : public platform::Clonable<ChessPiecesEaten, Chess::UI::
   void Activate() override { Activatable::Activate(); }
   void Init();
   void updateChessPiecesEaten();
+  // Places the shown pieces along the strip again (the row is frozen between changes).
+  void layOutPieces();
   int currentScore() const { return _currentScore; }
   const platform::ui::Text* scoreText() const { return _scoreText; }
 

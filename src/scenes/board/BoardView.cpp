@@ -160,6 +160,18 @@ QmGridLayout& labels(GameObject& board, const std::string& name, bool files) {
   return layout;
 }
 
+// The board lays its grids out once, and a strip its pieces, and keeps them frozen; a new size (the window
+// was resized, the screen rearranged) lays them out again.
+template <class Target, void (Target::*LayOut)()>
+class FrozenLayoutFollowsSize : public platform::Clonable<FrozenLayoutFollowsSize<Target, LayOut>>,
+                                public platform::ui::DimensionsListener {
+ public:
+  Target* target = nullptr;
+  void onRectDimensionsChanged() override {
+    if (target != nullptr) (target->*LayOut)();
+  }
+};
+
 ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Vec2 hi,
                         const PiecePool& pool) {
   RectTransform& rect = anchored(parent, name, lo, hi);
@@ -173,6 +185,8 @@ ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Ve
   row.childForceExpandWidth = false;
   row.childAlignment = platform::ui::Alignment::MiddleLeft;
   auto& result = object.addComponent<ChessPiecesEaten>();
+  object.addComponent<FrozenLayoutFollowsSize<ChessPiecesEaten, &ChessPiecesEaten::layOutPieces>>().target =
+      &result;
   int separators = 0;
   for (char letter : kStripLetters) {
     if (letter == '|') {
@@ -294,17 +308,6 @@ GameObject& moveDotTemplate(GameObject& templates) {
   return rect.gameObject();
 }
 
-// The board lays its grids out once and keeps them frozen; a new size of the board (the window was
-// resized) lays them out again.
-class FrozenGridsFollowSize : public platform::Clonable<FrozenGridsFollowSize>,
-                              public platform::ui::DimensionsListener {
- public:
-  ChessBoardObject* board = nullptr;
-  void onRectDimensionsChanged() override {
-    if (board != nullptr) board->layOutFrozenGrids();
-  }
-};
-
 // The test scene's owner: it puts the board on the start position once the scene is live and its pool
 // is known, and after every move hands the board to the side to move, so that one player plays both.
 class HotSeat : public platform::Clonable<HotSeat> {
@@ -358,7 +361,8 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
       anchored(root.gameObject(), "ChessBoard", {0, kStrip}, {1, 1 - kStrip}).gameObject();
   auto& board = boardObject.addComponent<ChessBoardObject>();
   view.board = &board;
-  boardObject.addComponent<FrozenGridsFollowSize>().board = &board;
+  boardObject.addComponent<FrozenLayoutFollowsSize<ChessBoardObject, &ChessBoardObject::layOutFrozenGrids>>()
+      .target = &board;
 
   // The skin's squares, a8 first.
   RectTransform& skinRect = stretched(boardObject, "Skin");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,8 @@
 #include "Services/ServiceProvider.h"
 #include "chessapi/ChessBoard.h"
 #include "platform/io/Resources.h"
-#include "platform/ui/UiTargets.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTargets.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/game/ChessGameScene.h"
 #include "support/PlayerDataFixture.h"
