@@ -79,7 +79,8 @@ int main() {
     clock += 1.0 / 60;
     const auto start = std::chrono::steady_clock::now();
     runtime.runFrame();
-    millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    millis.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     deepest = std::max(deepest, list.list->firstDataIndex());
   }
   std::sort(millis.begin(), millis.end());

@@ -85,7 +85,8 @@ void RecyclingList::remapAfterClone(const platform::CloneMap& map) {
   container = map.map(container);
   rowTemplate = map.map(rowTemplate);
   if (scroll)
-    scrollSubscription_ = scroll->scrollDelta().subscribeScoped([this](float delta) { onScrollDelta(delta); });
+    scrollSubscription_ =
+        scroll->scrollDelta().subscribeScoped([this](float delta) { onScrollDelta(delta); });
 }
 
 void RecyclingList::setData(int count, Fill fill) {
@@ -192,7 +193,8 @@ void RecyclingList::positionEntries() {
 }
 
 void RecyclingList::updateAllEntries() {
-  for (int i = 0; i < activePoolCount_; ++i) bindEntry(*pooledEntries_[static_cast<size_t>(i)], firstDataIndex_ + i);
+  for (int i = 0; i < activePoolCount_; ++i)
+    bindEntry(*pooledEntries_[static_cast<size_t>(i)], firstDataIndex_ + i);
   positionEntries();
 }
 
@@ -203,14 +205,16 @@ void RecyclingList::onScrollDelta(float delta) {
   accumulatedOffset_ += delta;
   const float h = entryFullHeight_;
   if (accumulatedOffset_ > h) {
-    const int steps = std::min(static_cast<int>(std::floor(accumulatedOffset_ / h)), maxRecycleStepsPerUpdate);
+    const int steps =
+        std::min(static_cast<int>(std::floor(accumulatedOffset_ / h)), maxRecycleStepsPerUpdate);
     const int moved = recycleDown(steps);
     if (moved > 0)
       accumulatedOffset_ -= h * static_cast<float>(moved);
     else
       accumulatedOffset_ = std::min(accumulatedOffset_, bufferHeight_);  // the end of the list
   } else if (accumulatedOffset_ < -h) {
-    const int steps = std::min(static_cast<int>(std::floor(-accumulatedOffset_ / h)), maxRecycleStepsPerUpdate);
+    const int steps =
+        std::min(static_cast<int>(std::floor(-accumulatedOffset_ / h)), maxRecycleStepsPerUpdate);
     const int moved = recycleUp(steps);
     if (moved > 0)
       accumulatedOffset_ += h * static_cast<float>(moved);

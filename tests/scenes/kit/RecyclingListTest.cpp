@@ -34,7 +34,10 @@ class RecyclingListTest : public platform::ui::testing::UiTest {
     for (int i = 0; i < 50; ++i) names.push_back("player " + std::to_string(i));
     view = kit::scrollList(
         screen_.rect->gameObject(), kRowHeight,
-        [](GameObject& row) { kit::writtenLabel(row, "Name", {}, {-1, -1, 1}); }, {}, kVisible, kBuffer);
+        [](GameObject& row) {
+          kit::writtenLabel(row, "Name", {}, {-1, -1, 1});
+        },
+        {}, kVisible, kBuffer);
     RectTransform& rect = *view.rect;
     rect.setAnchors({0, 0}, {0, 0});
     rect.setPivot({0, 0});
@@ -70,7 +73,8 @@ class RecyclingListTest : public platform::ui::testing::UiTest {
     for (const kit::ListRow* row : view.list->rows()) {
       const Rect r = row->gameObject().getComponent<RectTransform>()->worldBounds();
       const float middle = r.y + r.height / 2;
-      if (row->IsDisplayed() && middle > bounds.y && middle < bounds.y + bounds.height) seen.push_back(textOf(*row));
+      if (row->IsDisplayed() && middle > bounds.y && middle < bounds.y + bounds.height)
+        seen.push_back(textOf(*row));
     }
     return seen;
   }

@@ -1,5 +1,3 @@
-#include "scenes/sprites/FlagSprites.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "SpriteTesting.h"
 #include "platform/io/Resources.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Sprites.h"
+#include "scenes/sprites/FlagSprites.h"
 #include "scenes/sprites/SpriteMakers.h"
 #include "scenes/theme/Theme.h"
-#include "SpriteTesting.h"
 
 namespace scenes::sprites {
 namespace {
@@ -73,11 +72,14 @@ TEST(FlagSprites, EveryShippedFlagHasItsColourPicture) {
     const float top = static_cast<float>(static_cast<int>(i) / kColumns * kCell);
     const float bottom = static_cast<float>(rows * kCell) - top - kCell;
     sheet.painter().drawBitmap(*flag->bitmap, flag->region,
-                               {{{x + 4, bottom + 4}, {x + 4, bottom + kCell - 4}, {x + kCell - 4, bottom + kCell - 4},
+                               {{{x + 4, bottom + 4},
+                                 {x + 4, bottom + kCell - 4},
+                                 {x + kCell - 4, bottom + kCell - 4},
                                  {x + kCell - 4, bottom + 4}}},
                                {1, 1, 1, 1});
   }
-  const std::filesystem::path out = std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" / "flag-pictures.png";
+  const std::filesystem::path out =
+      std::filesystem::path(CHESS_BINARY_DIR) / "artefacts" / "flag-pictures.png";
   std::filesystem::create_directories(out.parent_path());
   EXPECT_TRUE(sheet.savePng(out.string()));
 
