@@ -29,7 +29,8 @@ std::string icuLocaleOf(const std::string& id) {
 
 std::string regionName(const std::string& code, const icu::Locale& language) {
   std::string upper = code;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return static_cast<char>(c & ~0x20); });
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](char c) { return static_cast<char>(c & ~0x20); });
   icu::UnicodeString name;
   icu::Locale("", upper.c_str()).getDisplayCountry(language, name);
   std::string utf8;
@@ -42,11 +43,6 @@ std::string regionName(const std::string& code, const icu::Locale& language) {
     name.toUTF8String(utf8);
   }
   return utf8;
-}
-
-std::string keyOf(std::string flag) {
-  std::replace(flag.begin(), flag.end(), '-', '_');
-  return flag;
 }
 
 }  // namespace
@@ -83,7 +79,8 @@ int main(int argc, char** argv) {
       start = end + 1;
     }
     const icu::Locale language(icuLocaleOf(id).c_str());
-    for (const auto& [flag, code] : flags) out += keyOf(flag) + '\t' + regionName(code, language) + '\n';
+    for (const auto& [flag, code] : flags)
+      out += RegionFlags::labelKey(flag) + '\t' + regionName(code, language) + '\n';
     if (!platform::writeFileAtomically(entry.path(), out)) {
       std::cerr << "flagnames: cannot write " << entry.path() << '\n';
       return 1;

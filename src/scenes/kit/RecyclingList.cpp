@@ -84,6 +84,8 @@ void RecyclingList::remapAfterClone(const platform::CloneMap& map) {
   scroll = map.map(scroll);
   container = map.map(container);
   rowTemplate = map.map(rowTemplate);
+  for (ListRow*& row : pooledEntries_) row = map.map(row);
+  pinned_ = map.map(pinned_);
   if (scroll)
     scrollSubscription_ =
         scroll->scrollDelta().subscribeScoped([this](float delta) { onScrollDelta(delta); });

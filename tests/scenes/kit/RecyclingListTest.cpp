@@ -8,6 +8,7 @@
 #include "platform/io/Resources.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/kit/Label.h"
+#include "scenes/kit/PlayerText.h"
 #include "scenes/kit/Screen.h"
 #include "scenes/kit/ScrollList.h"
 
@@ -207,6 +208,31 @@ TEST_F(RecyclingListTest, ThePinnedRowStaysInViewWhileTheListScrolls) {
   view.list->rebind();
   EXPECT_EQ(textOf(pinned), "renamed me");
   EXPECT_EQ(filledRows.count(&pinned), 0u) << "the pinned row is not one of the list's rows";
+}
+
+// Names come from players and the roster: a row's name label shows markup as typed. A written label
+// would take it as markup, which is why names never go into one.
+TEST_F(RecyclingListTest, NamesInRowsAreShownEscapedNeverAsMarkup) {
+  kit::ScrollList named = kit::scrollList(
+      screen_.rect->gameObject(), kRowHeight,
+      [](GameObject& row) {
+        kit::playerTextLabel(row, "Name", {}, {-1, -1, 1});
+        kit::writtenLabel(row, "Written", {}, {-1, -1, 1});
+      },
+      {}, kVisible, kBuffer);
+  const std::string name = "<link=pay><b>Bo</b></link>";
+  named.list->setData(1, [&name](kit::ListRow& row, int) {
+    for (const char* label : {"Name", "Written"})
+      row.findRecursivelyByName(label)->getComponent<platform::ui::Text>()->setText(name);
+  });
+  frame();
+  const kit::ListRow& row = *named.list->rows().front();
+  const auto& shown = *row.findRecursivelyByName("Name")->getComponent<platform::ui::Text>();
+  const auto& written = *row.findRecursivelyByName("Written")->getComponent<platform::ui::Text>();
+  EXPECT_TRUE(shown.escaped());
+  EXPECT_TRUE(shown.links().empty()) << "no link made from a name";
+  EXPECT_EQ(written.links(), std::vector<std::string>{"pay"}) << "the markup a written label would apply";
+  EXPECT_GT(shown.preferredWidth(), written.preferredWidth()) << "the tags are shown as text";
 }
 
 TEST_F(RecyclingListTest, FewerPlayersThanVisibleRowsNeverMove) {
