@@ -62,7 +62,8 @@ int main() {
   std::vector<int> points(kPlayers);
   for (int i = 0; i < kPlayers; ++i) points[static_cast<size_t>(i)] = 5 * (kPlayers - i) * 7;
   list.list->setData(kPlayers, [&points](kit::ListRow& row, int index) {
-    fillRow(row, "Player " + std::to_string(index + 1), points[static_cast<size_t>(index)]);
+    fillRow(row, std::string("Player ").append(std::to_string(index + 1)),
+            points[static_cast<size_t>(index)]);
   });
   list.list->pin([](kit::ListRow& row) { fillRow(row, "You", 120); });
   for (int i = 0; i < 10; ++i) {

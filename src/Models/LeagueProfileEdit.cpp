@@ -8,7 +8,8 @@
 namespace {
 
 // Blanks a name may be typed with: ASCII white space, the no-break space and the ideographic space.
-constexpr std::array<std::string_view, 8> kBlanks{" ", "\t", "\n", "\r", "\v", "\f", "\xC2\xA0", "\xE3\x80\x80"};
+constexpr std::array<std::string_view, 8> kBlanks{" ",  "\t", "\n",       "\r",
+                                                  "\v", "\f", "\xC2\xA0", "\xE3\x80\x80"};
 
 bool dropBlankAtStart(std::string_view& text) {
   for (std::string_view blank : kBlanks) {
@@ -68,8 +69,8 @@ std::optional<std::string> LeagueProfileEdit::storableName(std::string_view type
 }
 
 std::optional<int> LeagueProfileEdit::playerRowIndex(const std::vector<LeaderBoard::UserRef>& rows) {
-  const auto found =
-      std::find_if(rows.begin(), rows.end(), [](const LeaderBoard::UserRef& user) { return user->isCurrentUser(); });
+  const auto found = std::find_if(rows.begin(), rows.end(),
+                                  [](const LeaderBoard::UserRef& user) { return user->isCurrentUser(); });
   if (found == rows.end()) return std::nullopt;
   return static_cast<int>(found - rows.begin());
 }

@@ -1,7 +1,6 @@
-#include "Models/LeagueCountdown.h"
-
 #include <gtest/gtest.h>
 
+#include "Models/LeagueCountdown.h"
 #include "QmPlayerPrefs.h"
 #include "support/PlayerDataFixture.h"
 
@@ -36,7 +35,7 @@ TEST_F(LeagueCountdownTest, CountsAcrossThePeriodsEndWithoutGoingNegative) {
       {{2024, 4, 3, 12, 30, 0}, {4, 11, 30, 0}, {27, 11, 30, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.now.day) + " " + std::to_string(c.now.hour) + ":" + std::to_string(c.now.minute));
+    SCOPED_TRACE(testing::Message() << c.now.day << " " << c.now.hour << ":" << c.now.minute);
     clock.set(c.now);
     EXPECT_EQ(LeagueCountdown::timeLeft(true), c.weekly);
     EXPECT_EQ(LeagueCountdown::timeLeft(false), c.monthly);

@@ -1,7 +1,6 @@
-#include "Models/LeagueProfileEdit.h"
-
 #include <gtest/gtest.h>
 
+#include "Models/LeagueProfileEdit.h"
 #include "QmPlayerPrefs.h"
 #include "support/PlayerDataFixture.h"
 
@@ -75,7 +74,8 @@ TEST_F(LeagueProfileEditTest, ThePlayersRowIsFoundByItsDataIndex) {
     record->id = id;
     return record;
   };
-  EXPECT_EQ(LeagueProfileEdit::playerRowIndex({user("4"), user("9"), LeaderBoard::getCurrentUser(), user("1")}), 2);
+  EXPECT_EQ(
+      LeagueProfileEdit::playerRowIndex({user("4"), user("9"), LeaderBoard::getCurrentUser(), user("1")}), 2);
   EXPECT_EQ(LeagueProfileEdit::playerRowIndex({user("4"), user("9")}), std::nullopt);
   EXPECT_EQ(LeagueProfileEdit::playerRowIndex({}), std::nullopt);
 }

@@ -75,12 +75,15 @@ int main(int argc, char** argv) {
       size_t end = source->find('\n', start);
       if (end == std::string::npos) end = source->size();
       const std::string line = source->substr(start, end - start);
-      if (!line.starts_with("flag_") && !line.empty()) out += line + '\n';
+      if (!line.starts_with("flag_") && !line.empty()) out.append(line).append(1, '\n');
       start = end + 1;
     }
     const icu::Locale language(icuLocaleOf(id).c_str());
     for (const auto& [flag, code] : flags)
-      out += RegionFlags::labelKey(flag) + '\t' + regionName(code, language) + '\n';
+      out.append(RegionFlags::labelKey(flag))
+          .append(1, '\t')
+          .append(regionName(code, language))
+          .append(1, '\n');
     if (!platform::writeFileAtomically(entry.path(), out)) {
       std::cerr << "flagnames: cannot write " << entry.path() << '\n';
       return 1;

@@ -135,7 +135,7 @@ void RecyclingList::ensurePoolSize() {
   activePoolCount_ = std::min(count_, visibleCount_ + 2 * bufferCount_);
   while (static_cast<int>(pooledEntries_.size()) < activePoolCount_) {
     platform::GameObject& copy = platform::instantiate(rowTemplate->gameObject(), &container->gameObject());
-    copy.setName("Row_" + std::to_string(pooledEntries_.size()));
+    copy.setName(std::string("Row_").append(std::to_string(pooledEntries_.size())));
     copy.setActive(true);
     RectTransform& rect = *copy.getComponent<RectTransform>();
     // Rows hang from the container's top and take its width, whatever the window's size.

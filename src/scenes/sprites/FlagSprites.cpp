@@ -31,11 +31,12 @@ std::shared_ptr<platform::render::Sprite> makeFlag(const std::string& rest) {
   // Read once, on the first flag drawn.
   static const std::unordered_map<std::string, std::string> regions =
       regionsByFlag(platform::Resources::loadText("flag-country").value_or(""));
-  const auto region = regions.find(std::string(names::kFlagPrefix) + rest);
+  const auto region = regions.find(std::string(names::kFlagPrefix).append(rest));
   if (region == regions.end()) return nullptr;
   const std::optional<std::string> emoji = flagEmoji(region->second);
   if (!emoji) return nullptr;
-  const platform::render::SpritePtr picture = platform::render::SpriteStore::shared().get("emoji/" + *emoji);
+  const platform::render::SpritePtr picture =
+      platform::render::SpriteStore::shared().get(std::string("emoji/").append(*emoji));
   // A copy, since the store names the sprite it is given after the flag.
   return picture ? std::make_shared<platform::render::Sprite>(*picture) : nullptr;
 }

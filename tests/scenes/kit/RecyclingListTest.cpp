@@ -32,7 +32,7 @@ class RecyclingListTest : public platform::ui::testing::UiTest {
     Chess::Services::ServiceProvider::Initialize();
     screen_ = kit::screen(canvas(), "Screen");
     screen_.screen->Show();
-    for (int i = 0; i < 50; ++i) names.push_back("player " + std::to_string(i));
+    for (int i = 0; i < 50; ++i) names.push_back(std::string("player ").append(std::to_string(i)));
     view = kit::scrollList(
         screen_.rect->gameObject(), kRowHeight,
         [](GameObject& row) {
@@ -81,7 +81,7 @@ class RecyclingListTest : public platform::ui::testing::UiTest {
   }
   static std::vector<std::string> expectedNames(int first, int last) {
     std::vector<std::string> out;
-    for (int i = first; i <= last; ++i) out.push_back("player " + std::to_string(i));
+    for (int i = first; i <= last; ++i) out.push_back(std::string("player ").append(std::to_string(i)));
     return out;
   }
 
