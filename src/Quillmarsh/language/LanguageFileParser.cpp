@@ -17,8 +17,13 @@ bool isBlank(std::string_view line) {
 }
 
 // Keys are names of printable ASCII characters without spaces.
+// Printable characters without blanks; letters beyond ASCII too, since a flag's key is its region's name
+// ("flag_curaçao").
 bool isKey(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7f; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > ' ' && byte != 0x7f;
+  });
 }
 
 std::string malformedMessage(const LanguageTable& sofar, const std::optional<std::string>& nameKey,

@@ -72,6 +72,12 @@ std::string RegionFlags::searchName(std::string_view code, const std::string& en
   return name;
 }
 
+std::string RegionFlags::labelKey(std::string_view flag) {
+  std::string key(flag);
+  std::replace(key.begin(), key.end(), '-', '_');
+  return key;
+}
+
 std::string RegionFlags::find(std::string code, const RegionName& regionName) const {
   if (code.empty()) code = "us";
   std::optional<std::string> english = regionName(code);

@@ -22,6 +22,9 @@ class RegionFlags {
   // The name looked for in "flags": "maldives" for "mv", else the English name in lower case, blanks removed.
   static std::string searchName(std::string_view code, const std::string& englishName);
 
+  // The language key of a flag's label: the flag name with every "-" as "_" ("flag-brazil": flag_brazil).
+  static std::string labelKey(std::string_view flag);
+
   const std::unordered_map<std::string, std::string>& byCode() const { return byCode_; }
   const std::vector<std::string>& flags() const { return flags_; }
 

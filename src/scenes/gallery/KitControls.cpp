@@ -84,7 +84,7 @@ void settingsCard(GameObject& page, KitSection& kit) {
   }
 }
 
-// The levels as a pooled list: one template row, a badge, the level's name and its rating.
+// The levels as a recycling list: one template row, a badge, the level's name and its rating.
 void levelList(GameObject& page, KitSection& kit) {
   kit.labels.push_back(kit::label(page, "difficulty_name_17_upper", kit::kCaptionStyle));
   kit.levels = kit::scrollList(
@@ -100,8 +100,8 @@ void levelList(GameObject& page, KitSection& kit) {
         kit::label(row, "difficulty_name_1_upper", {theme::kBodySize, theme::kText, true}, {-1, -1, 1});
         number(row, "0", {theme::kBodySize, theme::kTextMuted, false, Alignment::MiddleRight});
       },
-      {-1, 5 * 112 + 4 * theme::kSpacing2});
-  kit.levels.list->show(18, [](kit::ListRow& row, int index) {
+      {-1, 5 * 112 + 4 * theme::kSpacing2}, 5, 2);
+  kit.levels.list->setData(18, [](kit::ListRow& row, int index) {
     auto* label = row.findComponentRecursively<LanguageUpdater>();
     label->key = "difficulty_name_" + std::to_string(index + 1) + "_upper";
     label->updateString();

@@ -2,6 +2,7 @@
 
 #include "platform/render/Sprites.h"
 #include "scenes/sprites/BoardSprites.h"
+#include "scenes/sprites/FlagSprites.h"
 #include "scenes/sprites/OverlaySprites.h"
 #include "scenes/sprites/PieceSprites.h"
 #include "scenes/sprites/SpriteNames.h"
@@ -15,6 +16,7 @@ void registerSpriteMakers() {
   store.registerMaker(std::string(names::kBoardThumbPrefix), makeBoardThumb);
   store.registerMaker(std::string(names::kBackgroundPrefix), makeBackground);
   store.registerMaker(std::string(names::kOverlayPrefix), makeOverlay);
+  store.registerMaker(std::string(names::kFlagPrefix), makeFlag);
 }
 
 }  // namespace scenes::sprites

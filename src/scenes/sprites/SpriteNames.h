@@ -12,6 +12,8 @@ inline constexpr std::string_view kBoardPrefix = "board/";
 inline constexpr std::string_view kBoardThumbPrefix = "board-thumb/";
 inline constexpr std::string_view kBackgroundPrefix = "background/";
 inline constexpr std::string_view kOverlayPrefix = "overlay/";
+// A region's flag picture is named by its flag name, as the flag lists write it ("flag-brazil").
+inline constexpr std::string_view kFlagPrefix = "flag-";
 
 // The pictures drawn over the board, its cells and its pieces.
 enum class Overlay {

@@ -51,6 +51,7 @@ TEST(LanguageFile, ReadsKeyTabTextLines) {
       {"a key with a space", "a b\tx\nc\ty\nd\tz", {{"c", "y"}, {"d", "z"}}, 1},
       {"a key with a control character", "\x1b[2J\tx\nc\ty\nd\tz", {{"c", "y"}, {"d", "z"}}, 1},
       {"no key before the tab", "\tx\nc\ty\nd\tz", {{"c", "y"}, {"d", "z"}}, 1},
+      {"a key in letters beyond ASCII", "flag_curaçao\tCuraçao", {{"flag_curaçao", "Curaçao"}}, 0},
       // Another kind of file: nothing of it, and one message for the whole.
       {"prose", "This is not a language file.\nNor is this line.\nOr this.\nOr that.\nkey\ttext", {}, 1},
       {"bytes with stray tabs", "\x01\x02\t\x03\n\xff \tx\n\x7f\t\n", {}, 1},

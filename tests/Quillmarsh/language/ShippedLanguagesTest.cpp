@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Quillmarsh/language/LanguageDictionary.h"
+#include "Quillmarsh/language/RegionFlags.h"
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
 
@@ -48,6 +49,24 @@ TEST(ShippedLanguages, EveryLanguageHoldsExactlyTheEnglishKeys) {
     for (const std::string& key : table.keys)
       EXPECT_TRUE(englishKeys.contains(key)) << id << " has stray " << key;
   }
+}
+
+// The flag chooser and the editor label each flag with its key; English names it as ICU does.
+TEST(ShippedLanguages, EveryLanguageLabelsEveryShippedFlag) {
+  const RegionFlags flags = RegionFlags::parse(platform::Resources::loadText("flag-country").value_or(""),
+                                               platform::Resources::loadText("flags").value_or(""));
+  ASSERT_GE(flags.flags().size(), 249u);
+  for (Lang lang : QmLanguage::getAllLanguages()) {
+    const LanguageTable table = shippedTable(lang);
+    for (const std::string& flag : flags.flags())
+      EXPECT_TRUE(table.texts.contains(RegionFlags::labelKey(flag)))
+          << QmLanguage::getLanguageId(lang) << " " << flag;
+  }
+  const LanguageTable english = shippedTable(Lang::English);
+  EXPECT_EQ(english.texts.at("flag_brazil"), "Brazil");
+  EXPECT_EQ(english.texts.at("flag_curaçao"), "Curaçao");
+  EXPECT_EQ(shippedTable(Lang::German).texts.at("flag_unitedstates"), "Vereinigte Staaten");
+  EXPECT_EQ(RegionFlags::labelKey("flag-guinea-bissau"), "flag_guinea_bissau");
 }
 
 TEST(ShippedLanguages, EveryLanguageNamesAllOffered) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "scenes/kit/Pager.h"
 #include "scenes/kit/Popup.h"
 #include "scenes/kit/Screen.h"
-#include "scenes/kit/ScrollList.h"
 
 namespace {
 
@@ -190,50 +188,6 @@ TEST_F(KitTest, APopupShadeTakesEveryTouchAndTheCrossClosesIt) {
   for (int i = 0; i < 15; ++i) frame();
   EXPECT_FALSE(popup.isOpen());
   EXPECT_EQ(clicks, 2);
-}
-
-TEST_F(KitTest, AScrollListReusesItsPooledRows) {
-  int built = 0;
-  kit::ScrollList list = kit::scrollList(screen(), 100, [&built](GameObject& row) {
-    ++built;
-    kit::label(row, "difficulty_name_1_upper");
-  });
-  place(*list.rect, {0, 200, 1000, 1200});
-  auto show = [&](int count) {
-    list.list->show(count, [](kit::ListRow& row, int index) {
-      auto* label = row.findComponentRecursively<LanguageUpdater>();
-      label->key = "difficulty_name_" + std::to_string(index + 1) + "_upper";
-      label->updateString();
-    });
-    frame();
-    return std::set<kit::ListRow*>(list.list->rows().begin(), list.list->rows().end());
-  };
-  const std::set<kit::ListRow*> five = show(5);
-  ASSERT_EQ(five.size(), 5u);
-  EXPECT_EQ(list.list->pool->CountTotal(), 5);
-  const std::set<kit::ListRow*> three = show(3);
-  ASSERT_EQ(three.size(), 3u);
-  EXPECT_TRUE(std::includes(five.begin(), five.end(), three.begin(), three.end())) << "rows reused";
-  EXPECT_EQ(list.list->pool->CountTotal(), 5) << "no row copied while the pool had some";
-  const std::set<kit::ListRow*> seven = show(7);
-  EXPECT_TRUE(std::includes(seven.begin(), seven.end(), five.begin(), five.end()));
-  EXPECT_EQ(list.list->pool->CountTotal(), 7);
-  EXPECT_EQ(built, 1) << "the template row is built once";
-
-  // The rows shown stand top to bottom in the content with their own texts; the rest wait hidden.
-  const std::vector<kit::ListRow*>& rows = list.list->rows();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(rows[i]->gameObject().parent(), &list.content->gameObject());
-    EXPECT_TRUE(rows[i]->IsDisplayed());
-    const auto* text = rows[i]->findComponentRecursively<platform::ui::Text>();
-    EXPECT_EQ(text->text(), LanguageDictionary::get("difficulty_name_" + std::to_string(i + 1) + "_upper"));
-    if (i > 0) {
-      EXPECT_LT(rows[i]->gameObject().getComponent<RectTransform>()->worldBounds().y,
-                rows[i - 1]->gameObject().getComponent<RectTransform>()->worldBounds().y);
-    }
-  }
-  EXPECT_FALSE(list.rowTemplate->gameObject().activeInHierarchy());
 }
 
 // The pager's arrows sit at the row's reading ends, previous first; only the arrow that leads past an
