@@ -21,14 +21,17 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
     if (why) *why = SDL_GetError();
     return nullptr;
   }
-  std::unique_ptr<Window> window(new Window());
-  window->window_ =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   // Drivers without a display draw in software; asking them for an accelerated renderer would only load
   // and drop the GL stack.
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  // Nor would SDL back a headless window's pixels with a GL texture, which starts a GL stack and its
+  // threads for nothing.
+  if (headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  std::unique_ptr<Window> window(new Window());
+  window->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window->window_ && !headless)
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
   if (window->window_ && !window->renderer_)
