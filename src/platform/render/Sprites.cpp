@@ -180,6 +180,10 @@ SpriteStore::SpriteStore() {
   });
 }
 
+void SpriteStore::releaseUnused() {
+  std::erase_if(sprites_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 SpritePtr SpriteStore::get(const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   std::shared_ptr<Sprite> made = make(name);

@@ -33,6 +33,7 @@ constexpr std::array kCommands{
     Shape{"language", Kind::Language, "t", "language ID"},
     Shape{"shot", Kind::Shot, "p", "shot FILE.png"},
     Shape{"dump", Kind::Dump, "t", "dump FILE"},
+    Shape{"frames", Kind::Frames, "", "frames"},
 };
 
 struct KeyName {

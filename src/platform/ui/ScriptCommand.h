@@ -9,7 +9,21 @@ namespace platform::ui {
 
 // One command of a UI script, as parsed from its line.
 struct ScriptCommand {
-  enum class Kind { Wait, Sleep, Tap, Drag, Type, Key, Until, Expect, ExpectNot, Language, Shot, Dump };
+  enum class Kind {
+    Wait,
+    Sleep,
+    Tap,
+    Drag,
+    Type,
+    Key,
+    Until,
+    Expect,
+    ExpectNot,
+    Language,
+    Shot,
+    Dump,
+    Frames
+  };
   Kind kind = Kind::Wait;
   int line = 0;
   // Targets, typed text, a language id or a file, in the order written.

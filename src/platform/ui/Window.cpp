@@ -49,6 +49,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
 Window::~Window() {
   if (runtime_) {
     for (Runtime::HookId id : hooks_) runtime_->removeFrameHook(id);
+    runtime_->setEventProbe(nullptr);
   }
   if (ui_ && UiSystem::current() == ui_) ui_->setPainter(nullptr);
   painter_.reset();
@@ -82,8 +83,14 @@ void Window::attach(Runtime& runtime, UiSystem& ui) {
   hooks_.push_back(runtime.addFrameHook(Runtime::Phase::Events, [this] { pump(); }));
   hooks_.push_back(runtime.addFrameHook(Runtime::Phase::Draw, [this] {
     writeRequestedScreenshot();
-    SDL_RenderPresent(renderer_);
+    // A frame like the last is not shown again: the screen already holds it.
+    if (!painter_->redrawn().empty()) SDL_RenderPresent(renderer_);
   }));
+  // An idle frame loop looks at the event queue while it waits.
+  runtime.setEventProbe([] {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+  });
 }
 
 void Window::pump() {
@@ -97,6 +104,7 @@ void Window::pump() {
   };
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    runtime_->stayAwake();
     switch (event.type) {
       case SDL_QUIT:
         runtime_->quit();
@@ -108,6 +116,10 @@ void Window::pump() {
             painter_->invalidate();
             ui_->setScreenSize(drawableSize());
             ui_->setDensity(density());
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // Uncovered: the next frame is drawn and shown whole, although nothing changed.
+            painter_->invalidate();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             runtime_->onFocusChanged().raise(true);

@@ -36,7 +36,8 @@ const std::map<std::string, Borders>& index() {
       if (tab == std::string::npos) continue;
       std::istringstream numbers(line.substr(tab + 1));
       Borders borders{};
-      if (numbers >> borders[0] >> borders[1] >> borders[2] >> borders[3]) entries[line.substr(0, tab)] = borders;
+      if (numbers >> borders[0] >> borders[1] >> borders[2] >> borders[3])
+        entries[line.substr(0, tab)] = borders;
     }
     return entries;
   }();

@@ -1,11 +1,10 @@
-#include "scenes/sprites/PrebuiltPictures.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/render/Sprites.h"
 #include "scenes/sprites/PieceSprites.h"
+#include "scenes/sprites/PrebuiltPictures.h"
 #include "scenes/sprites/SpriteMakers.h"
 #include "scenes/sprites/SpriteNames.h"
 
@@ -54,7 +53,8 @@ TEST(PrebuiltPicturesTest, TheStoreGivesTheBuiltPictureAndDrawsOnlyWhatTheBuildL
   // Squares are regions of their board, not pictures of their own.
   EXPECT_EQ(prebuilt::load(names::boardSquare("default", true)), nullptr);
   EXPECT_TRUE(platform::render::SpriteStore::shared().get(names::boardSquare("default", true)));
-  for (const char* unknown : {"pieces/nope/K", "overlay/nope", "board/nope"}) EXPECT_EQ(prebuilt::load(unknown), nullptr);
+  for (const char* unknown : {"pieces/nope/K", "overlay/nope", "board/nope"})
+    EXPECT_EQ(prebuilt::load(unknown), nullptr);
 }
 
 }  // namespace
