@@ -94,7 +94,8 @@ class Session {
         answer.push_back(text);
         continue;
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       pollfd fd{fromProgram_, POLLIN, 0};
       if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
       char buffer[4096];
@@ -156,14 +157,15 @@ bool report(const std::string& what, const std::optional<Cost>& cost) {
     return false;
   }
   const bool met = cost->cpuSeconds < kTargetCpuSeconds && cost->shownFrames <= kTargetShownFrames;
-  std::printf("idle (%s): %.2f s CPU, %ld frames shown in %.0f s (targets %.1f s, %ld frames)%s\n", what.c_str(),
-              cost->cpuSeconds, cost->shownFrames, kIdleSeconds, kTargetCpuSeconds, kTargetShownFrames,
-              met ? "" : "  MISSED");
+  std::printf("idle (%s): %.2f s CPU, %ld frames shown in %.0f s (targets %.1f s, %ld frames)%s\n",
+              what.c_str(), cost->cpuSeconds, cost->shownFrames, kIdleSeconds, kTargetCpuSeconds,
+              kTargetShownFrames, met ? "" : "  MISSED");
   return met;
 }
 
 // Both screens in one session: the main menu, then a new game as white, the player to move first.
-bool measure(const std::filesystem::path& data, bool offscreen, const std::string& display, const std::string& how) {
+bool measure(const std::filesystem::path& data, bool offscreen, const std::string& display,
+             const std::string& how) {
   Session session(data, offscreen, display);
   if (!session.started()) return report("main menu, " + how, std::nullopt);
   const bool menu = session.run("until scene_MainMenu 600").has_value();
@@ -226,8 +228,8 @@ int main() {
   {
     // The first start's consent, accepted once, so that both sessions open on the main menu.
     Session first(data, true, "");
-    met = first.started() && first.run("until ConsentAcceptButton 600") && first.run("tap ConsentAcceptButton") &&
-          first.run("until scene_MainMenu 600");
+    met = first.started() && first.run("until ConsentAcceptButton 600") &&
+          first.run("tap ConsentAcceptButton") && first.run("until scene_MainMenu 600");
   }
   if (!met) std::printf("idle: the first start did not reach the main menu\n");
   met = met && measure(data, true, "", "offscreen");

@@ -92,12 +92,13 @@ TEST(IdleLoop, AStillFrameWaitsUntilATaskIsPostedAndTheTaskRunsInTheNextFrame) {
   runtime.addFrameHook(Runtime::Phase::Input, [&] {
     if (++frames == 1) runtime.stayAwake();
     // The second frame is still: the loop waits, and a task posted from another thread wakes it.
-    if (frames == 2) poster = std::thread([post = runtime.dispatcher().poster(), &runtime, &ran] {
-      post.post([&] {
-        ran = true;
-        runtime.quit();
+    if (frames == 2)
+      poster = std::thread([post = runtime.dispatcher().poster(), &runtime, &ran] {
+        post.post([&] {
+          ran = true;
+          runtime.quit();
+        });
       });
-    });
   });
   (void)scene;
   runtime.run();
