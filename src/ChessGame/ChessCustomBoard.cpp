@@ -2,7 +2,6 @@
 
 #include "QmPlayerPrefs.h"
 #include "Quillmarsh/utils/UtilsText.h"
-#include "platform/render/Sprites.h"
 #include "platform/ui/Image.h"
 
 int ChessCustomBoard::skinIndex(const std::string& boardItemId, int skinCount) {
@@ -20,14 +19,14 @@ void ChessCustomBoard::onUpdateBoard() {
 
 void ChessCustomBoard::updateTheme(int index) {
   _shownSkin = index;
-  auto& store = platform::render::SpriteStore::shared();
-  const platform::render::SpritePtr light = store.get(boardsLight[static_cast<size_t>(index)]);
-  const platform::render::SpritePtr dark = store.get(boardsDark[static_cast<size_t>(index)]);
   const size_t count = std::min<size_t>(gameObject().childCount(), 64);
   for (size_t i = 0; i < count; ++i) {
     auto* image = gameObject().child(i).getComponent<platform::ui::Image>();
     if (image == nullptr) continue;
-    image->sprite = (i + i / 8) % 2 == 1 ? dark : light;
+    // Asked of the store when first drawn: a board built on a hidden screen loads no picture.
+    const bool dark = (i + i / 8) % 2 == 1;
+    image->setSpriteByName(dark ? boardsDark[static_cast<size_t>(index)]
+                                : boardsLight[static_cast<size_t>(index)]);
   }
 }
 

@@ -10,7 +10,7 @@
 class ChessCustomBoard : public platform::Clonable<ChessCustomBoard> {
  public:
   // The sprite names of one light and one dark square per skin by index, the default skin last. Only the
-  // shown skin's pictures are asked of the sprite store, so the others are never made.
+  // shown skin's pictures are asked of the sprite store, when first drawn, so the others are never made.
   std::vector<std::string> boardsLight, boardsDark;
   std::string _boardItemId;
   bool playerPrefsLinked = true;
