@@ -30,7 +30,10 @@ constexpr std::string_view kPieceLetters = "KQRBNPkqrbnp";
 
 void registerSpriteMakers() {
   auto& store = platform::render::SpriteStore::shared();
-  for (const auto& [prefix, maker] : kMakers) {
+  for (const auto& entry : kMakers) {
+    // Copied out: clang 14 cannot capture structured bindings.
+    const std::string_view prefix = entry.first;
+    const Maker maker = entry.second;
     store.registerMaker(std::string(prefix), [prefix, maker](const std::string& rest) {
       std::string name(prefix);
       name += rest;
