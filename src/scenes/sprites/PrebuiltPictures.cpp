@@ -62,8 +62,9 @@ bool writeAll(const std::filesystem::path& folder, std::string& why) {
     listing << name << '\t' << sprite->borderLeft << ' ' << sprite->borderBottom << ' ' << sprite->borderRight
             << ' ' << sprite->borderTop << '\n';
   }
-  // Written last: an interrupted run leaves no index that lists a missing file.
-  if (!platform::writeFileAtomically(folder / "index", listing.str())) {
+  // Written last: an interrupted run leaves no index that lists a missing file (and the build runs
+  // it again, as it did not finish).
+  if (!platform::writeWholeFile(folder / "index", listing.str())) {
     why = "cannot write " + (folder / "index").string();
     return false;
   }
