@@ -142,13 +142,16 @@ int main(int argc, char** argv) {
 
   long drawn = 0;
   runtime.addFrameHook(platform::Runtime::Phase::StoreCommit, [&] {
-    if (frames > 0 && ++drawn >= frames) runtime.quit();
+    if (frames <= 0) return;
+    // Counted frames come at the frame rate, however still the screen.
+    runtime.stayAwake();
+    if (++drawn >= frames) runtime.quit();
   });
   // Draws the tree as it is now and writes that picture.
   auto writeScreen = [&](const std::string& path) {
     if (window) {
+      window->requestScreenshot(path);  // first: the picture is then drawn whole
       ui.drawTo(window->painter());
-      window->requestScreenshot(path);
       return window->writeRequestedScreenshot();
     }
     if (!target || !target->valid()) return false;

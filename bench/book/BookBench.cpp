@@ -1,6 +1,9 @@
-// Load time of the shipped opening book and the time of a reply ten moves deep.
-#include <benchmark/benchmark.h>
-
+// Load time of the shipped opening book and the time of a reply ten moves deep, on one line.
+// Targets: the load (as the first use of the book does it) under 50 ms, a tenth of the start-up's
+// budget; a reply under 1 ms, far inside a frame.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -11,25 +14,31 @@
 
 namespace {
 
+constexpr double kTargetLoadMillis = 50, kTargetReplyMillis = 1;
+
 std::vector<std::uint8_t> shippedBook() {
   std::ifstream in(CHESS_BOOK_RESOURCE, std::ios::binary);
   if (!in) throw std::runtime_error("no book at " CHESS_BOOK_RESOURCE);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Reading the resource and building the node tree, as the first use of the book does.
-void BM_LoadShippedBook(benchmark::State& state) {
-  std::size_t size = 0;
-  for (auto _ : state) {
-    const std::vector<std::uint8_t> bytes = shippedBook();
-    ChessBook book;
-    book.loadFromBinary(bytes);
-    benchmark::DoNotOptimize(book.tree());
-    size = bytes.size();
-  }
-  state.counters["bytes"] = static_cast<double>(size);
+double millisSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(BM_LoadShippedBook)->Unit(benchmark::kMillisecond);
+
+// Reading the resource and building the node tree, as the first use of the book does: the median of runs.
+double loadMillis() {
+  std::vector<double> runs;
+  for (int i = 0; i < 21; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    ChessBook book;
+    book.loadFromBinary(shippedBook());
+    if (!book.tree()) throw std::runtime_error("the book is empty");
+    runs.push_back(millisSince(start));
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
 
 // The game that follows the last stored child at every node: the far end of the tree's search order.
 std::vector<tarnlock::Move> gameInBook(const ChessBook& book, int plies) {
@@ -46,14 +55,27 @@ std::vector<tarnlock::Move> gameInBook(const ChessBook& book, int plies) {
   return moves;
 }
 
-void BM_ReplyAtDepthTen(benchmark::State& state) {
+// The mean of many replies, as one is far below the clock's step.
+double replyMillis() {
   ChessBook book;
   book.loadFromBinary(shippedBook());
   const std::vector<tarnlock::Move> moves = gameInBook(book, 10);
-  for (auto _ : state) benchmark::DoNotOptimize(book.randNextMoveFor(moves, false));
+  constexpr int kReplies = 20000;
+  size_t answered = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kReplies; ++i) answered += book.randNextMoveFor(moves, false).has_value() ? 1 : 0;
+  const double millis = millisSince(start) / kReplies;
+  if (answered == 0) throw std::runtime_error("the book has no reply ten moves deep");
+  return millis;
 }
-BENCHMARK(BM_ReplyAtDepthTen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  const double load = loadMillis(), reply = replyMillis();
+  const bool met = load < kTargetLoadMillis && reply < kTargetReplyMillis;
+  std::printf(
+      "book: load %.2f ms (median of 21), a reply ten moves deep %.4f ms (targets %.0f ms, %.0f ms) %s\n",
+      load, reply, kTargetLoadMillis, kTargetReplyMillis, met ? "met" : "MISSED");
+  return met ? 0 : 1;
+}

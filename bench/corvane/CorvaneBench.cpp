@@ -1,6 +1,7 @@
 // corvane_bench [depth] [--network FILE]
 // Searches a fixed set of positions to a fixed depth, each from empty tables, and prints the total node
 // count (it changes only when the search does) and the speed; then measures evaluation calls per second.
+// All on one line.
 // Target: at least 1 000 000 nodes per second and 2 000 000 incremental evaluations per second on one
 // core of the development machine, with the shipped network.
 
@@ -73,21 +74,26 @@ std::vector<Position> benchPositions() {
   return positions;
 }
 
-std::shared_ptr<const Network> benchNetwork(const std::string& path) {
+constexpr double kTargetNodesPerSecond = 1e6, kTargetIncrementalPerSecond = 2e6;
+
+// The network, and whether it is the file (false: a random fixture, as no file is there).
+std::pair<std::shared_ptr<const Network>, bool> benchNetwork(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (in) {
-    std::printf("network: %s\n", path.c_str());
-    return Network::fromStream(in);
-  }
-  std::printf("network: random fixture (no file at %s)\n", path.c_str());
-  return fixture::randomNetwork(1);
+  if (in) return {Network::fromStream(in), true};
+  return {fixture::randomNetwork(1), false};
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void benchSearch(const std::vector<Position>& positions, int depth) {
+struct Figures {
+  std::uint64_t nodes = 0;
+  double nodesPerSecond = 0, incrementalPerSecond = 0, fromScratchPerSecond = 0;
+  std::int64_t checksum = 0;  // of the evaluations, printed so that none is optimised away
+};
+
+void benchSearch(const std::vector<Position>& positions, int depth, Figures& figures) {
   std::uint64_t total = 0;
   const auto start = std::chrono::steady_clock::now();
   for (const Position& pos : positions) {
@@ -101,12 +107,12 @@ void benchSearch(const std::vector<Position>& positions, int depth) {
         pos, limits, stop, [](const std::string&) {}, random);
     total += search.nodes();
   }
-  const double seconds = secondsSince(start);
-  std::printf("bench: %zu positions, depth %d: %llu nodes, %.2f s, %.0f nodes/s\n", positions.size(), depth,
-              static_cast<unsigned long long>(total), seconds, double(total) / seconds);
+  figures.nodes = total;
+  figures.nodesPerSecond = double(total) / secondsSince(start);
 }
 
-void benchEvaluation(const std::vector<Position>& positions, const std::shared_ptr<const Network>& net) {
+void benchEvaluation(const std::vector<Position>& positions, const std::shared_ptr<const Network>& net,
+                     Figures& figures) {
   std::uint64_t calls = 0;
   std::int64_t checksum = 0;
   auto start = std::chrono::steady_clock::now();
@@ -125,7 +131,7 @@ void benchEvaluation(const std::vector<Position>& positions, const std::shared_p
         ++calls;
       }
     }
-  std::printf("evaluation after a move (incremental): %.0f calls/s\n", double(calls) / secondsSince(start));
+  figures.incrementalPerSecond = double(calls) / secondsSince(start);
   calls = 0;
   start = std::chrono::steady_clock::now();
   for (int round = 0; round < 2000; ++round)
@@ -133,8 +139,8 @@ void benchEvaluation(const std::vector<Position>& positions, const std::shared_p
       checksum += Evaluator::evaluateFromScratch(*net, pos);
       ++calls;
     }
-  std::printf("evaluation from scratch: %.0f calls/s (checksum %lld)\n", double(calls) / secondsSince(start),
-              static_cast<long long>(checksum));
+  figures.fromScratchPerSecond = double(calls) / secondsSince(start);
+  figures.checksum = checksum;
 }
 
 }  // namespace
@@ -149,10 +155,21 @@ int main(int argc, char** argv) {
     else
       depth = std::stoi(arg);
   }
-  const auto net = benchNetwork(network);
+  const auto [net, fromFile] = benchNetwork(network);
   Network::setDefault(net);
   const auto positions = benchPositions();
-  benchSearch(positions, depth);
-  benchEvaluation(positions, net);
+  Figures figures;
+  benchSearch(positions, depth, figures);
+  benchEvaluation(positions, net, figures);
+  const bool met = figures.nodesPerSecond >= kTargetNodesPerSecond &&
+                   figures.incrementalPerSecond >= kTargetIncrementalPerSecond;
+  // The node count changes only when the search does.
+  std::printf(
+      "corvane: %zu positions to depth %d, %llu nodes, %.0f nodes/s, %.0f incremental and %.0f full "
+      "evaluations/s (checksum %lld) with %s (targets %.0f nodes/s, %.0f incremental/s) %s\n",
+      positions.size(), depth, static_cast<unsigned long long>(figures.nodes), figures.nodesPerSecond,
+      figures.incrementalPerSecond, figures.fromScratchPerSecond, static_cast<long long>(figures.checksum),
+      fromFile ? "the network" : "a random network", kTargetNodesPerSecond, kTargetIncrementalPerSecond,
+      met ? "met" : "MISSED");
   return 0;
 }

@@ -1,4 +1,5 @@
-// Perft throughput of the rules library against the reference engine's own perft, position by position.
+// Perft throughput of the rules library against the reference engine's own perft, on one line (position by
+// position with -v).
 
 #include <chrono>
 #include <cstdio>
@@ -53,7 +54,8 @@ std::uint64_t referencePerft(UciChild& engine, const Workload& w) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool verbose = argc > 1 && std::string(argv[1]) == "-v";
   UciChild engine(ReferenceEngine);
   if (!engine.isRunning() || !engine.send("uci\n") ||
       !engine.readUntil([](const std::string& line) { return line == "uciok"; })) {
@@ -65,10 +67,13 @@ int main() {
     const tarnlock::ChessBoard board{tarnlock::Fen(w.fen)};
     const Measure a = timed([&] { return tarnlock::Perft::count(board, w.depth); });
     const Measure b = timed([&] { return referencePerft(engine, w); });
-    std::printf("%-24s rules %11llu nodes %7.2f Mnps | reference %11llu nodes %7.2f Mnps | ratio %5.1f %%\n",
-                w.name, static_cast<unsigned long long>(a.nodes), a.nodesPerSecond() / 1e6,
-                static_cast<unsigned long long>(b.nodes), b.nodesPerSecond() / 1e6,
-                100 * a.nodesPerSecond() / b.nodesPerSecond());
+    // Each workload only when asked (-v): the benchmark's own output is its one line.
+    if (verbose)
+      std::printf(
+          "%-24s rules %11llu nodes %7.2f Mnps | reference %11llu nodes %7.2f Mnps | ratio %5.1f %%\n",
+          w.name, static_cast<unsigned long long>(a.nodes), a.nodesPerSecond() / 1e6,
+          static_cast<unsigned long long>(b.nodes), b.nodesPerSecond() / 1e6,
+          100 * a.nodesPerSecond() / b.nodesPerSecond());
     if (a.nodes != b.nodes) {
       std::fprintf(stderr, "perft_bench: node counts differ on %s\n", w.name);
       return 1;
@@ -77,7 +82,7 @@ int main() {
     theirs = {theirs.nodes + b.nodes, theirs.seconds + b.seconds};
   }
   const double ratio = ours.nodesPerSecond() / theirs.nodesPerSecond();
-  std::printf("overall: rules %.2f Mnps, reference %.2f Mnps, ratio %.1f %% (target %.0f %%): %s\n",
+  std::printf("perft: rules %.2f Mnps, reference %.2f Mnps, ratio %.1f %% (target %.0f %%): %s\n",
               ours.nodesPerSecond() / 1e6, theirs.nodesPerSecond() / 1e6, 100 * ratio, 100 * TargetRatio,
               ratio >= TargetRatio ? "met" : "NOT met");
   return ratio >= TargetRatio ? 0 : 1;

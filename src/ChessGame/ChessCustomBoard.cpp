@@ -23,8 +23,10 @@ void ChessCustomBoard::updateTheme(int index) {
   for (size_t i = 0; i < count; ++i) {
     auto* image = gameObject().child(i).getComponent<platform::ui::Image>();
     if (image == nullptr) continue;
+    // Asked of the store when first drawn: a board built on a hidden screen loads no picture.
     const bool dark = (i + i / 8) % 2 == 1;
-    image->sprite = dark ? boardsDark[static_cast<size_t>(index)] : boardsLight[static_cast<size_t>(index)];
+    image->setSpriteByName(dark ? boardsDark[static_cast<size_t>(index)]
+                                : boardsLight[static_cast<size_t>(index)]);
   }
 }
 

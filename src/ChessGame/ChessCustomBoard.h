@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
 // The 64 squares of a board drawn in a skin: the player's stored selection, or an id given by the shop's
 // preview. Its children are the square images in reading order (a8 first, h1 last).
 class ChessCustomBoard : public platform::Clonable<ChessCustomBoard> {
  public:
-  // One entry per skin by index, the default skin last.
-  std::vector<platform::render::SpritePtr> boardsLight, boardsDark;
+  // The sprite names of one light and one dark square per skin by index, the default skin last. Only the
+  // shown skin's pictures are asked of the sprite store, when first drawn, so the others are never made.
+  std::vector<std::string> boardsLight, boardsDark;
   std::string _boardItemId;
   bool playerPrefsLinked = true;
 

@@ -33,6 +33,7 @@
 #include "chessapi/KingCheckState.h"
 #include "chessapi/book/OpeningBookResource.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/ui/Text.h"
 
 using tarnlock::Fen;
@@ -231,6 +232,10 @@ void ChessGameObject::onUpdate() {
   executeOnMainThread.Update();
   const int64_t now = Utils::getCurrentTimeMillis();
   if (opponent() != nullptr) opponent()->update(now);
+  // The engines answer on their own threads: frames keep their rate until the move is played.
+  if (opponent() != nullptr && (opponent()->isThinking() || opponent()->player().isPending())) {
+    if (platform::Runtime* runtime = platform::Runtime::currentOrNull()) runtime->stayAwake();
+  }
   if (_chessBoardObject != nullptr && _2DPieces != QmPlayerPrefs::is2DPieces()) {
     _2DPieces = !_2DPieces;
     _chessBoardObject->update2DPieces();

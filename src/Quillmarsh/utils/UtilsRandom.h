@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-// Random draws. Every call seeds a generator of its own, so threads need no lock and no state is shared.
+// Random draws. Each thread draws from a generator of its own, so threads need no lock and no state is
+// shared.
 namespace Utils {
 
 // A generator seeded afresh by the system's entropy source.

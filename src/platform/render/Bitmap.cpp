@@ -40,6 +40,13 @@ std::shared_ptr<Bitmap> Bitmap::adopt(SDL_Surface* surface) {
   return bitmap->surface() ? bitmap : nullptr;
 }
 
+std::shared_ptr<Bitmap> Bitmap::fromPng(std::span<const uint8_t> bytes, std::string* why) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+  if (!surface && why) *why = IMG_GetError();
+  return adopt(surface);
+}
+
 int Bitmap::width() const {
   return surface_ ? surface_->w : 0;
 }

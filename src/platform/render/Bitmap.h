@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Surface;
@@ -21,6 +22,8 @@ class Bitmap : public std::enable_shared_from_this<Bitmap> {
   static std::shared_ptr<Bitmap> create(int width, int height);
   // Null when the surface is null.
   static std::shared_ptr<Bitmap> adopt(SDL_Surface* surface);
+  // A PNG file's pixels; null, with the image library's reason, when the bytes are no picture.
+  static std::shared_ptr<Bitmap> fromPng(std::span<const uint8_t> bytes, std::string* why = nullptr);
 
   SDL_Surface* surface() const { return surface_; }
   uint64_t id() const { return id_; }

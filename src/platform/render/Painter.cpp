@@ -96,10 +96,13 @@ void Painter::clear(ui::Color colour) {
 void Painter::endFrame() {
   if (!recording_) return;
   recording_ = false;
-  const bool whole = !keepsPixels_ || !kept_ || screenSize_ != keptSize_ ||
-                     next_.screen() != last_.screen() || next_.background() != last_.background();
-  redrawn_ =
-      whole ? std::vector<PixelRect>{next_.screen()} : coalesce(next_.changesSince(last_), next_.screen());
+  const bool sameScreen = kept_ && screenSize_ == keptSize_ && next_.screen() == last_.screen() &&
+                          next_.background() == last_.background();
+  std::vector<PixelRect> changes = sameScreen ? next_.changesSince(last_) : std::vector<PixelRect>{};
+  // A renderer that loses its pixels draws every changed frame whole, and an unchanged one not at all:
+  // what it showed last is still on screen as long as nothing is presented.
+  const bool whole = !sameScreen || (!keepsPixels_ && !changes.empty());
+  redrawn_ = whole ? std::vector<PixelRect>{next_.screen()} : coalesce(std::move(changes), next_.screen());
   for (const PixelRect& area : redrawn_) redraw(area);
   std::swap(last_, next_);
   next_.reset(0, {});

@@ -30,8 +30,9 @@ struct Region {
 // drawn. Clipping is a stack of world rectangles.
 //
 // Calls between beginFrame and endFrame make a frame: they are recorded, and endFrame draws again only
-// where the frame differs from the last one, over the pixels kept from it. A renderer that does not keep
-// its pixels between frames (an accelerated one presents and loses them) gets every frame whole, and so
+// where the frame differs from the last one, over the pixels kept from it; a frame like the last draws
+// nothing (redrawn() is empty) and need not be presented. A renderer that does not keep its pixels
+// between frames (an accelerated one presents and loses them) gets every changed frame whole, and so
 // does the first frame, a frame after a change of size or background, and one after invalidate().
 // Calls outside a frame draw at once (and the next frame is drawn whole).
 class Painter {

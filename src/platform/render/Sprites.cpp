@@ -1,7 +1,6 @@
 #include "platform/render/Sprites.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -181,6 +180,10 @@ SpriteStore::SpriteStore() {
   });
 }
 
+void SpriteStore::releaseUnused() {
+  std::erase_if(sprites_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 SpritePtr SpriteStore::get(const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   std::shared_ptr<Sprite> made = make(name);
@@ -265,13 +268,13 @@ std::shared_ptr<Sprite> SpriteStore::png(const std::string& name) {
   auto bytes = Resources::loadBytes(name);
   if (!bytes && name.find(".png") == std::string::npos) bytes = Resources::loadBytes(name + ".png");
   if (!bytes) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-  if (!surface) {
-    logWarning("The picture " + name + " cannot be read: " + IMG_GetError());
+  std::string why;
+  std::shared_ptr<Bitmap> bitmap = Bitmap::fromPng(*bytes, &why);
+  if (!bitmap) {
+    logWarning("The picture " + name + " cannot be read: " + why);
     return nullptr;
   }
-  return Sprite::of(name, Bitmap::adopt(surface));
+  return Sprite::of(name, std::move(bitmap));
 }
 
 }  // namespace platform::render

@@ -48,6 +48,9 @@ class SpriteStore {
   void registerMaker(const std::string& prefix, Maker maker) { makers_[prefix] = std::move(maker); }
   // Drops every sprite (tests); textures go with them. The makers stay.
   void clear() { sprites_.clear(); }
+  // Lets go of the sprites nothing but the store holds (pictures of screens gone, a skin no longer
+  // shown); asked again, they are made or loaded again. Names that give no sprite stay known.
+  void releaseUnused();
 
   // A glyph of a font family at kGlyphPixels, filled with one colour and, when outline is above zero,
   // ringed that many pixels wide in another; cropped to its ink. nullptr when the font lacks the glyph.

@@ -8,13 +8,15 @@ void FrameTime::setTargetFrameRate(int rate) {
   if (rate > 0) targetFrameRate_ = std::min(rate, kMaximumFrameRate);
 }
 
-void FrameTime::beginFrame(double realSeconds) {
+void FrameTime::beginFrame(double realSeconds, double idleSeconds) {
   ++frameCount_;
   unscaledDeltaTime_ = std::max(0.0, realSeconds);
   unscaledTime_ += unscaledDeltaTime_;
-  deltaTime_ = std::min(unscaledDeltaTime_, kMaximumDeltaTime) * timeScale_;
+  const double idle = std::clamp(idleSeconds, 0.0, unscaledDeltaTime_);
+  const double busy = std::min(unscaledDeltaTime_ - idle, kMaximumDeltaTime) * timeScale_;
+  deltaTime_ = busy + idle * timeScale_;
   time_ += deltaTime_;
-  fixedAccumulator_ += deltaTime_;
+  fixedAccumulator_ += busy;
 }
 
 int FrameTime::takeFixedSteps() {

@@ -30,8 +30,10 @@ class FrameTime {
   // Rates above the maximum are held at it; 0 or below leaves the rate unchanged.
   void setTargetFrameRate(int rate);
 
-  // Called by the frame loop at the start of each frame with the real time that passed.
-  void beginFrame(double realSeconds);
+  // Called by the frame loop at the start of each frame with the real time that passed, of which
+  // idleSeconds the loop spent waiting because nothing happened: that wait is game time like any other but
+  // no stall, so it is not cut to kMaximumDeltaTime, and it owes no fixed steps (nothing moved meanwhile).
+  void beginFrame(double realSeconds, double idleSeconds = 0);
   // Number of fixed steps this frame owes, taken from the accumulated game time.
   int takeFixedSteps();
 

@@ -1,6 +1,7 @@
 #include "platform/scene/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/io/Log.h"
@@ -143,6 +144,29 @@ void RoutineScheduler::compact() {
   if (finishedSinceCompact_ == 0 || inPass_) return;
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
   finishedSinceCompact_ = 0;
+}
+
+double RoutineScheduler::secondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const std::shared_ptr<RoutineState>& state : routines_) {
+    if (state->finished) continue;
+    switch (state->wait) {
+      case RoutineWait::None:
+      case RoutineWait::NextFrame:
+      case RoutineWait::Condition:
+        return 0;
+      case RoutineWait::GameSeconds:
+        if (time_.timeScale() > 0)
+          soonest = std::min(soonest, (state->waitUntilTime - time_.time()) / time_.timeScale());
+        break;
+      case RoutineWait::RealSeconds:
+        soonest = std::min(soonest, state->waitUntilTime - time_.unscaledTime());
+        break;
+      case RoutineWait::OtherRoutine:
+        break;
+    }
+  }
+  return std::max(0.0, soonest);
 }
 
 size_t RoutineScheduler::runningCount() const {

@@ -24,6 +24,9 @@ class RoutineScheduler {
   // Resumes, in start order, every routine started before this call whose wait is over.
   void resumeDue();
   size_t runningCount() const;
+  // Real seconds until a routine is due: 0 when one waits for the next frame or tests a condition each
+  // frame, infinity when none waits for a time (only other routines, or game time while it is frozen).
+  double secondsUntilDue() const;
   const FrameTime& time() const { return time_; }
 
  private:

@@ -281,13 +281,14 @@ void Runtime::callPhase(void (Component::*hook)(), const char* name) {
 
 void Runtime::runFrame() {
   inFrame_ = true;
+  awake_ = false;
   const double now = options_.clockSeconds();
-  time_.beginFrame(now - lastClock_);
+  time_.beginFrame(now - lastClock_, std::exchange(idleSeconds_, 0));
   lastClock_ = now;
 
   runHooks(Phase::Events);
   runHooks(Phase::Input);
-  dispatcher_.drain();
+  const size_t tasksRun = dispatcher_.drain();
   startPending();
   for (int steps = time_.takeFixedSteps(); steps > 0; --steps) {
     callPhase(&Component::onFixedUpdate, "onFixedUpdate");
@@ -303,9 +304,14 @@ void Runtime::runFrame() {
   runHooks(Phase::StoreCommit);
 
   inFrame_ = false;
+  busy_ = frameWasBusy(tasksRun);
   buriedComponents_.clear();
   buriedObjects_.clear();
   buriedScenes_.clear();
+}
+
+bool Runtime::frameWasBusy(size_t tasksRun) const {
+  return awake_ || tasksRun > 0 || !loads_.empty() || routines_.secondsUntilDue() <= 0;
 }
 
 void Runtime::run() {
@@ -313,10 +319,30 @@ void Runtime::run() {
   while (!quitRequested_) {
     const auto frameStart = steady_clock::now();
     runFrame();
+    if (quitRequested_) break;
+    if (!busy_) {
+      waitIdle(std::min(routines_.secondsUntilDue(), kIdleLimitSeconds));
+      continue;
+    }
     const auto period = duration<double>(1.0 / time_.targetFrameRate());
     std::this_thread::sleep_until(frameStart + duration_cast<steady_clock::duration>(period));
   }
   shutdown();
+}
+
+void Runtime::waitIdle(double seconds) {
+  using namespace std::chrono;
+  ++idleWaits_;
+  const double start = options_.clockSeconds();
+  const auto deadline =
+      steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(seconds));
+  // Events that came while the frame ran end the wait before it begins.
+  while (!quitRequested_ && !(eventProbe_ && eventProbe_())) {
+    const double left = duration<double>(deadline - steady_clock::now()).count();
+    if (left <= 0) break;
+    if (wakeup_->wait(eventProbe_ ? std::min(left, kEventProbeSeconds) : left, watched_)) break;
+  }
+  idleSeconds_ = options_.clockSeconds() - start;
 }
 
 void Runtime::shutdown() {

@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoad.h"
 #include "platform/threading/MainThreadDispatcher.h"
+#include "platform/threading/Wakeup.h"
 
 namespace platform {
 
@@ -20,8 +21,9 @@ namespace platform {
 // the routines and the main-thread dispatcher. One frame is
 //   events -> input -> posted tasks -> fixed steps -> updates -> routines -> late updates
 //   -> deferred destruction -> scene activation -> layout -> draw -> store commit
-// and run() paces frames to the target frame rate. Widgets, drawing and the store plug into the
-// phases with addFrameHook. One runtime is current at a time; everything here is main-thread only.
+// and run() paces frames to the target frame rate, or waits while nothing happens (see stayAwake).
+// Widgets, drawing and the store plug into the phases with addFrameHook. One runtime is current at a
+// time; everything here is main-thread only unless said otherwise.
 class Runtime {
  public:
   enum class Phase { Events, Input, Layout, Draw, StoreCommit };
@@ -81,7 +83,10 @@ class Runtime {
   // Frames until quit(), paced to the target frame rate.
   void run();
   // May be called from any thread.
-  void quit() { quitRequested_ = true; }
+  void quit() {
+    quitRequested_ = true;
+    wakeup_->wake();
+  }
   bool quitRequested() const { return quitRequested_; }
   // Raised once when the program quits (before objects are destroyed): last saves go here.
   Event<>& onQuit() { return onQuit_; }
@@ -91,6 +96,27 @@ class Runtime {
   // loses focus or resumes.
   Event<bool>& onFocusChanged() { return onFocusChanged_; }
   Event<bool>& onPauseChanged() { return onPauseChanged_; }
+
+  // Idle. After a frame in which nothing happened (no task ran, no routine waits for the next frame or
+  // tests a condition, no scene is loading and nothing called stayAwake), run() does not pace the next
+  // frame to the frame rate but waits: for a wake-up (a posted task, quitting, an event, a watched
+  // descriptor), the next timed routine or kIdleLimitSeconds, which bounds how late game code that
+  // polls the clock frame by frame notices its time. The widget layer stays awake for input and for
+  // anything drawn differently, so animations keep the frame rate and a still screen costs nothing.
+  static constexpr double kIdleLimitSeconds = 0.25;
+  // Called in a frame: the next frame comes at the target frame rate (something moves or is awaited).
+  void stayAwake() { awake_ = true; }
+  // Any thread: ends an idle wait now.
+  void wake() const { wakeup_->wake(); }
+  // While idle, a descriptor that becomes readable (a script on standard input) also wakes; -1: none.
+  void watchWhileIdle(int fd) { watched_ = fd; }
+  // While idle, asked every kEventProbeSeconds whether events arrived (the window's queue).
+  static constexpr double kEventProbeSeconds = 0.01;
+  void setEventProbe(std::function<bool()> probe) { eventProbe_ = std::move(probe); }
+  // Whether the last frame asked for the next one at the frame rate; run() waits idle after one that did not.
+  bool lastFrameWasBusy() const { return busy_; }
+  // Frames after which run() waited instead of pacing.
+  uint64_t idleWaits() const { return idleWaits_; }
 
   // Internal: a component became enabled and may be waiting for its start.
   void noteComponentEnabled() { startsPending_ = true; }
@@ -109,10 +135,15 @@ class Runtime {
   void unloadAll(bool includingPersistent);
   void shutdown();
 
+  // Whether the frame that ran last asked for the next one at the frame rate.
+  bool frameWasBusy(size_t tasksRun) const;
+  void waitIdle(double seconds);
+
   Options options_;
   FrameTime time_;
   RoutineScheduler routines_{time_};
-  MainThreadDispatcher dispatcher_;
+  std::shared_ptr<const Wakeup> wakeup_ = std::make_shared<const Wakeup>();
+  MainThreadDispatcher dispatcher_{wakeup_};
   std::map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::unique_ptr<Scene> persistent_;
@@ -137,6 +168,12 @@ class Runtime {
   Event<bool> onPauseChanged_;
   bool sceneLoadedOnce_ = false;
   double lastClock_ = 0;
+  bool awake_ = false;
+  bool busy_ = true;
+  double idleSeconds_ = 0;  // of the wait before the next frame
+  uint64_t idleWaits_ = 0;
+  int watched_ = -1;
+  std::function<bool()> eventProbe_;
   bool inFrame_ = false;
   bool startsPending_ = false;
   std::atomic<bool> quitRequested_{false};

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-MainThreadDispatcher::MainThreadDispatcher() : mainThread_(std::this_thread::get_id()) {}
+MainThreadDispatcher::MainThreadDispatcher(std::shared_ptr<const Wakeup> wakeup)
+    : wakeup_(std::move(wakeup)), mainThread_(std::this_thread::get_id()) {}
 
 MainThreadDispatcher::~MainThreadDispatcher() {
   tasks_->close();
@@ -16,11 +17,13 @@ MainThreadDispatcher::~MainThreadDispatcher() {
 bool MainThreadDispatcher::Poster::post(Task task) const {
   // Holding the queue while pushing keeps it alive even if the dispatcher goes meanwhile.
   const std::shared_ptr<ConcurrentQueue<Task>> tasks = tasks_.lock();
-  return task && tasks && tasks->push(std::move(task));
+  if (!task || !tasks || !tasks->push(std::move(task))) return false;
+  if (const std::shared_ptr<const Wakeup> wakeup = wakeup_.lock()) wakeup->wake();
+  return true;
 }
 
 void MainThreadDispatcher::post(Task task) {
-  if (task) tasks_->push(std::move(task));
+  if (task && tasks_->push(std::move(task)) && wakeup_) wakeup_->wake();
 }
 
 size_t MainThreadDispatcher::drain() {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/threading/ConcurrentQueue.h"
+#include "platform/threading/Wakeup.h"
 
 namespace platform {
 
@@ -24,25 +25,29 @@ class MainThreadDispatcher {
 
    private:
     friend class MainThreadDispatcher;
-    explicit Poster(std::weak_ptr<ConcurrentQueue<Task>> tasks) : tasks_(std::move(tasks)) {}
+    Poster(std::weak_ptr<ConcurrentQueue<Task>> tasks, std::weak_ptr<const Wakeup> wakeup)
+        : tasks_(std::move(tasks)), wakeup_(std::move(wakeup)) {}
     std::weak_ptr<ConcurrentQueue<Task>> tasks_;
+    std::weak_ptr<const Wakeup> wakeup_;
   };
 
-  // The thread that constructs the dispatcher is taken as the main thread.
-  MainThreadDispatcher();
+  // The thread that constructs the dispatcher is taken as the main thread. Every post wakes the wakeup
+  // when one is given (the frame loop waiting while idle).
+  explicit MainThreadDispatcher(std::shared_ptr<const Wakeup> wakeup = nullptr);
   // Tasks still queued are dropped, and so is everything posted later.
   ~MainThreadDispatcher();
   MainThreadDispatcher(const MainThreadDispatcher&) = delete;
   MainThreadDispatcher& operator=(const MainThreadDispatcher&) = delete;
 
   void post(Task task);
-  Poster poster() const { return Poster(tasks_); }
+  Poster poster() const { return Poster(tasks_, wakeup_); }
   // Runs every task posted before the call, in posting order; returns how many ran.
   size_t drain();
   bool onMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
  private:
   std::shared_ptr<ConcurrentQueue<Task>> tasks_ = std::make_shared<ConcurrentQueue<Task>>();
+  std::shared_ptr<const Wakeup> wakeup_;
   std::thread::id mainThread_;
 };
 

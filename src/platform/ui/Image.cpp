@@ -22,6 +22,11 @@ void Image::setNativeSize() {
 }
 
 void Image::draw(render::Painter& painter, float alpha) {
+  if (!pendingSprite_.empty()) {
+    // A sprite set since then wins.
+    if (!sprite) sprite = render::SpriteStore::shared().get(pendingSprite_);
+    pendingSprite_.clear();
+  }
   const Color colour = drawColour(alpha);
   if (colour.a <= 0) return;
   const render::Sprite* s = activeSprite().get();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
@@ -25,6 +27,13 @@ class Image : public Clonable<Image, Graphic>, public LayoutSource {
   float fillAmount = 1;
 
   const render::SpritePtr& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
+  // Shows the shared store's sprite of that name, asked for when the image is first drawn: the picture
+  // of a screen never shown is never made or loaded. For images whose size the layout does not take
+  // from their picture (there is none until then).
+  void setSpriteByName(std::string name) {
+    sprite = nullptr;
+    pendingSprite_ = std::move(name);
+  }
   void draw(render::Painter& painter, float alpha) override;
   // The sprite's own size.
   float preferredWidth() const override;
@@ -36,6 +45,8 @@ class Image : public Clonable<Image, Graphic>, public LayoutSource {
   void drawSimple(render::Painter& painter, const render::Sprite* sprite, Rect area, Color colour);
   void drawSliced(render::Painter& painter, const render::Sprite& sprite, Rect area, Color colour);
   void drawFilled(render::Painter& painter, const render::Sprite* sprite, Rect area, Color colour);
+
+  std::string pendingSprite_;  // the name setSpriteByName gave, until the first draw
 };
 
 }  // namespace platform::ui

@@ -34,6 +34,7 @@ constexpr std::array kCommands{
     Shape{"shot", Kind::Shot, "p", "shot FILE.png"},
     Shape{"dump", Kind::Dump, "t", "dump FILE"},
     Shape{"resize", Kind::Resize, "ss", "resize WIDTH HEIGHT"},
+    Shape{"frames", Kind::Frames, "", "frames"},
 };
 
 struct KeyName {

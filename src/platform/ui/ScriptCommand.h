@@ -22,7 +22,8 @@ struct ScriptCommand {
     Language,
     Shot,
     Dump,
-    Resize
+    Resize,
+    Frames
   };
   Kind kind = Kind::Wait;
   int line = 0;

@@ -35,10 +35,13 @@ ScriptRunner::ScriptRunner(Runtime& runtime, UiSystem& ui, ScriptSource source, 
       hooks_(std::move(hooks)),
       streams_(streams) {
   hook_ = runtime_.addFrameHook(Runtime::Phase::Events, [this] { frame(); });
+  // A line written while the frame loop waits idle wakes it.
+  runtime_.watchWhileIdle(source_.descriptor());
 }
 
 ScriptRunner::~ScriptRunner() {
   runtime_.removeFrameHook(hook_);
+  runtime_.watchWhileIdle(-1);
 }
 
 int ScriptRunner::conclude() {
@@ -51,14 +54,17 @@ void ScriptRunner::frame() {
   while (!ended_) {
     if (running_) {
       std::optional<Outcome> outcome = running_();
-      if (!outcome) return;  // goes on next frame
+      if (!outcome) {
+        runtime_.stayAwake();  // goes on next frame, at the frame rate
+        return;
+      }
       running_ = nullptr;
       report(*outcome);
       continue;
     }
     std::string text;
     const ScriptSource::Next next = source_.next(text);
-    if (next == ScriptSource::Next::Waiting) return;
+    if (next == ScriptSource::Next::Waiting) return;  // the loop may wait idle for the next line
     if (next == ScriptSource::Next::Ended) {
       ended_ = true;
       runtime_.quit();
@@ -131,6 +137,11 @@ ScriptRunner::Activity ScriptRunner::start(const ScriptCommand& command) {
       return done(dump(args[0]));
     case Kind::Resize:
       return resize(static_cast<int>(command.number), static_cast<int>(command.second));
+    case Kind::Frames:
+      // What an idle screen costs: frames run and frames that drew something and were shown.
+      streams_.answers << "frames " << runtime_.time().frameCount() << " shown " << ui_.shownFrames()
+                       << std::endl;
+      return done({});
   }
   return done({false, "unknown command"});
 }

@@ -16,6 +16,8 @@ class ScriptSource {
 
   // The next whole line (without its line break) when one is there.
   Next next(std::string& line);
+  // The descriptor whose lines are read as they come; -1 for a whole text.
+  int descriptor() const { return fd_; }
 
  private:
   ScriptSource(std::string text, int fd, bool ended) : buffer_(std::move(text)), fd_(fd), ended_(ended) {}

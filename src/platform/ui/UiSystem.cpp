@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Painter.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -90,7 +91,17 @@ UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), previous_(currentSyste
   hooks_.push_back(runtime_.addFrameHook(Runtime::Phase::Input, [this] { handleInput(); }));
   hooks_.push_back(runtime_.addFrameHook(Runtime::Phase::Layout, [this] { layoutNow(); }));
   hooks_.push_back(runtime_.addFrameHook(Runtime::Phase::Draw, [this] {
-    if (painter_) drawTo(*painter_);
+    if (!painter_) return;
+    drawTo(*painter_);
+    // Now and then, the pictures no widget shows any more are let go.
+    if (const uint64_t frame = runtime_.time().frameCount(); frame >= releasedAt_ + kReleaseFrames) {
+      releasedAt_ = frame;
+      render::SpriteStore::shared().releaseUnused();
+    }
+    // A screen that looks as it did lets the frame loop wait for something to happen.
+    if (painter_->redrawn().empty()) return;
+    ++shownFrames_;
+    runtime_.stayAwake();
   }));
 }
 
@@ -237,6 +248,7 @@ void UiSystem::forEachActiveObject(const std::function<void(GameObject&)>& visit
 
 void UiSystem::handleInput() {
   if (queue_.empty()) return;
+  runtime_.stayAwake();
   std::vector<InputEvent> events;
   events.swap(queue_);
   EventSystem* system = nullptr;

@@ -84,6 +84,8 @@ class UiSystem {
   void layoutNow(bool force = false);
   // Draws every canvas in order onto a painter, as one frame of it (only what changed is drawn again).
   void drawTo(render::Painter& painter) const;
+  // Frames whose draw phase changed the picture (what a window shows again); still frames are not.
+  uint64_t shownFrames() const { return shownFrames_; }
   void setPainter(render::Painter* painter) { painter_ = painter; }
   // Background colour behind the canvases at each draw.
   Color clearColour{0, 0, 0, 1};
@@ -111,6 +113,9 @@ class UiSystem {
   uint64_t laidOutAt_ = ~uint64_t{0};
   uint64_t pointerDownAt_ = ~uint64_t{0};
   bool pointerIsTouch_ = false;
+  uint64_t shownFrames_ = 0;
+  static constexpr uint64_t kReleaseFrames = 300;
+  uint64_t releasedAt_ = 0;
   UiSystem* previous_ = nullptr;
 };
 

@@ -32,6 +32,9 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
   // and drop the GL stack. Their made-up display says nothing about the size a window should have.
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool headless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  // Nor would SDL back a headless window's pixels with a GL texture, which starts a GL stack and its
+  // threads for nothing.
+  if (headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<Window> window(new Window());
   const WindowSize preferred{options.width, options.height};
   const WindowSize size = headless ? preferred : fitWindowToDisplay(preferred, usableDisplayArea());
@@ -57,6 +60,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
 Window::~Window() {
   if (runtime_) {
     for (Runtime::HookId id : hooks_) runtime_->removeFrameHook(id);
+    runtime_->setEventProbe(nullptr);
   }
   if (ui_ && UiSystem::current() == ui_) ui_->setPainter(nullptr);
   painter_.reset();
@@ -99,8 +103,14 @@ void Window::attach(Runtime& runtime, UiSystem& ui) {
   hooks_.push_back(runtime.addFrameHook(Runtime::Phase::Events, [this] { pump(); }));
   hooks_.push_back(runtime.addFrameHook(Runtime::Phase::Draw, [this] {
     writeRequestedScreenshot();
-    SDL_RenderPresent(renderer_);
+    // A frame like the last is not shown again: the screen already holds it.
+    if (!painter_->redrawn().empty()) SDL_RenderPresent(renderer_);
   }));
+  // An idle frame loop looks at the event queue while it waits.
+  runtime.setEventProbe([] {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+  });
 }
 
 void Window::pump() {
@@ -114,6 +124,7 @@ void Window::pump() {
   };
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    runtime_->stayAwake();
     switch (event.type) {
       case SDL_QUIT:
         runtime_->quit();
@@ -125,6 +136,10 @@ void Window::pump() {
             painter_->invalidate();
             ui_->setScreenSize(drawableSize());
             ui_->setDensity(density());
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // Uncovered: the next frame is drawn and shown whole, although nothing changed.
+            painter_->invalidate();
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             runtime_->onFocusChanged().raise(true);

@@ -41,8 +41,11 @@ class Window {
   // The density in the layout's sense: 160 times the drawable pixels per window point (160 on a display
   // without scaling, 320 on one at double scale).
   float density() const;
-  // Writes the next frame, just before it is shown, as PNG.
-  void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+  // Writes the next frame, just before it is shown, as PNG; that frame is drawn whole, changed or not.
+  void requestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+    painter_->invalidate();
+  }
   Event<bool>& onScreenshotWritten() { return onScreenshotWritten_; }
   // Writes a requested screenshot now, from what was drawn since the last frame was shown.
   bool writeRequestedScreenshot();

@@ -368,8 +368,8 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
   RectTransform& skinRect = stretched(boardObject, "Skin");
   auto& skin = skinRect.gameObject().addComponent<ChessCustomBoard>();
   for (const sprites::BoardSkin& each : sprites::kBoardSkins) {
-    skin.boardsLight.push_back(sprite(sprites::names::boardSquare(each.id, false)));
-    skin.boardsDark.push_back(sprite(sprites::names::boardSquare(each.id, true)));
+    skin.boardsLight.push_back(sprites::names::boardSquare(each.id, false));
+    skin.boardsDark.push_back(sprites::names::boardSquare(each.id, true));
   }
   for (int i = 0; i < 64; ++i) {
     const float x = static_cast<float>(i % 8), y = static_cast<float>(i / 8);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Sprites.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scenes/dialogs/PanelFrames.h"
@@ -46,7 +45,8 @@ void square(GameObject& board, int file, int rank, const std::string& spriteName
   rect.setAnchoredPosition({file * kSquare, -rank * kSquare});
   rect.setSizeDelta({kSquare, kSquare});
   auto& image = rect.gameObject().addComponent<Image>();
-  image.sprite = platform::render::SpriteStore::shared().get(spriteName);
+  // The popup shows after an en passant capture only: its pictures are loaded when first drawn.
+  image.setSpriteByName(spriteName);
   image.raycastTarget = false;
 }
 

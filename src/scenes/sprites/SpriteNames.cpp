@@ -72,6 +72,12 @@ std::string overlay(Overlay overlay) {
   return {};
 }
 
+std::vector<Overlay> overlays() {
+  std::vector<Overlay> list;
+  for (const auto& entry : kOverlayNames) list.push_back(entry.first);
+  return list;
+}
+
 bool overlayNamed(std::string_view name, Overlay& overlay) {
   for (const auto& [kind, text] : kOverlayNames) {
     if (text != name) continue;

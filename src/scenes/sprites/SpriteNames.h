@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The names of the game's own sprites in the shared sprite store. Game code takes names from these
 // functions and never builds them in place; the makers read the same prefixes.
@@ -56,6 +57,8 @@ std::string boardThumb(std::string_view skinId);
 std::string background(int index);
 // "overlay/<name>".
 std::string overlay(Overlay overlay);
+// Every overlay, in the order declared.
+std::vector<Overlay> overlays();
 // The overlay a name after the overlay prefix names; false when none.
 bool overlayNamed(std::string_view name, Overlay& overlay);
 

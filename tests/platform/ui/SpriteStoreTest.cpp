@@ -50,6 +50,22 @@ TEST(SpriteStoreTest, RegisteredMakersMakeTheirNamesOnceAndTheLongestPrefixWins)
   EXPECT_EQ(shortAsked->size(), 1u);
 }
 
+TEST(SpriteStoreTest, SpritesNothingElseHoldsAreLetGoAndMadeAgainWhenAsked) {
+  SpriteStore& store = SpriteStore::shared();
+  const auto asked = std::make_shared<Names>(), none = std::make_shared<Names>();
+  store.registerMaker("release-test/", recording(asked));
+  store.registerMaker("release-none/", recording(none, false));
+  SpritePtr held = store.get("release-test/held");
+  store.get("release-test/dropped");
+  store.get("release-none/x");
+  store.releaseUnused();
+  EXPECT_EQ(store.get("release-test/held"), held);
+  store.get("release-test/dropped");
+  store.get("release-none/x");
+  EXPECT_EQ(*asked, (Names{"held", "dropped", "dropped"})) << "only the sprite nobody held is made again";
+  EXPECT_EQ(*none, Names{"x"}) << "a name without a sprite stays known";
+}
+
 TEST(SpriteStoreTest, TheStoresOwnMakersDrawPanelsAndDiscs) {
   SpriteStore& store = SpriteStore::shared();
   const SpritePtr panel = store.get("panel/24");

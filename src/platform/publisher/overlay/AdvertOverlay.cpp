@@ -6,6 +6,7 @@
 #include "platform/publisher/DesktopManager.h"
 #include "platform/render/Sprites.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -91,8 +92,10 @@ void AdvertOverlay::refresh() {
   const DesktopManager* manager = source_ ? source_() : nullptr;
   const bool showing = manager != nullptr && manager->placeholder().has_value();
   if (content_->activeSelf() != showing) content_->setActive(showing);
-  if (showing)
-    countdown_->setText(std::to_string(static_cast<int>(std::ceil(manager->placeholderSecondsLeft()))));
+  if (!showing) return;
+  countdown_->setText(std::to_string(static_cast<int>(std::ceil(manager->placeholderSecondsLeft()))));
+  // The countdown keeps the frame rate: its seconds turn on time.
+  if (Runtime* runtime = Runtime::currentOrNull()) runtime->stayAwake();
 }
 
 }  // namespace platform::publisher
