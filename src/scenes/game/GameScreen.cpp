@@ -113,14 +113,15 @@ void enPassantButton(GameObject& turnRow, ChessGameObject& game) {
 }
 
 // The header: back, the title and subtitle of the game in the middle, settings.
-void topBar(GameScreen& s, GameObject& screen) {
-  kit::Header header = kit::header(screen, {true, true});
+RectTransform& topBar(GameScreen& s, GameObject& safeArea) {
+  kit::Header header = kit::header(safeArea, {true, true});
   s.back = header.back;
   s.settings = header.settings;
   GameObject& middle = header.middle.rect->gameObject();
   header.middle.group->childAlignment = Alignment::MiddleCenter;
   s.title = &titleLine(middle, "Title", theme::kBodySize, theme::kText, true);
   s.subtitle = &titleLine(middle, "SubTitle", theme::kCaptionSize, theme::kTextMuted, false);
+  return *header.bar.rect;
 }
 
 // The taps of the screen's header; the controls wire their own rows with the dialogs they open.
@@ -139,10 +140,9 @@ GameScreen buildGameScreen(GameObject& canvasRoot, const board::PiecePool& pool)
   s.controller = root.screen;
   GameObject& screen = s.rect->gameObject();
   ChessGameObject& game = *s.controller;
-  topBar(s, screen);
-  wireHeaderTaps(s, game);
-
   const GameScreenLayout layout = buildGameScreenLayout(screen);
+  shareHeightWithHeader(layout, topBar(s, *layout.safeArea));
+  wireHeaderTaps(s, game);
   s.board = board::buildBoardView(*layout.boardArea, pool);
   shadeStrips(s.board);
   game._chessBoardObject = s.board.board;

@@ -3,7 +3,9 @@
 #include "ChessGame/ChessGameFlexibleHeight.h"
 #include "ChessGame/ChessPiecesEaten.h"
 #include "Quillmarsh/layout/AspectRatioBuckets.h"
+#include "Quillmarsh/layout/ResponsiveGameHeaderLayout.h"
 #include "Quillmarsh/layout/SafeAreaLayout.h"
+#include "Quillmarsh/layout/StretchLayout.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "scenes/dialogs/GameButtonView.h"
 #include "scenes/kit/Containers.h"
@@ -44,11 +46,9 @@ GameScreenLayout buildGameScreenLayout(GameObject& screen) {
   RectTransform& safeArea = addWidget(screen, "SafeArea");
   safeArea.stretchToParent();
   safeArea.gameObject().addComponent<SafeAreaLayout>();
+  layout.safeArea = &safeArea.gameObject();
 
   RectTransform& body = addWidget(safeArea.gameObject(), "Body");
-  body.setAnchors({0, 0}, {1, 1});
-  body.setOffsetMin({0, 0});
-  body.setOffsetMax({0, -kit::kHeaderHeight});
   layout.body = &body;
   GameObject& bodyObject = body.gameObject();
   layout.stacked = &bodyGroup<VerticalLayoutGroup>(bodyObject);
@@ -79,6 +79,18 @@ GameScreenLayout buildGameScreenLayout(GameObject& screen) {
   shape.onRatioChange.subscribe([layout](bool wide, float) { arrangeGameScreen(layout, wide); });
   arrangeGameScreen(layout, false);
   return layout;
+}
+
+void shareHeightWithHeader(const GameScreenLayout& layout, RectTransform& header) {
+  auto& shares = layout.safeArea->addComponent<ResponsiveGameHeaderLayout>();
+  shares.headerLayout = &header.gameObject().addComponent<StretchLayout>();
+  shares.boardLayout = &layout.body->gameObject().addComponent<StretchLayout>();
+  // The header's share is the kit's header on the reference canvas, never lower than the kit's header;
+  // the body keeps its own padding below it.
+  shares.initialHeaderRHeight = kit::kHeaderHeight / theme::kReferenceResolution.y;
+  shares.spaceBetween = 0;
+  shares.headerMinHeight = kit::kHeaderHeight;
+  shares.resized();
 }
 
 void shadeStrips(const board::BoardView& view) {
