@@ -17,6 +17,7 @@ import catalogue
 import generate
 from reverify import check
 from uci import Engine
+from uniqueness import Depths
 
 
 def read_results(folder):
@@ -28,7 +29,7 @@ def recheck_one(engine, puzzle, depth, gap):
     """The result line of one puzzle: it passes when it keeps a unique solution under the gap and
     every computer reply is still the best defence."""
     row = {"fen": puzzle["fen"], "moves": puzzle["moves"], "type": catalogue.completion_type(puzzle)}
-    unique, replies_best, replies = check(engine, row, depth, [gap])
+    unique, replies_best, replies = check(engine, row, Depths.for_depth(depth), [gap])
     return {"id": puzzle["id"], "passed": unique[gap] and replies_best == replies, "unique": unique[gap],
             "replies": [replies_best, replies]}
 
