@@ -23,57 +23,20 @@ import shutil
 import catalogue
 import generate
 import recheck
-from fenutil import is_capture, material, position_key
+from fenutil import position_key
 from reverify import MATE_TYPES, read_chunks
 from uci import Engine
-from uniqueness import Depths, first_ambiguous
-from verify import MATERIAL_GAIN, WIN_CP, _weakest_finder
+from uniqueness import check_line
 
 ORIGINAL = "original"
 LONG_CLASS = 3  # three user moves or more are one length class
-
-
-def _decisive(engine, fen, moves, score):
-    """Does the user stand decisively better once the cut line's last move is made? `score` is the
-    engine's best for the user at the move the cut removes."""
-    if score is None:
-        return False
-    if score.is_mate_for() or score.as_cp() >= 2 * WIN_CP:
-        return True
-    user = "b" if fen.split()[1] == "w" else "w"
-    won = material(engine.board(fen, moves)[0], user) - material(fen, user)
-    return score.as_cp() >= WIN_CP and won >= MATERIAL_GAIN
-
-
-def _steps(engine, fen, moves):
-    """What the rating needs of each user move of a best line."""
-    steps = []
-    for ply in range(1, len(moves), 2):
-        position = engine.board(fen, moves[:ply])[0]
-        nodes, depth = _weakest_finder(engine, position, moves[ply], False)
-        steps.append({"finder": nodes, "depth": depth, "capture": is_capture(position, moves[ply]),
-                      "check": engine.board(fen, moves[:ply + 1])[1]})
-    return steps
-
-
-def check_one(engine, item, depths, gap):
-    """The result line of one puzzle: keep, cut (with the cut line and its rating) or drop."""
-    bad, score, shallow = first_ambiguous(engine, item["fen"], item["moves"], item["mate"], depths, gap)
-    record = {"id": item["id"], "verdict": "keep" if bad is None else "drop", "bad": bad, "shallow": shallow}
-    if bad and _decisive(engine, item["fen"], item["moves"][:2 * bad], score):
-        moves = item["moves"][:2 * bad]
-        line = {"fen": item["fen"], "moves": moves, "mate": False,
-                "pieces": sum(c.isalpha() for c in engine.board(item["fen"], moves[:1])[0].split()[0]),
-                "steps": item["steps"][:bad] if "steps" in item else _steps(engine, item["fen"], moves)}
-        record.update(verdict="cut", moves=moves, rating=catalogue.rating(line))
-    return record
 
 
 def _worker(index, folder, engine_path, depths, gap, todo):
     path = os.path.join(folder, f"lines-{index:02d}.jsonl")
     with Engine(engine_path, hash_mb=64) as engine, open(path, "a", encoding="utf-8") as out:
         for item in todo:
-            out.write(json.dumps(check_one(engine, item, depths, gap), separators=(",", ":")) + "\n")
+            out.write(json.dumps(check_line(engine, item, depths, gap), separators=(",", ":")) + "\n")
             out.flush()
 
 
@@ -119,7 +82,9 @@ def _band_by_band(puzzles):
     return [p for _, _, p in sorted(turns, key=lambda t: t[:2])]
 
 
-def run_check(folder, chunks, checkpoint, engine_path, depths, gap, workers):
+def run_check(folder, chunks, checkpoint, engine_path, depths, gap, workers, refills=False):
+    """Checks the shipped lines, then the candidates, then the shipped one-move puzzles; with
+    `refills`, only the candidates that the places freed so far would take."""
     os.makedirs(folder, exist_ok=True)
     # The node bound is no setting of the results: each record counts its searches the bound ended early.
     generate.check_manifest(folder, {"depth": depths.lines, "mate_depth": depths.mates, "gap": gap})
@@ -130,7 +95,11 @@ def run_check(folder, chunks, checkpoint, engine_path, depths, gap, workers):
     lines = _band_by_band(sorted((p for p in shipped if p["band"] > 0 and len(p["moves"]) > 2),
                                  key=lambda p: not p["mate"]))
     single = _band_by_band([p for p in shipped if p["band"] > 0 and len(p["moves"]) <= 2])
-    todo = [p for p in lines + _candidates(checkpoint, shipped) + single if p["id"] not in done]
+    pool = _candidates(checkpoint, shipped)
+    if refills:
+        todo = refill_todo(shipped, done, pool)
+    else:
+        todo = [p for p in lines + pool + single if p["id"] not in done]
     print(f"{len(done)} checked; checking {len(todo)} at depth {depths.lines} (mates {depths.mates})",
           flush=True)
     parts = [(i, folder, engine_path, depths, gap, todo[i::workers]) for i in range(workers)]
@@ -152,8 +121,9 @@ def _row(puzzle_id, fen, moves, rating, kind):
     return {"id": puzzle_id, "fen": fen, "moves": moves, "rating": rating, "type": kind}
 
 
-def settle(shipped, results, pool):
-    """The new bands (lists of rows, place by place) and what happened to each place."""
+def _places(shipped, results):
+    """The bands with the places the checks freed left empty, what happened to each place, and the
+    freed places (the puzzle that held each, and its index)."""
     ranges = _band_ranges(shipped)
     bands = [[None] * sum(1 for p in shipped if p["band"] == b) for b in range(catalogue.BANDS)]
     counts = [{} for _ in range(catalogue.BANDS)]
@@ -177,29 +147,69 @@ def settle(shipped, results, pool):
         bands[p["band"]][index] = row
         if row is None:
             freed.append((p, index))
-    usable = []
+    # The hardest band first: its long lines are the scarcest candidates.
+    return bands, counts, sorted(freed, key=lambda f: -f[0]["band"])
+
+
+def _usable(pool, results):
+    """The candidates that passed the check, cut where they had to be."""
+    rows = []
     for c in pool:
         record = results.get(c["id"])
         if record is None or record["verdict"] == "drop":
             continue
         if record["verdict"] == "cut":
-            usable.append(_row(c["id"], c["fen"], record["moves"], record["rating"], catalogue.BEST_LINE_TYPE))
+            rows.append(_row(c["id"], c["fen"], record["moves"], record["rating"], catalogue.BEST_LINE_TYPE))
         else:
-            usable.append(_row(c["id"], c["fen"], c["moves"], c["rating"], catalogue.completion_type(c)))
-    # The hardest band first: its long lines are the scarcest candidates.
-    for p, index in sorted(freed, key=lambda f: -f[0]["band"]):
-        low, high = ranges[p["band"]]
-        fitting = [r for r in usable if low <= r["rating"] <= high]
-        same = [r for r in fitting if _length_class(r["moves"]) == _length_class(p["moves"])]
-        choice = min(same or fitting, key=lambda r: (abs(r["rating"] - p["rating"]), r["id"]), default=None)
+            rows.append(_row(c["id"], c["fen"], c["moves"], c["rating"], catalogue.completion_type(c)))
+    return rows
+
+
+def _nearest(p, rows, ranges):
+    """The row that best takes the place of puzzle p: within its band's ratings, of its length class
+    if one is, nearest its rating."""
+    low, high = ranges[p["band"]]
+    fitting = [r for r in rows if low <= r["rating"] <= high]
+    same = [r for r in fitting if _length_class(r["moves"]) == _length_class(p["moves"])]
+    return min(same or fitting, key=lambda r: (abs(r["rating"] - p["rating"]), r["id"]), default=None)
+
+
+def settle(shipped, results, pool):
+    """The new bands (lists of rows, each ordered by rating) and what happened to each place."""
+    ranges = _band_ranges(shipped)
+    bands, counts, freed = _places(shipped, results)
+    usable = _usable(pool, results)
+    for p, index in freed:
+        choice = _nearest(p, usable, ranges)
         if choice is None:
             raise SystemExit(f"no checked candidate left for a place of band {p['band']}: "
-                             "check more of the checkpoint's puzzles")
+                             "run prune check --refills")
         usable.remove(choice)
         bands[p["band"]][index] = choice
         counts[p["band"]]["refilled"] = counts[p["band"]].get("refilled", 0) + 1
     # Players meet a band's puzzles in order of rating; a stable sort moves only the changed ones.
     return [sorted(band, key=lambda row: row["rating"]) for band in bands], counts
+
+
+def refill_todo(shipped, results, pool, spares=1):
+    """The unchecked candidates the freed places would take, with `spares` more for each in case
+    the check cuts or drops them."""
+    ranges = _band_ranges(shipped)
+    usable = _usable(pool, results)
+    unchecked = [c for c in pool if c["id"] not in results]
+    todo = []
+    for p, _ in _places(shipped, results)[2]:
+        choice = _nearest(p, usable + unchecked, ranges)
+        if choice in usable:
+            usable.remove(choice)
+            continue
+        for _ in range(spares + 1):
+            if choice is None:
+                break
+            unchecked.remove(choice)
+            todo.append(choice)
+            choice = _nearest(p, unchecked, ranges)
+    return todo
 
 
 def write(bands, out):

@@ -63,6 +63,8 @@ def main():
     prune.add_argument("--mate-depth", type=int, default=20)
     prune.add_argument("--gap", type=float, default=0.45)
     prune.add_argument("--nodes", type=int, help="bound each search by this many nodes as well")
+    prune.add_argument("--refills", action="store_true",
+                       help="check only the candidates that the freed places would take")
     prune.add_argument("--workers", type=int, default=os.cpu_count())
     prune.add_argument("--engine", default=DEFAULT_ENGINE)
 
@@ -128,7 +130,8 @@ def main():
         from uniqueness import Depths
         if args.stage == "check":
             prune.run_check(args.state, args.chunks, args.checkpoint, args.engine,
-                            Depths(args.depth, args.mate_depth, args.nodes), args.gap, args.workers)
+                            Depths(args.depth, args.mate_depth, args.nodes), args.gap, args.workers,
+                            args.refills)
         else:
             prune.run_apply(args.state, args.checkpoint, args.chunks)
     elif args.command == "reverify":

@@ -1,7 +1,10 @@
 """Unit tests of the generator's pure parts (no engine needed): python3 -m unittest puzzlegen_test"""
 
+import json
 import math
+import os
 import random
+import tempfile
 import statistics
 import unittest
 from unittest import mock
@@ -114,6 +117,32 @@ class Prune(unittest.TestCase):
         self.assertEqual((bands[1][1]["moves"], bands[1][1]["type"], bands[1][1]["rating"]), (["m"] * 4, "L", 1420))
         self.assertEqual(counts[1], {"keep": 2, "cut": 1, "cut out of range": 1, "refilled": 1})
         self.assertEqual(counts[2], {"drop": 1, "unchecked": 1, "refilled": 1})
+
+    def test_a_freed_place_asks_for_its_nearest_candidates_only(self):
+        shipped = [self.shipped(1, 1400, 2, "kept"), self.shipped(1, 1500, 2, "dropped")]
+        pool = [dict(self.shipped(0, rating, moves, name), mate=False)
+                for rating, moves, name in [(1490, 2, "nearest"), (1450, 2, "spare"), (1500, 1, "other class"),
+                                            (1350, 2, "out of range")]]
+        todo = prune.refill_todo(shipped, {"dropped": {"verdict": "drop"}}, pool)
+        self.assertEqual([c["id"] for c in todo], ["nearest", "spare"])
+        checked = {"dropped": {"verdict": "drop"}, "nearest": {"verdict": "keep"}}
+        self.assertEqual(prune.refill_todo(shipped, checked, pool), [], "a checked candidate takes the place")
+
+
+class RecheckCuts(unittest.TestCase):
+    def test_a_line_the_recheck_cut_is_ranked_by_its_new_length_and_keeps_its_id(self):
+        line = dict(puzzle([2048, 2048, 32768], mate=True, name="long"), moves=["a1a2"] * 6)
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "games-00.jsonl"), "w", encoding="utf-8") as out:
+                out.write(json.dumps({"game": 0, "puzzles": [line]}) + "\n")
+            whole = recheck.candidates(folder)[0]
+            with open(os.path.join(folder, "recheck-00.jsonl"), "w", encoding="utf-8") as out:
+                out.write(json.dumps({"id": whole["id"], "passed": True, "cut": ["a1a2"] * 4}) + "\n")
+            cut = recheck.candidates(folder)[0]
+        self.assertEqual((cut["id"], cut["moves"], len(cut["steps"]), cut["mate"]),
+                         (whole["id"], ["a1a2"] * 4, 2, False))
+        self.assertEqual(catalogue.rank([cut])[0]["id"], whole["id"])
+        self.assertLess(catalogue.difficulty(cut), catalogue.difficulty(whole))
 
 
 class Bands(unittest.TestCase):

@@ -37,13 +37,16 @@ def check(engine, puzzle, depths, gaps):
     fen, moves = puzzle["fen"], puzzle["moves"]
     mate = puzzle["type"] in MATE_TYPES
     unique = {gap: first_ambiguous(engine, fen, moves, mate, depths, gap)[0] is None for gap in gaps}
+    return (unique,) + best_replies(engine, fen, moves, depths.lines)
+
+
+def best_replies(engine, fen, moves, depth):
+    """(scripted computer replies that are still the engine's best defence, replies)."""
     engine.new_game()
-    replies_best = replies = 0
+    best = 0
     for ply in range(2, len(moves), 2):
-        reply = engine.search(fen, moves[:ply], depth=depths.lines, multipv=1)
-        replies += 1
-        replies_best += reply.bestmove == moves[ply]
-    return unique, replies_best, replies
+        best += engine.search(fen, moves[:ply], depth=depth, multipv=1).bestmove == moves[ply]
+    return best, len(range(2, len(moves), 2))
 
 
 def _work(args):

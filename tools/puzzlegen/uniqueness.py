@@ -10,7 +10,10 @@ what a shallow search most often misses.
 
 from dataclasses import dataclass
 
+import catalogue
+from fenutil import is_capture, material
 from selfplay import win_chance
+from verify import MATERIAL_GAIN, WIN_CP, _weakest_finder
 
 
 MATE_DEPTH = 20
@@ -71,3 +74,41 @@ def first_ambiguous(engine, fen, moves, mate_line, depths, gap):
         if not single_good_move(best, second, moves[ply], mate_line, final_mate, gap):
             return ply // 2, best.score if best else None, shallow
     return None, None, shallow
+
+
+def _decisive(engine, fen, moves, score):
+    """Does the user stand decisively better once the cut line's last move is made? `score` is the
+    engine's best for the user at the move the cut removes."""
+    if score is None:
+        return False
+    if score.is_mate_for() or score.as_cp() >= 2 * WIN_CP:
+        return True
+    user = "b" if fen.split()[1] == "w" else "w"
+    won = material(engine.board(fen, moves)[0], user) - material(fen, user)
+    return score.as_cp() >= WIN_CP and won >= MATERIAL_GAIN
+
+
+def _steps(engine, fen, moves):
+    """What the rating needs of each user move of a best line."""
+    steps = []
+    for ply in range(1, len(moves), 2):
+        position = engine.board(fen, moves[:ply])[0]
+        nodes, depth = _weakest_finder(engine, position, moves[ply], False)
+        steps.append({"finder": nodes, "depth": depth, "capture": is_capture(position, moves[ply]),
+                      "check": engine.board(fen, moves[:ply + 1])[1]})
+    return steps
+
+
+def check_line(engine, item, depths, gap):
+    """What becomes of a line (fen, moves, mate; steps if known): keep; cut before its first
+    ambiguous user move, with the cut line and its rating, when a user move remains and the position
+    there is still decisive; else drop."""
+    bad, score, shallow = first_ambiguous(engine, item["fen"], item["moves"], item["mate"], depths, gap)
+    record = {"id": item["id"], "verdict": "keep" if bad is None else "drop", "bad": bad, "shallow": shallow}
+    if bad and _decisive(engine, item["fen"], item["moves"][:2 * bad], score):
+        moves = item["moves"][:2 * bad]
+        line = {"fen": item["fen"], "moves": moves, "mate": False,
+                "pieces": sum(c.isalpha() for c in engine.board(item["fen"], moves[:1])[0].split()[0]),
+                "steps": item["steps"][:bad] if "steps" in item else _steps(engine, item["fen"], moves)}
+        record.update(verdict="cut", moves=moves, rating=catalogue.rating(line))
+    return record
