@@ -105,10 +105,10 @@ def unique_puzzles(records):
 
 
 def rank(puzzles):
-    """Rates the puzzles and gives them their ids; the easiest first."""
+    """Rates the puzzles and gives them their ids (a cut line keeps the one it has); the easiest first."""
     for puzzle in puzzles:
         puzzle["rating"] = rating(puzzle)
-        puzzle["id"] = puzzle_id(puzzle)
+        puzzle.setdefault("id", puzzle_id(puzzle))
     return sorted(puzzles, key=lambda p: (difficulty(p), p["id"]))
 
 

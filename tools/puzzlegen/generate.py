@@ -83,11 +83,11 @@ def play_one(engine, settings, game):
             "rejects": rejects, "puzzles": puzzles}
 
 
-def worker(index, count, folder, settings, done, stop_at_game):
+def worker(index, count, folder, settings, done, stop_at_game, first_game=0):
     engine = Engine(settings["engine"])
     path = os.path.join(folder, f"games-{index:02d}.jsonl")
     with open(path, "a", encoding="utf-8") as out:
-        game = index
+        game = index + count * max(0, -(-(first_game - index) // count))
         while game < stop_at_game:
             if game not in done:
                 try:
@@ -102,12 +102,14 @@ def worker(index, count, folder, settings, done, stop_at_game):
     engine.close()
 
 
-def run(folder, settings, workers, games):
+def run(folder, settings, workers, games, first_game=0):
+    """Plays the games from `first_game` up to below `games` that the checkpoint lacks; a later start
+    lets a folder continue a run whose earlier games live elsewhere (they are the same games)."""
     os.makedirs(folder, exist_ok=True)
     check_manifest(folder, settings)
     done = set(read_games(folder))
-    print(f"{len(done)} games already in the checkpoint; playing games below {games}", flush=True)
-    run_workers(worker, [(i, workers, folder, settings, done, games) for i in range(workers)],
+    print(f"{len(done)} games already in the checkpoint; playing games {first_game} to {games - 1}", flush=True)
+    run_workers(worker, [(i, workers, folder, settings, done, games, first_game) for i in range(workers)],
                 lambda: _progress(folder))
 
 

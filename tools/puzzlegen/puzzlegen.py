@@ -28,6 +28,7 @@ def main():
     gen.add_argument("--gap", type=float, default=0.45, help="least win-chance gap of a user move")
     gen.add_argument("--workers", type=int, default=os.cpu_count())
     gen.add_argument("--games", type=int, required=True, help="play the games numbered below this")
+    gen.add_argument("--from-game", type=int, default=0, help="play no game numbered below this")
     gen.add_argument("--engine", default=DEFAULT_ENGINE)
 
     deep = sub.add_parser("recheck",
@@ -53,6 +54,20 @@ def main():
                        help="win-chance gaps to judge by (repeatable; default the generator's 0.45)")
     _sample_run_options(again)
 
+    prune = sub.add_parser("prune", help="cut or drop the shipped lines with a second good user move")
+    prune.add_argument("stage", choices=["check", "apply"])
+    prune.add_argument("--chunks", required=True, help="folder of the chunk files (rewritten by apply)")
+    prune.add_argument("--state", required=True, help="folder of the results and the chunks before")
+    prune.add_argument("--checkpoint", help="generation run whose puzzles may take freed places")
+    prune.add_argument("--depth", type=int, default=18)
+    prune.add_argument("--mate-depth", type=int, default=20)
+    prune.add_argument("--gap", type=float, default=0.45)
+    prune.add_argument("--nodes", type=int, help="bound each search by this many nodes as well")
+    prune.add_argument("--refills", action="store_true",
+                       help="check only the candidates that the freed places would take")
+    prune.add_argument("--workers", type=int, default=os.cpu_count())
+    prune.add_argument("--engine", default=DEFAULT_ENGINE)
+
     gauge = sub.add_parser("measure", help="median user moves and weak-engine solve share per band")
     gauge.add_argument("--chunks", required=True, help="folder of the chunk files")
     gauge.add_argument("--sample", type=int, default=300, help="puzzles drawn from each band")
@@ -74,7 +89,7 @@ def main():
         import verify
         settings = {"seed": args.seed, "depth": args.depth, "gap": args.gap, "engine": args.engine,
                     "line_rules": verify.LINE_RULES}
-        generate.run(args.checkpoint, settings, args.workers, args.games)
+        generate.run(args.checkpoint, settings, args.workers, args.games, args.from_game)
     elif args.command == "build":
         import catalogue
         import generate
@@ -110,6 +125,15 @@ def main():
         import measure
         measure.run(args.chunks, args.engine, args.sample, args.nodes or [64, 256, 1024], args.workers,
                     args.seed)
+    elif args.command == "prune":
+        import prune
+        from uniqueness import Depths
+        if args.stage == "check":
+            prune.run_check(args.state, args.chunks, args.checkpoint, args.engine,
+                            Depths(args.depth, args.mate_depth, args.nodes), args.gap, args.workers,
+                            args.refills)
+        else:
+            prune.run_apply(args.state, args.checkpoint, args.chunks)
     elif args.command == "reverify":
         import reverify
         reverify.run(args.chunks, args.engine, args.sample, args.depth, args.gap or [0.45], args.workers,

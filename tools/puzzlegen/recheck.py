@@ -2,9 +2,11 @@
 
 At the generator's depth some best lines look unique only because the second best move's refutation
 lies just beyond the horizon. Every puzzle the bands would take is therefore searched again at the
-re-check depth with the generator's gap (the same check the sample re-check reports), and only the
-puzzles that keep a unique solution and whose scripted computer replies are still the engine's best
-defence are shipped; one that fails gives its place to the next in rank, which is checked in turn.
+re-check depth (mates deeper) with the generator's gap, by the rule the sample re-check uses: a line
+whose every user move is the only good one is kept; one with an ambiguous later user move is cut
+before it (and ranked again by its new length and difficulty); one ambiguous at its first user move,
+or whose scripted computer replies are no longer the engine's best defence, fails and gives its place
+to the next in rank, which is checked in turn.
 Puzzles the bands leave out are not checked: most one-move puzzles and the easiest lines.
 The depth is kept in the manifest. Worker w of n appends one JSON line per checked puzzle to
 `recheck-NN.jsonl`, so a stopped run resumes where it was; results are keyed by puzzle id.
@@ -15,8 +17,9 @@ import os
 
 import catalogue
 import generate
-from reverify import check
+from reverify import best_replies
 from uci import Engine
+from uniqueness import Depths, check_line
 
 
 def read_results(folder):
@@ -25,22 +28,29 @@ def read_results(folder):
 
 
 def recheck_one(engine, puzzle, depth, gap):
-    """The result line of one puzzle: it passes when it keeps a unique solution under the gap and
-    every computer reply is still the best defence."""
-    row = {"fen": puzzle["fen"], "moves": puzzle["moves"], "type": catalogue.completion_type(puzzle)}
-    unique, replies_best, replies = check(engine, row, depth, [gap])
-    return {"id": puzzle["id"], "passed": unique[gap] and replies_best == replies, "unique": unique[gap],
-            "replies": [replies_best, replies]}
+    """The result line of one puzzle: it passes when every computer reply is still the best defence
+    and every user move is the only good one, or the line can be cut before the first that is not
+    (then `cut` holds the shorter line, which keeps the id)."""
+    depths = Depths.for_depth(depth)
+    verdict = check_line(engine, puzzle, depths, gap)
+    moves = verdict.get("moves", puzzle["moves"])
+    replies_best, replies = best_replies(engine, puzzle["fen"], moves, depths.lines)
+    return {"id": puzzle["id"], "passed": verdict["verdict"] != "drop" and replies_best == replies,
+            "unique": verdict["verdict"] == "keep", "cut": verdict.get("moves"), "replies": [replies_best, replies]}
 
 
 def candidates(folder, games_below=None):
-    """The puzzles the build chooses among, each with its id."""
+    """The puzzles the build chooses among, each with its id; a line the re-check cut is taken cut."""
     games = generate.read_games(folder)
     if games_below is not None:
         games = {g: record for g, record in games.items() if g < games_below}
     puzzles = catalogue.unique_puzzles(games)
+    cuts = {r["id"]: r["cut"] for r in generate.read_records(folder, "recheck-") if r.get("cut")}
     for puzzle in puzzles:
         puzzle["id"] = catalogue.puzzle_id(puzzle)
+        if puzzle["id"] in cuts:
+            puzzle.update(moves=cuts[puzzle["id"]], steps=puzzle["steps"][:len(cuts[puzzle["id"]]) // 2],
+                          mate=False)
     return puzzles
 
 

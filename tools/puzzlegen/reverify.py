@@ -1,10 +1,9 @@
 """Re-checks a random sample of the shipped puzzles at a greater depth than the generator used.
 
-A puzzle keeps a unique solution when, at the new depth, every scripted user move is still the
-engine's first choice (for the final move of a mate, any mate in one) and no other move reaches the
-goal: for a mate, no other move mates as fast (the goal line names the number of moves); for a best
-line, the second best stays behind by the given win-chance gap. How often the computer's scripted
-replies are still the engine's best defence is reported beside it.
+A puzzle keeps a unique solution when, at the new depth, every user move is the only good one by the
+rule of `uniqueness` (a second move within the gap, or a second mate as fast, at any user move is an
+ambiguity; mates are searched deeper). How often the computer's scripted replies are still the
+engine's best defence is reported beside it.
 """
 
 import multiprocessing
@@ -13,7 +12,7 @@ import random
 
 from catalogue import BANDS, CHUNKS, chunk_name
 from uci import Engine
-from verify import Criteria
+from uniqueness import Depths, first_ambiguous
 
 MATE_TYPES = {"1", "2", "B1", "B2", "M", "BM"}
 
@@ -29,46 +28,32 @@ def read_chunks(folder):
                 if text:
                     fields = text.split(",")
                     puzzles.append({"id": fields[0], "fen": fields[1], "moves": fields[2].split(" "),
-                                    "type": fields[4].strip(), "band": band})
+                                    "rating": int(fields[3]), "type": fields[4].strip(), "band": band})
     return puzzles
 
 
-def check(engine, puzzle, depth, gaps):
+def check(engine, puzzle, depths, gaps):
     """(unique under each gap, replies that are still the best defence, replies checked)."""
-    engine.new_game()
     fen, moves = puzzle["fen"], puzzle["moves"]
     mate = puzzle["type"] in MATE_TYPES
-    unique = {gap: True for gap in gaps}
-    replies_best = replies = 0
-    for ply in range(1, len(moves), 2):
-        result = engine.search(fen, moves[:ply], depth=depth, multipv=2)
-        best, second = result.best(), result.second()
-        final_mate = mate and ply == len(moves) - 1
-        found = best is not None and best.pv and (
-            best.pv[0] == moves[ply] or (final_mate and best.score.mate == 1))
-        for gap in gaps:
-            if not found or not _keeps_goal(best.score, second.score if second else None, mate,
-                                            final_mate, gap):
-                unique[gap] = False
-        if ply + 1 < len(moves):
-            reply = engine.search(fen, moves[:ply + 1], depth=depth, multipv=1)
-            replies += 1
-            replies_best += reply.bestmove == moves[ply + 1]
-    return unique, replies_best, replies
+    unique = {gap: first_ambiguous(engine, fen, moves, mate, depths, gap)[0] is None for gap in gaps}
+    return (unique,) + best_replies(engine, fen, moves, depths.lines)
 
 
-def _keeps_goal(best, second, mate, final_mate, gap):
-    if second is None or final_mate:
-        return True
-    if mate:
-        return best.is_mate_for() and not (second.is_mate_for() and second.mate <= best.mate)
-    return Criteria(0, gap).unique(best, second, False)
+def best_replies(engine, fen, moves, depth):
+    """(scripted computer replies that are still the engine's best defence, replies)."""
+    engine.new_game()
+    best = 0
+    for ply in range(2, len(moves), 2):
+        best += engine.search(fen, moves[:ply], depth=depth, multipv=1).bestmove == moves[ply]
+    return best, len(range(2, len(moves), 2))
 
 
 def _work(args):
     engine_path, depth, gaps, puzzles = args
-    with Engine(engine_path) as engine:
-        return [(puzzle["id"], puzzle["band"]) + check(engine, puzzle, depth, gaps) for puzzle in puzzles]
+    with Engine(engine_path, hash_mb=64) as engine:
+        return [(puzzle["id"], puzzle["band"]) + check(engine, puzzle, Depths.for_depth(depth), gaps)
+                for puzzle in puzzles]
 
 
 def run(folder, engine_path, sample, depth, gaps, workers, seed):
@@ -77,7 +62,7 @@ def run(folder, engine_path, sample, depth, gaps, workers, seed):
     parts = [(engine_path, depth, gaps, chosen[i::workers]) for i in range(workers)]
     with multiprocessing.Pool(workers) as pool:
         results = [row for part in pool.map(_work, parts) for row in part]
-    print(f"{len(results)} puzzles re-checked at depth {depth}")
+    print(f"{len(results)} puzzles re-checked at depth {depth} (mates at {Depths.for_depth(depth).mates})")
     for gap in gaps:
         kept = sum(1 for row in results if row[2][gap])
         print(f"unique solution with gap {gap}: {kept} of {len(results)} ({100.0 * kept / len(results):.1f} %)")

@@ -152,10 +152,9 @@ class Engine:
     def search(self, fen, moves=(), depth=None, nodes=None, multipv=1):
         self.set_multipv(multipv)
         self._position(fen, moves)
-        if depth is not None:
-            self._send(f"go depth {depth}")
-        else:
-            self._send(f"go nodes {nodes}")
+        # Both limits: the search ends at whichever it reaches first.
+        limits = ([f"depth {depth}"] if depth is not None else []) + ([f"nodes {nodes}"] if nodes else [])
+        self._send("go " + " ".join(limits))
         by_rank = {}
         firsts = {}
         last_depth = 0

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChessGame/dialogs/ChessEndGamePopup.h"
@@ -98,6 +99,22 @@ TEST_F(PuzzlePlayTest, AMateOffTheScriptWins) {
   EXPECT_EQ(game()._gameFinished, R::YOU_WIN);
   EXPECT_EQ(script_.searches, 0);
 }
+
+// After Kh8 both rooks mate on the back rank; the line names the first of them.
+class TwoMatesInOneTest : public PuzzlePlayTest,
+                          public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(TwoMatesInOneTest, EitherMateWins) {
+  openPuzzle("6k1/5ppp/8/8/8/8/5PPP/R3R1K1 b - - 0 1", {"g8h8", "e1e8"});
+  userMove(GetParam().first, GetParam().second);
+  awaitResult();
+  EXPECT_EQ(game()._gameFinished, R::YOU_WIN);
+  EXPECT_EQ(script_.searches, 0) << "a mate is never refuted";
+  EXPECT_FALSE(losePanelShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptedAndOther, TwoMatesInOneTest,
+                         ::testing::Values(std::pair{"e1", "e8"}, std::pair{"a1", "a8"}));
 
 TEST_F(PuzzlePlayTest, AStalematingMoveLosesWithoutARefutation) {
   openPuzzle("k7/p7/P7/2Q5/8/8/8/7K b - - 0 1", {"a8b8", "c5c7"});
