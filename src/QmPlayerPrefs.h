@@ -366,10 +366,6 @@ class QmPlayerPrefs {
   static bool getLessonOpenedOnce(const std::string& lessonId);
   static void resetLessonExerciseRank();
   static void resetLessonOpenedOnce();
-  // Coins of first lesson completions not yet landed on the counter: a reward popup closed by leaving the
-  // app keeps its coin here until the next popup pays it.
-  static int getLessonCoinsOwed();
-  static void setLessonCoinsOwed(int coins);
   static std::string getDebugChallengesString();
 
   // ---- Leagues ----

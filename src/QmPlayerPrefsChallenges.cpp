@@ -132,13 +132,6 @@ bool QmPlayerPrefs::getLessonOpenedOnce(const std::string& lessonId) {
   return getPropValue("LessonOpenedOnce", lessonId, '\n', ';').value_or("") == "1";
 }
 
-int QmPlayerPrefs::getLessonCoinsOwed() {
-  return getInt("LessonCoinsOwed", 0);
-}
-void QmPlayerPrefs::setLessonCoinsOwed(int coins) {
-  setInt("LessonCoinsOwed", coins);
-}
-
 void QmPlayerPrefs::resetLessonExerciseRank() {
   deleteKey("LessonExerciseRank");
 }

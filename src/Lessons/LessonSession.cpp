@@ -1,6 +1,5 @@
 #include "Lessons/LessonSession.h"
 
-#include "QmPlayerPrefs.h"
 #include "chessapi/Fen.h"
 
 using tarnlock::ChessBoard;
@@ -81,29 +80,20 @@ LessonSession::End LessonSession::endExercise(int result) {
   End end;
   const int before = ex.getRank();
   end.rank = result < 0 ? 0 : ex.findRank(movesDone_);
-  ex.setRank(end.rank);
-  end.best = ex.getRank();
   end.firstWin = before == 0 && end.rank > 0;
   end.next = end.rank > 0 ? current_ + 1 : current_;
   end.lessonCompleted = end.next >= static_cast<int>(lesson_->exercises.size());
   end.rewardOffered = end.lessonCompleted && end.firstWin;
+  const auto storeRank = [&] { ex.setRank(end.rank); };
   if (end.rewardOffered)
-    QmPlayerPrefs::setLessonCoinsOwed(QmPlayerPrefs::getLessonCoinsOwed() + RewardCurrencyAmount);
+    end.reward = CoinFlights::launch(RewardCurrencyAmount, storeRank);
+  else
+    storeRank();
+  end.best = ex.getRank();
   // Nothing of the ended attempt may still play.
   pending_.reset();
   ++token_;
   return end;
-}
-
-void LessonSession::collectReward() {
-  const int owed = QmPlayerPrefs::getLessonCoinsOwed();
-  if (owed <= 0) return;
-  QmPlayerPrefs::setLessonCoinsOwed(0);
-  QmPlayerPrefs::addMarketCurrency(owed);
-}
-
-int LessonSession::rewardOwed() {
-  return QmPlayerPrefs::getLessonCoinsOwed();
 }
 
 int LessonSession::firstExerciseTodo() const {

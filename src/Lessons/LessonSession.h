@@ -5,11 +5,14 @@
 // of a first completion. The screen plays the answers after its waits and hands them back here; every
 // answer carries the token of the exercise load it was made in, so an answer still waiting when another
 // exercise (or the same one again) is loaded is refused instead of being played on the new position.
+// The coin of a first completion is credited with the stars that complete the lesson, in one step; the
+// reward popup only lands its flight.
 
 #include <cstdint>
 #include <optional>
 
 #include "Lessons/LessonsXml.h"
+#include "Models/CoinFlights.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/Move.h"
 
@@ -39,7 +42,8 @@ class LessonSession {
     bool firstWin = false;         // this exercise had never been won before
     int next = 0;                  // the exercise to load: the next after a win, the same after a loss
     bool lessonCompleted = false;  // the last exercise won: the completed popup follows
-    bool rewardOffered = false;    // a first completion: a coin now waits for the reward popup
+    bool rewardOffered = false;    // a first completion: the coin is credited and flies in `reward`
+    CoinFlights::Flight reward;    // for the reward popup to land; lands by itself if the popup goes
   };
 
   // Marks the lesson opened and loads its first exercise without stars; without a lesson nothing changes
@@ -52,10 +56,6 @@ class LessonSession {
   // Plays an answer handed out earlier; nothing when it is not the one pending (a stale answer).
   std::optional<Judgement> playReply(const Reply& reply);
   End endExercise(int result);
-
-  // The owed coins land on the counter (the reward popup's coin flight ended).
-  static void collectReward();
-  static int rewardOwed();
 
   int firstExerciseTodo() const;
   // The first exercise short of three stars, where Retry starts.

@@ -4,6 +4,8 @@
 
 #include "Lessons/LessonDriver.h"
 #include "Lessons/LessonSession.h"
+#include "Models/CoinFlights.h"
+#include "QmPlayerPrefs.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -215,30 +217,44 @@ TEST_F(LessonSessionTest, AnExerciseOfAnotherGoalMayAnswerWithItsLine) {
   EXPECT_EQ(shown->result, -1);
 }
 
-TEST_F(LessonSessionTest, TheFirstCompletionOwesOneCoinUntilItLands) {
+TEST_F(LessonSessionTest, TheFirstCompletionCreditsItsCoinWithTheStarsAndOnlyOnce) {
   const LessonsXml::Lesson& lesson = load(kRookStars);
   const int coins = QmPlayerPrefs::getMarketCurrency();
   session.open(&lesson);
   lessontest::playMoves(session, {}, {"a1a8", "a8h8"});
-  const LessonSession::End end = session.endExercise(1);
+  LessonSession::End end = session.endExercise(1);
   EXPECT_TRUE(end.lessonCompleted);
   EXPECT_TRUE(end.rewardOffered);
-  EXPECT_EQ(QmPlayerPrefs::getMarketCurrency(), coins);  // nothing before the coin lands
-  // The popup was never accepted (the app closed): the coin waits in the store.
-  LessonSession later;
-  EXPECT_EQ(LessonSession::rewardOwed(), LessonSession::RewardCurrencyAmount);
-  LessonSession::collectReward();
-  EXPECT_EQ(QmPlayerPrefs::getMarketCurrency(), coins + 1);
-  EXPECT_EQ(LessonSession::rewardOwed(), 0);
-  LessonSession::collectReward();
-  EXPECT_EQ(QmPlayerPrefs::getMarketCurrency(), coins + 1);
+  EXPECT_GT(lesson.exercises[0]->getRank(), 0);
+  EXPECT_EQ(QmPlayerPrefs::getMarketCurrency(), coins + LessonSession::RewardCurrencyAmount)
+      << "credited with the stars";
+  EXPECT_TRUE(end.reward.inFlight());
+  EXPECT_EQ(CoinFlights::shownBalance(), coins) << "the header takes the coin in when it lands";
+  end.reward.land();
+  EXPECT_EQ(CoinFlights::shownBalance(), coins + LessonSession::RewardCurrencyAmount);
+  EXPECT_EQ(QmPlayerPrefs::getMarketCurrency(), coins + LessonSession::RewardCurrencyAmount)
+      << "landing credits nothing more";
 
+  LessonSession later;
   later.open(&lesson);
   lessontest::playMoves(later, {}, {"a1a8", "a8h8"});
   const LessonSession::End again = later.endExercise(1);
   EXPECT_TRUE(again.lessonCompleted);
   EXPECT_FALSE(again.rewardOffered);
-  EXPECT_EQ(LessonSession::rewardOwed(), 0);
+  EXPECT_FALSE(again.reward.inFlight());
+  EXPECT_EQ(QmPlayerPrefs::getMarketCurrency(), coins + LessonSession::RewardCurrencyAmount)
+      << "a second completion grants nothing";
+}
+
+TEST_F(LessonSessionTest, ARewardPopupNeverAcceptedLosesNothing) {
+  const LessonsXml::Lesson& lesson = load(kRookStars);
+  const int coins = QmPlayerPrefs::getMarketCurrency();
+  session.open(&lesson);
+  lessontest::playMoves(session, {}, {"a1a8", "a8h8"});
+  // The popup goes with its flight before the coin reaches the header.
+  { const LessonSession::End end = session.endExercise(1); }
+  EXPECT_EQ(CoinFlights::inFlight(), 0);
+  EXPECT_EQ(CoinFlights::shownBalance(), coins + LessonSession::RewardCurrencyAmount);
 }
 
 }  // namespace
