@@ -6,6 +6,7 @@
 #include "Lessons/LessonSession.h"
 #include "Models/CoinFlights.h"
 #include "QmPlayerPrefs.h"
+#include "support/ChildReport.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -255,6 +256,18 @@ TEST_F(LessonSessionTest, ARewardPopupNeverAcceptedLosesNothing) {
   { const LessonSession::End end = session.endExercise(1); }
   EXPECT_EQ(CoinFlights::inFlight(), 0);
   EXPECT_EQ(CoinFlights::shownBalance(), coins + LessonSession::RewardCurrencyAmount);
+}
+
+TEST_F(LessonSessionTest, AProgramKilledWhileTheCoinFliesLosesNothingAndGrantsNothingTwice) {
+  const std::filesystem::path folder = dataFolder() / "lesson-killed-mid-flight";
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(testsupport::childReport({LESSON_COIN_CHILD_PATH, folder.string(), "complete"}, true),
+            "complete rewarded 1 stars 3 balance 1 shown 0")
+      << "the coin is credited with the stars while it flies";
+  EXPECT_EQ(testsupport::childReport({LESSON_COIN_CHILD_PATH, folder.string(), "restart"}, false),
+            "restart rewarded 0 stars 3 balance 1 shown 1")
+      << "after the restart the coin is there once and a second completion grants nothing";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <csignal>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "Models/CoinFlights.h"
 #include "QmPlayerPrefs.h"
-#include "platform/threading/ChildProcess.h"
+#include "support/ChildReport.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -64,31 +60,8 @@ TEST_F(CoinFlightsTest, TheClaimIsStoredInTheSameStepAndNegativeAmountsCreditNot
 // One run of the child program; its one report line.
 std::string runChild(const std::filesystem::path& folder, const std::string& role, int64_t clockMillis,
                      bool killAfterReport) {
-  std::mutex mutex;
-  std::condition_variable reported;
-  std::string line;
-  platform::ChildProcess::Options options;
-  options.argv = {COIN_FLIGHT_CHILD_PATH, folder.string(), role, std::to_string(clockMillis)};
-  options.onStdoutLine = [&](std::string_view text) {
-    std::lock_guard lock(mutex);
-    line = std::string(text);
-    reported.notify_all();
-  };
-  auto child = platform::ChildProcess::start(std::move(options));
-  if (child == nullptr) return "not started";
-  {
-    std::unique_lock lock(mutex);
-    if (!reported.wait_for(lock, std::chrono::seconds(30), [&] { return !line.empty(); })) return "silent";
-  }
-  if (killAfterReport) {
-    ::kill(child->pid(), SIGKILL);
-    child->waitForExit(std::chrono::seconds(20));
-    if (child->exitStatus()->signal != SIGKILL) return "not killed";
-  } else {
-    child->waitForExit(std::chrono::seconds(20));
-  }
-  std::lock_guard lock(mutex);
-  return line;
+  return testsupport::childReport(
+      {COIN_FLIGHT_CHILD_PATH, folder.string(), role, std::to_string(clockMillis)}, killAfterReport);
 }
 
 TEST_F(CoinFlightsTest, AProgramKilledDuringAFlightLosesNothingAndGrantsNothingTwice) {
