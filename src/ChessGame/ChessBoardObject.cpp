@@ -762,24 +762,24 @@ platform::render::SpritePtr ChessBoardObject::getPieceSpritePrefab(Piece piece, 
     if (sprite) return sprite;
   }
   is2D = QmPlayerPrefs::is2DPieces();
-  if (piece == Piece::star()) return _star;
+  if (piece == Piece::star()) return _star.get();
   if (piece.isEmpty()) return nullptr;
   const size_t index = kPieceLetters.find(piece.toChar());
   if (index == std::string_view::npos) return nullptr;
-  return is2D ? _sprites2D[index] : _sprites3D[index];
+  return is2D ? _sprites2D[index].get() : _sprites3D[index].get();
 }
 
 platform::render::SpritePtr ChessBoardObject::getMoveDotSprite(bool capture) const {
-  if (!IsUserTurn()) return _previewDotMoveSprite;
-  return capture && _captureDotMoveSprite ? _captureDotMoveSprite : _legalDotMoveSprite;
+  if (!IsUserTurn()) return _previewDotMoveSprite.get();
+  return capture && _captureDotMoveSprite.get() ? _captureDotMoveSprite.get() : _legalDotMoveSprite.get();
 }
 
 platform::render::SpritePtr ChessBoardObject::getCastleMoveDotSprite() const {
-  return IsUserTurn() ? _castleDotMoveSprite : _previewDotMoveSprite;
+  return IsUserTurn() ? _castleDotMoveSprite.get() : _previewDotMoveSprite.get();
 }
 
 platform::render::SpritePtr ChessBoardObject::getYellowCellHintSprite() const {
-  return hasPermission(_chessBoard.isWhiteTurn()) ? _engineHintSprite : _userHintSprite;
+  return hasPermission(_chessBoard.isWhiteTurn()) ? _engineHintSprite.get() : _userHintSprite.get();
 }
 
 void ChessBoardObject::update2DPieces() {

@@ -15,6 +15,7 @@
 #include "chessapi/Position.h"
 #include "platform/core/Geometry.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/DumpContributor.h"
 
 class ChessArrowLayout;
@@ -41,8 +42,8 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
 
   // The board's own pictures, used when no theme gives one: flat and relief sets by FEN letter order
   // "KQRBNPkqrbnp", and the lessons' star.
-  std::array<platform::render::SpritePtr, 12> _sprites2D, _sprites3D;
-  platform::render::SpritePtr _star;
+  std::array<platform::render::NamedSprite, 12> _sprites2D, _sprites3D;
+  platform::render::NamedSprite _star;
 
   ChessGridObject* _gridPieces = nullptr;
   ChessGridObject* _gridCells = nullptr;
@@ -59,10 +60,10 @@ class ChessBoardObject : public platform::Clonable<ChessBoardObject, Chess::UI::
   bool _canUserMoveBlackPieces = true;
   platform::GameObject* _moveDotPrefab = nullptr;
   platform::GameObject* _yellowCellHintPrefab = nullptr;
-  platform::render::SpritePtr _userHintSprite, _engineHintSprite;
-  platform::render::SpritePtr _legalDotMoveSprite, _castleDotMoveSprite, _previewDotMoveSprite;
+  platform::render::NamedSprite _userHintSprite, _engineHintSprite;
+  platform::render::NamedSprite _legalDotMoveSprite, _castleDotMoveSprite, _previewDotMoveSprite;
   // The legal destination that takes a piece: a ring around it rather than a dot over it.
-  platform::render::SpritePtr _captureDotMoveSprite;
+  platform::render::NamedSprite _captureDotMoveSprite;
   platform::GameObject* _chessArrowPrefab = nullptr;
   ChessPiecesEaten* chessPiecesEatenTop = nullptr;
   ChessPiecesEaten* chessPiecesEatenBot = nullptr;

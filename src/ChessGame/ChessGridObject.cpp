@@ -207,10 +207,10 @@ void ChessGridObject::showPlayablePosition(std::optional<Position> square, bool 
   _playablePosition = *square;
   clearShowedCells();
   if (!square->isValid()) return;
-  const platform::render::SpritePtr picture = preview        ? cellPreview
-                                              : canPlayAt    ? cellAuthorised
+  const platform::render::SpritePtr picture = preview        ? cellPreview.get()
+                                              : canPlayAt    ? cellAuthorised.get()
                                               : isInitialPos ? nullptr
-                                                             : cellForbidden;
+                                                             : cellForbidden.get();
   GameObject* cell = getCellGameObject(*square);
   if (cell == nullptr) return;
   RectTransform& marker = platform::ui::addWidget(*cell, "image");
@@ -242,9 +242,9 @@ void ChessGridObject::clearPlayablePositions() {
 platform::render::SpritePtr ChessGridObject::circleSprite() const {
   std::string variant = QmSingleton::GetConfigParam(ParameterKey::drag_circle, "");
   for (char& c : variant) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (variant == "green") return cellCircleGreen;
-  if (variant == "black") return cellCircleBlack;
-  return cellCircle;
+  if (variant == "green") return cellCircleGreen.get();
+  if (variant == "black") return cellCircleBlack.get();
+  return cellCircle.get();
 }
 
 void ChessGridObject::showCellCircle(Position square, bool, bool) {

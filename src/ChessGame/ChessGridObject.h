@@ -10,6 +10,7 @@
 #include "chessapi/Position.h"
 #include "platform/core/Geometry.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Sprites.h"
 
 class ChessBoardObject;
 class ChessCellObject;
@@ -26,8 +27,8 @@ class ChessGridObject : public platform::Clonable<ChessGridObject, CustomQuellan
   static constexpr float kCircleScale = 2.1f;
 
   platform::GameObject* _dragPanel = nullptr;
-  platform::render::SpritePtr cellAuthorised, cellPreview, cellForbidden;
-  platform::render::SpritePtr cellCircle, cellCircleBlack, cellCircleGreen;
+  platform::render::NamedSprite cellAuthorised, cellPreview, cellForbidden;
+  platform::render::NamedSprite cellCircle, cellCircleBlack, cellCircleGreen;
 
   ChessGridObject() = default;
   ChessGridObject(const ChessGridObject& other);

@@ -163,9 +163,9 @@ TEST_F(BoardInputTest, ATakeIsMarkedByARingAndAMoveToAnEmptySquareByADot) {
     auto* dot = Utils::findComponentRecursively<ChessCellHintObject>(cell);
     return dot != nullptr && dot->isShown() ? dot->_bg->sprite : nullptr;
   };
-  EXPECT_EQ(picture("d5"), board()._captureDotMoveSprite);
-  EXPECT_EQ(picture("e5"), board()._legalDotMoveSprite);
-  EXPECT_NE(board()._captureDotMoveSprite, board()._legalDotMoveSprite);
+  EXPECT_EQ(picture("d5"), board()._captureDotMoveSprite.get());
+  EXPECT_EQ(picture("e5"), board()._legalDotMoveSprite.get());
+  EXPECT_NE(board()._captureDotMoveSprite.get(), board()._legalDotMoveSprite.get());
 }
 
 TEST_F(BoardInputTest, RefusedTapsPlayASoundAndShakeTheSelectedPiece) {

@@ -17,6 +17,10 @@ namespace {
 // Set by the signal handler (nothing else is safe there) and read once a frame.
 std::atomic<bool> terminationAsked{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+// The runtime the handler wakes, so an idle loop takes the request at once: waking only writes to a
+// descriptor, which is safe in a handler.
+std::atomic<const Runtime*> runtimeToWake{nullptr};
+static_assert(std::atomic<const Runtime*>::is_always_lock_free);
 
 // Long enough for the frame that takes the request to finish and be saved.
 constexpr unsigned kGraceSeconds = 5;
@@ -30,6 +34,7 @@ extern "C" void endNow(int) {
 extern "C" void askTermination(int signal) {
   if (terminationAsked.exchange(true)) _exit(128 + signal);
   alarm(kGraceSeconds);
+  if (const Runtime* runtime = runtimeToWake.load()) runtime->wake();
 }
 
 }  // namespace
@@ -43,6 +48,7 @@ Application::Application(int argc, const char* const* argv, Runtime::Options opt
   PreferenceStore::shared().commitWith(*runtime_);
   // Ending the session or pressing Ctrl+C quits like the quit command, so the last frame is saved.
   terminationAsked = false;
+  runtimeToWake = runtime_.get();
   std::signal(SIGALRM, endNow);
   std::signal(SIGTERM, askTermination);
   std::signal(SIGINT, askTermination);
@@ -51,6 +57,10 @@ Application::Application(int argc, const char* const* argv, Runtime::Options opt
     alarm(0);  // the loop ends with this frame; a second request still ends the program at once
     runtime_->quit();
   });
+}
+
+Application::~Application() {
+  runtimeToWake = nullptr;
 }
 
 int Application::run(const std::string& firstScene) {

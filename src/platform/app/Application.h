@@ -14,6 +14,7 @@ class Application {
   Application(int argc, const char* const* argv, Runtime::Options options = {});
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
+  ~Application();
 
   Runtime& runtime() { return *runtime_; }
 

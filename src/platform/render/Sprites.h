@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/core/Geometry.h"
 #include "platform/render/Sprite.h"
@@ -44,6 +45,11 @@ class SpriteStore {
 
   SpritePtr get(const std::string& name);
   void add(const std::string& name, SpritePtr sprite) { sprites_[name] = std::move(sprite); }
+  // True when a sprite of the name was made or loaded and is kept.
+  bool holds(const std::string& name) const {
+    const auto found = sprites_.find(name);
+    return found != sprites_.end() && found->second != nullptr;
+  }
   // A later maker for the same prefix replaces the earlier one; sprites already made stay.
   void registerMaker(const std::string& prefix, Maker maker) { makers_[prefix] = std::move(maker); }
   // Drops every sprite (tests); textures go with them. The makers stay.
@@ -68,6 +74,22 @@ class SpriteStore {
   std::map<std::string, SpritePtr> sprites_;
   std::map<std::string, Maker> makers_;
   std::map<std::string, TTF_Font*> fonts_;
+};
+
+// A sprite of the shared store known by its name and asked for on first use: the pictures of a screen
+// built but never shown are never made or loaded.
+class NamedSprite {
+ public:
+  NamedSprite() = default;
+  NamedSprite(std::string name) : name_(std::move(name)) {}  // NOLINT: a name reads as its sprite
+  const SpritePtr& get() const {
+    if (!sprite_ && !name_.empty()) sprite_ = SpriteStore::shared().get(name_);
+    return sprite_;
+  }
+
+ private:
+  std::string name_;
+  mutable SpritePtr sprite_;
 };
 
 }  // namespace platform::render

@@ -62,9 +62,6 @@ constexpr float kScoreWidth = 120;
 platform::render::SpritePtr sprite(const std::string& name) {
   return platform::render::SpriteStore::shared().get(name);
 }
-platform::render::SpritePtr overlaySprite(Overlay which) {
-  return sprite(sprites::names::overlay(which));
-}
 
 RectTransform& stretched(GameObject& parent, const std::string& name) {
   RectTransform& rect = platform::ui::addWidget(parent, name);
@@ -91,6 +88,17 @@ Image& stretchedImage(GameObject& parent, const std::string& name, platform::ren
   return image(stretched(parent, name).gameObject(), std::move(picture), colour, raycast);
 }
 
+// The board screen is built at start but shown later: its overlays are loaded when first drawn.
+Image& image(GameObject& object, Overlay which, Color colour, bool raycast) {
+  Image& result = image(object, nullptr, colour, raycast);
+  result.setSpriteByName(sprites::names::overlay(which));
+  return result;
+}
+
+Image& stretchedImage(GameObject& parent, const std::string& name, Overlay which, Color colour) {
+  return image(stretched(parent, name).gameObject(), which, colour, false);
+}
+
 constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kWhite{1, 1, 1, 1};
 
@@ -103,16 +111,16 @@ ChessPieceObject& pieceWidget(GameObject& parent, const std::string& name) {
   auto& widget = object.addComponent<ChessPieceObject>();
   widget.OnValidate();
   stretchedImage(object, "bg", nullptr, kClear);
-  stretchedImage(object, "selected", overlaySprite(Overlay::Selected), kClear);
-  stretchedImage(object, "checked", overlaySprite(Overlay::Check), kClear);
-  stretchedImage(object, "checkedMate", overlaySprite(Overlay::CheckMate), kClear);
+  stretchedImage(object, "selected", Overlay::Selected, kClear);
+  stretchedImage(object, "checked", Overlay::Check, kClear);
+  stretchedImage(object, "checkedMate", Overlay::CheckMate, kClear);
   stretchedImage(object, "piece", nullptr, kWhite).preserveAspect = true;
   Image& relief = stretchedImage(object, "piece3D", nullptr, kWhite);
   relief.preserveAspect = true;
   // The relief pictures have the same margin as the flat ones (see the theme's scale factor).
   const float reliefScale = ChessPieceObject::kFlatImageScale * sprites::kPieceSpriteScale;
   relief.rectTransform().setLocalScale({reliefScale, reliefScale});
-  Image& cross = stretchedImage(object, "cross", overlaySprite(Overlay::Cross), kWhite);
+  Image& cross = stretchedImage(object, "cross", Overlay::Cross, kWhite);
   cross.gameObject().setActive(false);
   widget._cross = &cross.gameObject();
   return widget;
@@ -220,9 +228,9 @@ ChessPiecesEaten& strip(GameObject& parent, const std::string& name, Vec2 lo, Ve
 ChessPieceButton& pieceButton(GameObject& row, const std::string& name, const PiecePool& pool) {
   RectTransform& rect = platform::ui::addWidget(row, name);
   GameObject& object = rect.gameObject();
-  Image& face = image(object, overlaySprite(Overlay::ButtonHollow), kWhite, true);
+  Image& face = image(object, Overlay::ButtonHollow, kWhite, true);
   face.type = Image::Type::Sliced;
-  Image& full = stretchedImage(object, "Full", overlaySprite(Overlay::ButtonFull), kWhite);
+  Image& full = stretchedImage(object, "Full", Overlay::ButtonFull, kWhite);
   full.type = Image::Type::Sliced;
   auto& button = object.addComponent<platform::ui::Button>();
   // The four share the row alike, whichever face shows.
@@ -275,9 +283,9 @@ ChessHandHint& handHint(GameObject& board, ChessBoardObject& owner) {
   hint.gridLayoutPosition = &position;
   // The finger's tip touches the square's centre; the hand reaches below it.
   Image& up = image(anchored(hand.gameObject(), "FingerUp", {0.2f, -0.9f}, {1.4f, 0.6f}).gameObject(),
-                    overlaySprite(Overlay::HandUp), kClear, false);
+                    Overlay::HandUp, kClear, false);
   Image& down = image(anchored(hand.gameObject(), "FingerDown", {0.2f, -0.9f}, {1.4f, 0.6f}).gameObject(),
-                      overlaySprite(Overlay::HandDown), kClear, false);
+                      Overlay::HandDown, kClear, false);
   up.preserveAspect = down.preserveAspect = true;
   hint.fingerUp = &up;
   hint.fingerDown = &down;
@@ -292,11 +300,11 @@ GameObject& arrowTemplate(GameObject& templates) {
   auto& arrow = rect.gameObject().addComponent<ChessArrowLayout>();
   RectTransform& picture = platform::ui::addWidget(rect.gameObject(), "Picture");
   arrow.hintArrow = &picture;
-  arrow.tail = &image(platform::ui::addWidget(picture.gameObject(), "Tail").gameObject(),
-                      overlaySprite(Overlay::ArrowTail), kWhite, false);
+  arrow.tail = &image(platform::ui::addWidget(picture.gameObject(), "Tail").gameObject(), Overlay::ArrowTail,
+                      kWhite, false);
   arrow.tail->type = Image::Type::Sliced;
-  arrow.head = &image(platform::ui::addWidget(picture.gameObject(), "Head").gameObject(),
-                      overlaySprite(Overlay::ArrowHead), kWhite, false);
+  arrow.head = &image(platform::ui::addWidget(picture.gameObject(), "Head").gameObject(), Overlay::ArrowHead,
+                      kWhite, false);
   return rect.gameObject();
 }
 
@@ -388,12 +396,12 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
   board._gridsArrow = &grid(boardObject, "Arrows", false, true);
   for (ChessGridObject* each : {board._gridCells, board._gridPieces}) {
     each->_dragPanel = &dragPanel;
-    each->cellAuthorised = overlaySprite(Overlay::DragAllowed);
-    each->cellPreview = overlaySprite(Overlay::DragPreview);
-    each->cellForbidden = overlaySprite(Overlay::DragForbidden);
-    each->cellCircle = overlaySprite(Overlay::DragCircle);
-    each->cellCircleBlack = overlaySprite(Overlay::DragCircleBlack);
-    each->cellCircleGreen = overlaySprite(Overlay::DragCircleGreen);
+    each->cellAuthorised = sprites::names::overlay(Overlay::DragAllowed);
+    each->cellPreview = sprites::names::overlay(Overlay::DragPreview);
+    each->cellForbidden = sprites::names::overlay(Overlay::DragForbidden);
+    each->cellCircle = sprites::names::overlay(Overlay::DragCircle);
+    each->cellCircleBlack = sprites::names::overlay(Overlay::DragCircleBlack);
+    each->cellCircleGreen = sprites::names::overlay(Overlay::DragCircleGreen);
   }
   board._handHint = &handHint(boardObject, board);
 
@@ -419,15 +427,15 @@ BoardView buildBoardView(GameObject& parent, const PiecePool& pool) {
   board._clickBlocker = &blocker;
 
   for (size_t i = 0; i < kPieceLetters.size(); ++i) {
-    board._sprites2D[i] = sprite(sprites::names::fallbackPiece(kPieceLetters[i], false));
-    board._sprites3D[i] = sprite(sprites::names::fallbackPiece(kPieceLetters[i], true));
+    board._sprites2D[i] = sprites::names::fallbackPiece(kPieceLetters[i], false);
+    board._sprites3D[i] = sprites::names::fallbackPiece(kPieceLetters[i], true);
   }
-  board._star = sprite(sprites::names::piece("", 's'));
-  board._legalDotMoveSprite = overlaySprite(Overlay::MoveDot);
-  board._captureDotMoveSprite = overlaySprite(Overlay::CaptureRing);
-  board._castleDotMoveSprite = overlaySprite(Overlay::CastleDot);
-  board._previewDotMoveSprite = overlaySprite(Overlay::PreviewDot);
-  board._userHintSprite = board._engineHintSprite = overlaySprite(Overlay::LastMove);
+  board._star = sprites::names::piece("", 's');
+  board._legalDotMoveSprite = sprites::names::overlay(Overlay::MoveDot);
+  board._captureDotMoveSprite = sprites::names::overlay(Overlay::CaptureRing);
+  board._castleDotMoveSprite = sprites::names::overlay(Overlay::CastleDot);
+  board._previewDotMoveSprite = sprites::names::overlay(Overlay::PreviewDot);
+  board._userHintSprite = board._engineHintSprite = sprites::names::overlay(Overlay::LastMove);
   board.chessPiecesEatenTop = view.stripTop;
   board.chessPiecesEatenBot = view.stripBottom;
   // Labels coloured and grids placed for white at the bottom until the owner says otherwise.

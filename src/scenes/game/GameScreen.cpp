@@ -6,7 +6,6 @@
 #include "QmSceneManager.h"
 #include "UI/ChessLoading.h"
 #include "UI/LoadingDarkPanel.h"
-#include "platform/render/Sprites.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/game/GameScreenControls.h"
@@ -78,7 +77,7 @@ Text& titleLine(GameObject& middle, const std::string& name, float size, Color c
 GameObject& turnMarker(GameObject& row, const std::string& name, char king) {
   RectTransform& rect = kit::sizedWidget(row, name, {kTurnMarkerSize, kTurnMarkerSize});
   auto& image = rect.gameObject().addComponent<Image>();
-  image.sprite = render::SpriteStore::shared().get(sprites::names::piece(sprites::kDefaultPieces, king));
+  image.setSpriteByName(sprites::names::piece(sprites::kDefaultPieces, king));
   image.preserveAspect = true;
   image.raycastTarget = false;
   return rect.gameObject();

@@ -20,6 +20,7 @@
 #include "scenes/kit/KitSprites.h"
 #include "scenes/kit/Pager.h"
 #include "scenes/sprites/PieceSprites.h"
+#include "scenes/sprites/SpriteNames.h"
 #include "scenes/theme/Theme.h"
 
 namespace scenes {
@@ -117,7 +118,7 @@ Button& colourButton(GameObject& row, const std::string& name, char piece, Image
   button.rect->setSizeDelta({kColourSize, kColourSize});  // the row keeps it round
   face = button.background;
   if (piece != 0) {
-    button.icon->sprite = kit::sprites::piece(sprites::kDefaultPieces, piece);
+    button.icon->setSpriteByName(sprites::names::piece(sprites::kDefaultPieces, piece));
     button.icon->color = {1, 1, 1, 1};
     RectTransform& picture = button.icon->rectTransform();
     picture.setOffsetMin({kPieceInset, kPieceInset});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <thread>
@@ -104,6 +105,35 @@ TEST(Application, SigtermQuitsAndSavesTheLastFrame) {
   setLogFile({});
   EXPECT_EQ(PreferenceStore(data.path() / "preferences.sqlite").getInt("frames"), 3)
       << "the frame after the signal ends the run, and is saved";
+}
+
+// While nothing happens the loop waits up to its idle limit; the signal ends that wait at once.
+TEST(Application, SigtermWhileIdleQuitsWithoutWaitingForTheIdleLimit) {
+  using Clock = std::chrono::steady_clock;
+  testing::TempFolder data;
+  const std::string folder = data.path().string();
+  const char* argv[] = {"game", "--data-dir", folder.c_str()};
+  ScopedLogCapture quiet;
+  Clock::time_point raised;
+  Clock::time_point nextFrame;
+  {
+    Application app(3, argv);
+    app.runtime().registerScene("Start", [](Scene& scene) { scene.createRoot("Still"); });
+    // After the frame's events were read, so only the frame after the idle wait can take the request.
+    app.runtime().addFrameHook(Runtime::Phase::Draw, [&] {
+      if (app.runtime().time().frameCount() != 2) return;
+      raised = Clock::now();
+      std::raise(SIGTERM);
+    });
+    app.runtime().addFrameHook(Runtime::Phase::Events, [&] {
+      if (app.runtime().time().frameCount() == 3) nextFrame = Clock::now();
+    });
+    EXPECT_EQ(app.run("Start"), 0);
+    EXPECT_GE(app.runtime().idleWaits(), 1u) << "the frame of the signal was still";
+  }
+  setLogFile({});
+  const std::chrono::duration<double> late = nextFrame - raised;
+  EXPECT_LT(late.count(), Runtime::kIdleLimitSeconds / 2);
 }
 
 // A main thread stuck in a frame never takes the request: the program still ends, after its grace time.

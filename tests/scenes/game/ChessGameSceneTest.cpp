@@ -20,10 +20,15 @@
 #include "Services/ServiceProvider.h"
 #include "chessapi/ChessBoard.h"
 #include "platform/io/Resources.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTargets.h"
 #include "platform/ui/UiTestSupport.h"
 #include "scenes/game/ChessGameScene.h"
+#include "scenes/sprites/BoardSprites.h"
+#include "scenes/sprites/PieceSprites.h"
+#include "scenes/sprites/SpriteMakers.h"
+#include "scenes/sprites/SpriteNames.h"
 #include "support/PlayerDataFixture.h"
 
 namespace {
@@ -292,6 +297,28 @@ TEST_F(ChessGameSceneTest, PlayOffersTheSavedGameAndContinuesItOrStartsOver) {
   tapButton(offer.newGameButton);
   EXPECT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_GameMenu);
   EXPECT_FALSE(QmPlayerPrefs::hasGameState());
+}
+
+// The board and game screens are built at start but hidden: starting to the main menu loads none of their
+// boards, relief pieces or overlays; they come when first shown.
+class StartupPicturesTest : public testsupport::GameSceneTest {};
+
+TEST_F(StartupPicturesTest, StartingToTheMainMenuLoadsNoPictureOfTheBoardScreen) {
+  platform::render::SpriteStore& store = platform::render::SpriteStore::shared();
+  store.clear();
+  buildScene({1080, 1920});
+  frame();
+  ASSERT_EQ(QmSceneManager::currentSceneIndex, QmSceneManager::scene_MainMenu);
+  // The board screen's captured strips and promotion choices still take the flat set's pieces when built.
+  const std::string flatSet = scenes::sprites::names::piece(scenes::sprites::kDefaultPieces, 'Q');
+  const std::string flatSetPrefix = flatSet.substr(0, flatSet.size() - 1);
+  std::vector<std::string> loaded;
+  for (const std::string& name : scenes::sprites::fixedPictureNames()) {
+    if (store.holds(name) && !name.starts_with(flatSetPrefix)) loaded.push_back(name);
+  }
+  // The play card's board is the main menu's own.
+  EXPECT_EQ(loaded, std::vector<std::string>{
+                        scenes::sprites::names::boardThumb(scenes::sprites::kBoardSkins.back().id)});
 }
 
 }  // namespace

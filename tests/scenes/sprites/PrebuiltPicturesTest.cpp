@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "../../platform/TempFolder.h"
+#include "platform/io/Log.h"
+#include "platform/io/Resources.h"
 #include "platform/render/Sprites.h"
 #include "scenes/sprites/PieceSprites.h"
 #include "scenes/sprites/PrebuiltPictures.h"
@@ -55,6 +58,33 @@ TEST(PrebuiltPicturesTest, TheStoreGivesTheBuiltPictureAndDrawsOnlyWhatTheBuildL
   EXPECT_TRUE(platform::render::SpriteStore::shared().get(names::boardSquare("default", true)));
   for (const char* unknown : {"pieces/nope/K", "overlay/nope", "board/nope"})
     EXPECT_EQ(prebuilt::load(unknown), nullptr);
+}
+
+// A built picture whose file is damaged (a broken install, a disk fault) is drawn instead, with one warning.
+TEST(PrebuiltPicturesTest, ADamagedBuiltPictureIsDrawnAndLoggedOnce) {
+  registerSpriteMakers();
+  const std::string name = names::piece(kDefaultPieces, 'n');
+  // The index is read once, from the build's resources; only the picture's file is then damaged.
+  ASSERT_TRUE(prebuilt::load(name));
+  platform::testing::TempFolder damaged;
+  damaged.write(std::string(prebuilt::kFolder) + "/" + name + ".png", "not a picture");
+  const std::vector<std::filesystem::path> original = platform::Resources::searchPath();
+  std::vector<std::filesystem::path> folders{damaged.path()};
+  folders.insert(folders.end(), original.begin(), original.end());
+  platform::Resources::setSearchPath(folders);
+  platform::render::SpriteStore::shared().clear();
+  platform::ScopedLogCapture log;
+  const platform::render::SpritePtr first = platform::render::SpriteStore::shared().get(name);
+  const platform::render::SpritePtr again = platform::render::SpriteStore::shared().get(name);
+  platform::Resources::setSearchPath({});
+  platform::render::SpriteStore::shared().clear();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(samePicture(*first, *drawPicture(name)));
+  size_t warnings = 0;
+  for (const platform::LogEntry& entry : log.entries())
+    warnings += entry.text.find("The built picture " + name + " cannot be read") != std::string::npos;
+  EXPECT_EQ(warnings, 1u);
 }
 
 }  // namespace
