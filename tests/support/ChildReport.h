@@ -3,10 +3,9 @@
 // Runs a test's child program until its one report line, then kills it (the program dies mid-work) or
 // lets it finish; answers the line, or what went wrong instead.
 
-#include <csignal>
-
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <string>
 #include <vector>
