@@ -113,6 +113,8 @@ function(chess_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE chess_build_flags ${ARG_DEPS})
+  # Their shared pieces (bench/support/) are included from the source root.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY CHESS_BENCHMARKS ${name})
 endfunction()
 

@@ -17,13 +17,12 @@
 #include "ChessGame/screen/ChessGameObject.h"
 #include "QmSingleton.h"
 #include "UI/ChessLoading.h"
+#include "bench/support/OffscreenRig.h"
 #include "chessapi/ChessBoard.h"
 #include "chessapi/endpoint/ChessEngineFactory.h"
 #include "platform/io/DataFolder.h"
-#include "platform/render/OffscreenTarget.h"
 #include "platform/scene/Runtime.h"
 #include "platform/time/Clock.h"
-#include "platform/ui/UiSystem.h"
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/game/GameScreen.h"
 #include "support/MoveScriptEngine.h"
@@ -53,16 +52,13 @@ int main() {
   ChessEngineFactory::Override engines(
       [&script](bool) { return std::make_unique<testsupport::MoveScriptEngine>(script); });
   platform::ScopedFakeClock wall(1'800'000'000'000);
-  double clock = 0;
-  platform::Runtime runtime(platform::Runtime::Options{[&] { return clock; }, false});
-  platform::ui::UiSystem ui(runtime);
-  ui.setScreenSize({540, 960});
-  platform::render::OffscreenTarget target(540, 960);
-  if (!target.valid()) {
+  bench::OffscreenRig rig(540, 960);
+  if (!rig.target.valid()) {
     std::puts("game screen: no software renderer");
     return 1;
   }
-  ui.setPainter(&target.painter());
+  double& clock = rig.clock;
+  platform::Runtime& runtime = rig.runtime;
   platform::Scene& scene = runtime.createScene("Game");
   platform::GameObject& canvas = scenes::buildScreenCanvas(scene, "GameCanvas");
   scenes::GameScreen screen = scenes::buildGameScreen(canvas, scenes::board::buildPiecePool(canvas));

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "Services/ServiceProvider.h"
-#include "platform/render/OffscreenTarget.h"
+#include "bench/support/OffscreenRig.h"
 #include "platform/scene/Runtime.h"
-#include "platform/ui/UiSystem.h"
 #include "scenes/common/ScreenCanvas.h"
 #include "scenes/kit/Label.h"
 #include "scenes/kit/Screen.h"
@@ -37,16 +36,14 @@ void fillRow(kit::ListRow& row, const std::string& name, int points) {
 int main() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Chess::Services::ServiceProvider::Initialize();
-  double clock = 0;
-  platform::Runtime runtime(platform::Runtime::Options{[&] { return clock; }, false});
-  platform::ui::UiSystem ui(runtime);
-  ui.setScreenSize({540, 960});
-  platform::render::OffscreenTarget target(540, 960);
-  if (!target.valid()) {
+  bench::OffscreenRig rig(540, 960);
+  if (!rig.target.valid()) {
     std::puts("list scroll: no software renderer");
     return 1;
   }
-  ui.setPainter(&target.painter());
+  double& clock = rig.clock;
+  platform::Runtime& runtime = rig.runtime;
+  platform::ui::UiSystem& ui = rig.ui;
   platform::Scene& scene = runtime.createScene("List");
   kit::Screen screen = kit::screen(scenes::buildScreenCanvas(scene, "Canvas"), "League");
   screen.screen->Show();
